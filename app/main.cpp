@@ -1,0 +1,53 @@
+// mergebattle: the game in a desktop window, or --headless on a virtual clock driven by
+// an automation script (docs/automation.md).
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "app/headless_runner.h"
+#include "app/program.h"
+#include "platform/engine/debug.h"
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Merge Battle"};
+  app::ProgramOptions o;
+  cli.add_flag("--headless", o.headless, "run without a window on the virtual clock");
+  cli.add_option("--script", o.script, "automation script (JSON lines), - for standard input");
+  cli.add_option("--data-dir", o.dataDir, "folder of the preferences and other saved files");
+  cli.add_option("--seed", o.seed, "seed of the random source");
+  cli.add_option("--screen", o.screen, "screen size WxH");
+  cli.add_option("--scene", o.scene, "start scene");
+  cli.add_option("--frames", o.frames, "quit after this many frames");
+  CLI11_PARSE(cli, argc, argv);
+
+  engine::EngineOptions eo;
+  eo.virtualClock = true;
+  if (!o.screen.empty() && !app::ParseScreen(o.screen, eo.screenWidth, eo.screenHeight)) {
+    std::cerr << "--screen must look like 1080x1920" << std::endl;
+    return 2;
+  }
+  if (!o.headless) {
+    std::cerr << "The desktop window is not part of this build yet; running headless." << std::endl;
+    o.headless = true;
+  }
+  if (!app::StartProgram(o, eo)) return 1;
+
+  int status = 0;
+  if (!o.script.empty()) {
+    if (o.script == "-") {
+      status = app::RunScript(std::cin, std::cout, std::cerr);
+    } else {
+      std::ifstream in(o.script);
+      if (!in) {
+        std::cerr << "cannot read script " << o.script << std::endl;
+        engine::Engine::Destroy();
+        return 2;
+      }
+      status = app::RunScript(in, std::cout, std::cerr);
+    }
+  }
+  if (o.frames > 0) engine::Engine::Get().RunFrames(o.frames);
+  engine::Engine::Destroy();
+  return status;
+}

@@ -1,0 +1,34 @@
+#include "app/program.h"
+
+#include <cstdio>
+
+#include "content/content.h"
+#include "platform/engine/automation.h"
+#include "platform/engine/debug.h"
+
+namespace app {
+
+bool ParseScreen(const std::string& text, int& width, int& height) {
+  int w = 0, h = 0;
+  char x = 0;
+  if (std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w <= 0 || h <= 0) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
+bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
+  eo.dataDir = options.dataDir;
+  eo.seed = options.seed;
+  engine::Engine::Create(eo);
+  content::RegisterAll();
+  engine::Automation::RegisterCoreCommands();
+  std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
+  if (!engine::SceneManager::LoadScene(scene)) {
+    engine::Debug::LogError("Cannot start: no scene named '" + scene + "'");
+    return false;
+  }
+  return true;
+}
+
+}  // namespace app

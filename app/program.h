@@ -1,0 +1,27 @@
+// What both programs share: the engine options from the command line, the content, the
+// automation commands and the start scene.
+#pragma once
+
+#include <string>
+
+#include "platform/engine/engine.h"
+
+namespace app {
+
+struct ProgramOptions {
+  bool headless = false;
+  std::string script;      // headless: a file, or "-" for standard input
+  std::string dataDir;
+  std::string scene;       // start scene; empty: the game's own
+  std::string screen;      // "WxH"
+  unsigned seed = 0;
+  int frames = -1;         // quit after this many frames
+};
+
+// Parses "WxH"; false when it is not two positive numbers.
+bool ParseScreen(const std::string& text, int& width, int& height);
+
+// Creates the engine, registers content and commands, loads the start scene.
+bool StartProgram(const ProgramOptions& options, engine::EngineOptions engineOptions);
+
+}  // namespace app

@@ -1,0 +1,245 @@
+#include "platform/engine/automation.h"
+
+#include <map>
+
+#include "platform/engine/application.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/prefs.h"
+#include "platform/engine/screen.h"
+#include "platform/input/input.h"
+
+namespace engine {
+
+namespace {
+using Json = Automation::Json;
+
+std::map<std::string, Automation::Handler>& Handlers() {
+  static std::map<std::string, Automation::Handler> h;
+  return h;
+}
+std::vector<std::pair<std::string, std::function<Json()>>>& StateFields() {
+  static std::vector<std::pair<std::string, std::function<Json()>>> f;
+  return f;
+}
+
+double Number(const Json& cmd, const char* key) {
+  if (!cmd.contains(key) || !cmd[key].is_number()) throw AutomationError(std::string("missing number \"") + key + "\"");
+  return cmd[key].get<double>();
+}
+
+glm::vec2 Point(const Json& v, const char* what) {
+  if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+    throw AutomationError(std::string("\"") + what + "\" must be [x, y]");
+  return {v[0].get<float>(), v[1].get<float>()};
+}
+
+bool ActiveForInput(GameObject* go) { return go && go->activeInHierarchy(); }
+
+GameObject* FindInScene(const std::vector<std::string>& parts, size_t first, Scene* scene) {
+  for (auto& go : Engine::Get().objects()) {
+    if (go->IsDestroyPending() || go->transform()->parent()) continue;
+    if (scene && go->scene() != scene) continue;
+    if (go->name() != parts[first]) continue;
+    Transform* t = go->transform();
+    for (size_t i = first + 1; i < parts.size() && t; ++i) t = t->Find(parts[i]);
+    if (t) return t->gameObject();
+  }
+  return nullptr;
+}
+}  // namespace
+
+void Automation::RegisterCommand(const std::string& name, Handler h) { Handlers()[name] = std::move(h); }
+bool Automation::HasCommand(const std::string& name) { return Handlers().count(name) > 0; }
+std::vector<std::string> Automation::Commands() {
+  std::vector<std::string> out;
+  for (auto& [n, h] : Handlers()) out.push_back(n);
+  return out;
+}
+
+void Automation::RegisterStateField(const std::string& name, std::function<Json()> provider) {
+  auto& f = StateFields();
+  for (auto& [n, p] : f)
+    if (n == name) { p = std::move(provider); return; }
+  f.emplace_back(name, std::move(provider));
+}
+
+Json Automation::Execute(const Json& command) {
+  Json result;
+  if (!command.is_object() || !command.contains("do") || !command["do"].is_string()) {
+    result["ok"] = false;
+    result["error"] = "a command is an object with a \"do\" name";
+    result["unknown"] = true;
+    return result;
+  }
+  std::string name = command["do"].get<std::string>();
+  result["do"] = name;
+  auto it = Handlers().find(name);
+  if (it == Handlers().end()) {
+    result["ok"] = false;
+    result["error"] = "unknown command \"" + name + "\"";
+    result["unknown"] = true;
+    return result;
+  }
+  try {
+    Json fields = it->second(command);
+    result["ok"] = true;
+    if (fields.is_object())
+      for (auto& [k, v] : fields.items()) result[k] = v;
+  } catch (const std::exception& e) {
+    result["ok"] = false;
+    result["error"] = e.what();
+  }
+  return result;
+}
+
+Json Automation::State() {
+  Engine& e = Engine::Get();
+  Json s;
+  s["frame"] = Time::frameCount();
+  s["time"] = Time::timeAsDouble();
+  s["realtime"] = Time::realtimeSinceStartupAsDouble();
+  s["timeScale"] = Time::timeScale();
+  Json scenes = Json::array();
+  for (int i = 0; i < SceneManager::sceneCount(); ++i) scenes.push_back(SceneManager::GetSceneAt(i)->name());
+  s["scenes"] = scenes;
+  Scene* active = SceneManager::GetActiveScene();
+  s["activeScene"] = active ? Json(active->name()) : Json(nullptr);
+  s["paused"] = Application::isPaused();
+  (void)e;
+  for (auto& [name, provider] : StateFields()) {
+    try {
+      s[name] = provider();
+    } catch (const std::exception& ex) {
+      s[name] = Json{{"error", ex.what()}};
+    }
+  }
+  return s;
+}
+
+GameObject* Automation::FindByPath(const std::string& path) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    if (slash > start) parts.push_back(path.substr(start, slash - start));
+    start = slash + 1;
+  }
+  if (parts.empty()) return nullptr;
+  if (parts.size() > 1) {
+    if (Scene* s = SceneManager::GetSceneByName(parts[0]))
+      if (auto* go = FindInScene(parts, 1, s)) return go;
+    if (parts[0] == "DontDestroyOnLoad")
+      if (auto* go = FindInScene(parts, 1, Engine::Get().persistentScene())) return go;
+  }
+  return FindInScene(parts, 0, nullptr);
+}
+
+void Automation::RegisterCoreCommands() {
+  RegisterCommand("frames", [](const Json& c) {
+    int n = static_cast<int>(Number(c, "n"));
+    if (n < 0) throw AutomationError("\"n\" must not be negative");
+    Engine::Get().RunFrames(n);
+    return Json{{"frame", Time::frameCount()}};
+  });
+  RegisterCommand("seconds", [](const Json& c) {
+    double s = Number(c, "s");
+    if (s < 0) throw AutomationError("\"s\" must not be negative");
+    Engine::Get().RunSeconds(s);
+    return Json{{"frame", Time::frameCount()}, {"time", Time::timeAsDouble()}};
+  });
+  RegisterCommand("touch", [](const Json& c) {
+    std::string phase = c.value("phase", "");
+    glm::vec2 p(static_cast<float>(Number(c, "x")), static_cast<float>(Number(c, "y")));
+    if (phase == "down") InputInjector::TouchDown(p);
+    else if (phase == "move") InputInjector::TouchMove(p);
+    else if (phase == "up") InputInjector::TouchUp(p);
+    else throw AutomationError("\"phase\" must be down, move or up");
+    // The touch is seen in the next frame.
+    Engine::Get().Step();
+    return Json{{"frame", Time::frameCount()}};
+  });
+  RegisterCommand("drag", [](const Json& c) {
+    if (!c.contains("from") || !c.contains("to")) throw AutomationError("drag needs \"from\" and \"to\"");
+    glm::vec2 from = Point(c["from"], "from"), to = Point(c["to"], "to");
+    int frames = c.contains("frames") ? c["frames"].get<int>() : 10;
+    frames = std::max(frames, 1);
+    InputInjector::TouchDown(from);
+    Engine::Get().Step();
+    for (int i = 1; i <= frames; ++i) {
+      InputInjector::TouchMove(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+      Engine::Get().Step();
+    }
+    InputInjector::TouchUp(to);
+    Engine::Get().Step();
+    return Json{{"frame", Time::frameCount()}};
+  });
+  RegisterCommand("click", [](const Json& c) {
+    std::string path = c.value("path", "");
+    GameObject* go = FindByPath(path);
+    if (!go) throw AutomationError("no object at \"" + path + "\"");
+    if (!ActiveForInput(go)) throw AutomationError("\"" + path + "\" is inactive");
+    PointerEventData data;
+    bool any = false;
+    for (auto& comp : go->components()) {
+      if (!comp->isActiveAndEnabled()) continue;
+      if (!comp->IsInteractable()) throw AutomationError("\"" + path + "\" is not interactable");
+    }
+    for (auto& comp : go->components()) {
+      if (!comp->isActiveAndEnabled()) continue;
+      comp->OnPointerDown(data);
+      comp->OnPointerUp(data);
+      comp->OnPointerClick(data);
+      any = true;
+    }
+    if (!any) throw AutomationError("\"" + path + "\" takes no clicks");
+    Engine::Get().Step();
+    return Json{{"frame", Time::frameCount()}};
+  });
+  RegisterCommand("find", [](const Json& c) {
+    std::string path = c.value("path", "");
+    GameObject* go = FindByPath(path);
+    Json r{{"path", path}, {"exists", go != nullptr}};
+    if (go) {
+      r["active"] = go->activeInHierarchy();
+      r["activeSelf"] = go->activeSelf();
+      auto p = go->transform()->position();
+      r["position"] = {p.x, p.y, p.z};
+    }
+    return r;
+  });
+  RegisterCommand("state", [](const Json&) { return State(); });
+  RegisterCommand("prefs", [](const Json&) {
+    Json all = Json::object();
+    for (auto& [k, v] : PlayerPrefs::All()) {
+      if (auto* i = std::get_if<int>(&v)) all[k] = *i;
+      else if (auto* f = std::get_if<float>(&v)) all[k] = *f;
+      else all[k] = std::get<std::string>(v);
+    }
+    return Json{{"prefs", all}};
+  });
+  RegisterCommand("pause", [](const Json&) {
+    Application::NotifyFocus(false);
+    Application::NotifyPause(true);
+    return Json::object();
+  });
+  RegisterCommand("resume", [](const Json&) {
+    Application::NotifyPause(false);
+    Application::NotifyFocus(true);
+    return Json::object();
+  });
+  RegisterCommand("quit", [](const Json&) {
+    Application::Quit();
+    return Json::object();
+  });
+  RegisterCommand("load", [](const Json& c) {
+    std::string scene = c.value("scene", "");
+    if (!SceneManager::HasScene(scene)) throw AutomationError("no scene named \"" + scene + "\"");
+    SceneManager::LoadScene(scene, c.value("additive", false) ? LoadSceneMode::Additive : LoadSceneMode::Single);
+    Engine::Get().Step();
+    Scene* active = SceneManager::GetActiveScene();
+    return Json{{"activeScene", active ? active->name() : ""}};
+  });
+}
+
+}  // namespace engine

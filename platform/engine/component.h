@@ -1,0 +1,98 @@
+// Component: the unit of behaviour attached to a GameObject, with the life-cycle hooks
+// the engine calls in its frame order (see docs/architecture.md). Behaviour adds the
+// enabled switch. Game components derive from Behaviour.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/engine/coroutine.h"
+#include "platform/engine/object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+// What a pointer handler receives: the screen point (origin bottom-left) and the finger.
+struct PointerEventData {
+  glm::vec2 position{0.0f};
+  glm::vec2 pressPosition{0.0f};
+  int pointerId = 0;
+};
+
+class Component : public Object {
+ public:
+  ~Component() override;
+
+  GameObject* gameObject() const { return _gameObject; }
+  Transform* transform() const;
+  const std::string& name() const;
+  const std::string& tag() const;
+  bool CompareTag(const std::string& tag) const;
+
+  // Enabled and on an object that is active in the hierarchy, and awake.
+  bool isActiveAndEnabled() const;
+  bool enabled() const { return _enabled; }
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent() const;
+
+  // Coroutines run on this component until they end, are stopped, or the object is
+  // deactivated or destroyed.
+  CoroutineHandle StartCoroutine(Coroutine routine);
+  void StopCoroutine(CoroutineHandle handle);
+  void StopAllCoroutines();
+
+  // Life-cycle hooks, in the order the engine calls them.
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+
+  // Pointer handlers for objects that receive touches (UI elements, board pieces).
+  virtual void OnPointerDown(const PointerEventData& /*data*/) {}
+  virtual void OnPointerUp(const PointerEventData& /*data*/) {}
+  virtual void OnPointerClick(const PointerEventData& /*data*/) {}
+
+  // Whether this component swallows pointer input right now (a disabled button says no).
+  virtual bool IsInteractable() const { return true; }
+
+ protected:
+  bool _enabled = true;
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  friend class Behaviour;
+  GameObject* _gameObject = nullptr;
+  bool _awoken = false;
+  bool _started = false;
+  bool _destroyPending = false;
+  bool _onEnableCalled = false;
+  bool _dead = false;
+};
+
+class Behaviour : public Component {
+ public:
+  void SetEnabled(bool enabled);
+};
+
+}  // namespace engine

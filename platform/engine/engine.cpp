@@ -1,0 +1,480 @@
+#include "platform/engine/engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+#include <typeinfo>
+
+#include "platform/engine/application.h"
+#include "platform/engine/coroutine_entry.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/prefs.h"
+#include "platform/engine/random.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/tween.h"
+#include "platform/input/input.h"
+
+namespace engine {
+
+namespace {
+std::unique_ptr<Engine> g_engine;
+}
+
+// ---------------------------------------------------------------- lifetime
+
+Engine& Engine::Create(const EngineOptions& options) {
+  if (g_engine) Destroy();
+  g_engine.reset(new Engine(options));
+  return *g_engine;
+}
+
+void Engine::Destroy() {
+  if (!g_engine) return;
+  g_engine.reset();
+}
+
+Engine& Engine::Get() { return *g_engine; }
+bool Engine::Exists() { return static_cast<bool>(g_engine); }
+
+Engine::Engine(const EngineOptions& options) : _options(options) {
+  if (options.virtualClock) {
+    auto vc = std::make_unique<VirtualClock>();
+    _virtualClock = vc.get();
+    _clock = std::move(vc);
+  } else {
+    _clock = std::make_unique<RealClock>();
+  }
+  _lastNow = _clock->Now();
+  Debug::SetConsoleEnabled(options.consoleLog);
+  Random::InitState(options.seed);
+  Screen::SetResolution(options.screenWidth, options.screenHeight);
+  if (!options.assetsDir.empty()) Resources::SetAssetsRoot(options.assetsDir);
+  Application::Reset(options.dataDir);
+  SceneManager::SetAsyncLoadFrames(options.asyncLoadFrames);
+  Input::Reset();
+
+  auto persistent = std::make_unique<Scene>();
+  persistent->_name = "DontDestroyOnLoad";
+  persistent->_handle = _nextSceneHandle++;
+  persistent->_loaded = true;
+  persistent->_persistent = true;
+  _persistentScene = persistent.get();
+  _scenes.push_back(std::move(persistent));
+}
+
+Engine::~Engine() {
+  // Every object goes the way a scene unload takes it, so OnDestroy hooks run and
+  // singletons let go of themselves before the subsystems they use disappear.
+  for (size_t i = 0; i < _objects.size(); ++i) {
+    GameObject* go = _objects[i].get();
+    if (!go->_dead && !go->transform()->parent()) DestroyNow(go);
+  }
+  _coroutines.clear();
+  KillAllTweens();
+  Compact();
+  _objects.clear();
+  for (auto it = _subsystemOrder.rbegin(); it != _subsystemOrder.rend(); ++it) _subsystems.erase(*it);
+  PlayerPrefs::Close();
+}
+
+// ---------------------------------------------------------------- frame
+
+template <class Fn>
+void Engine::SafeCall(Component* c, const char* hook, Fn&& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Debug::LogError(fmt::format("Exception in {} of '{}': {}", hook, c->name(), e.what()));
+  } catch (...) {
+    Debug::LogError(fmt::format("Exception in {} of '{}'", hook, c->name()));
+  }
+}
+
+void Engine::Step() {
+  _inFrame = true;
+  if (_virtualClock) _virtualClock->Advance(_options.fixedDeltaTime);
+  double now = _clock->Now();
+  double unscaled = now - _lastNow;
+  _lastNow = now;
+  if (!_virtualClock) unscaled = std::min(unscaled, _time.maxDelta);
+  _time.frameCount++;
+  _time.unscaledDelta = unscaled;
+  _time.delta = unscaled * _time.timeScale;
+  _time.time += _time.delta;
+  _time.unscaledTime += unscaled;
+  _time.realtime += unscaled;
+
+  RunStage(FrameStage::Input);
+  Input::BeginFrame();
+
+  ProcessSceneLoads();
+
+  // Delayed destroys whose time has come.
+  if (!_delayedDestroys.empty()) {
+    auto due = _delayedDestroys;
+    _delayedDestroys.clear();
+    for (auto& d : due) {
+      if (d.token.expired()) continue;
+      if (d.at > _time.time) { _delayedDestroys.push_back(d); continue; }
+      engine::Destroy(d.obj, 0);
+    }
+  }
+
+  _iterating++;
+  size_t n = _components.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = _components[i];
+    if (c->_dead || c->_started || !c->isActiveAndEnabled()) continue;
+    c->_started = true;
+    SafeCall(c, "Start", [c] { c->Start(); });
+  }
+  n = _components.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = _components[i];
+    if (c->_dead || !c->_started || !c->isActiveAndEnabled()) continue;
+    SafeCall(c, "Update", [c] { c->Update(); });
+  }
+  _iterating--;
+
+  ResumeCoroutines(false);
+  UpdateTweens(static_cast<float>(_time.delta), static_cast<float>(_time.unscaledDelta));
+
+  _iterating++;
+  n = _components.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = _components[i];
+    if (c->_dead || !c->_started || !c->isActiveAndEnabled()) continue;
+    SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
+  }
+  _iterating--;
+
+  RunStage(FrameStage::Physics);
+  ResumeCoroutines(true);
+  FlushDestroys();
+  RunStage(FrameStage::Render);
+  _inFrame = false;
+}
+
+void Engine::RunFrames(int n) {
+  for (int i = 0; i < n && !_quitRequested; ++i) Step();
+}
+
+void Engine::RunSeconds(double seconds) {
+  int frames = static_cast<int>(std::ceil(seconds / _options.fixedDeltaTime - 1e-9));
+  RunFrames(std::max(frames, 0));
+}
+
+int Engine::AddStageHandler(FrameStage stage, std::function<void()> fn) {
+  int id = _nextStageId++;
+  _stageHandlers.push_back({id, stage, std::move(fn)});
+  return id;
+}
+
+void Engine::RemoveStageHandler(int id) {
+  std::erase_if(_stageHandlers, [id](const StageHandler& h) { return h.id == id; });
+}
+
+void Engine::RunStage(FrameStage stage) {
+  auto handlers = _stageHandlers;  // handlers may add or remove handlers
+  for (auto& h : handlers)
+    if (h.stage == stage) h.fn();
+}
+
+// ---------------------------------------------------------------- application notifications
+
+void Engine::SendApplicationPause(bool paused) {
+  auto all = _components;
+  _iterating++;
+  for (auto* c : all)
+    if (!c->_dead && c->isActiveAndEnabled()) SafeCall(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+  _iterating--;
+}
+
+void Engine::SendApplicationFocus(bool focused) {
+  auto all = _components;
+  _iterating++;
+  for (auto* c : all)
+    if (!c->_dead && c->isActiveAndEnabled()) SafeCall(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
+  _iterating--;
+}
+
+void Engine::SendApplicationQuit() {
+  auto all = _components;
+  _iterating++;
+  for (auto* c : all)
+    if (!c->_dead && c->_awoken) SafeCall(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+  _iterating--;
+}
+
+// ---------------------------------------------------------------- objects and components
+
+Engine::ConstructionScope::ConstructionScope() { Engine::Get()._constructionDepth++; }
+Engine::ConstructionScope::~ConstructionScope() {
+  Engine& e = Engine::Get();
+  if (--e._constructionDepth == 0) e.FlushConstruction();
+}
+
+void Engine::FlushConstruction() {
+  // Hooks may build more objects; keep going until nothing is pending.
+  while (!_pendingActivation.empty()) {
+    auto pending = std::move(_pendingActivation);
+    _pendingActivation.clear();
+    for (auto& ref : pending)
+      if (Component* c = ref.Get()) ActivateComponent(c);
+  }
+}
+
+GameObject* Engine::NewObject(std::string name, Transform* parent) {
+  auto go = std::unique_ptr<GameObject>(new GameObject());
+  GameObject* raw = go.get();
+  raw->_name = std::move(name);
+  Scene* scene = parent ? parent->gameObject()->scene() : _buildingScene ? _buildingScene : _activeScene;
+  if (!scene) {
+    scene = CreateScene("Untitled");
+    scene->_loaded = true;
+    _activeScene = scene;
+  }
+  raw->_scene = scene;
+  _objects.push_back(std::move(go));
+  auto t = std::unique_ptr<Transform>(new Transform());
+  t->_gameObject = raw;
+  t->_awoken = true;
+  raw->_transform = t.get();
+  raw->_components.push_back(std::move(t));
+  if (parent) {
+    raw->_transform->_parent = parent;
+    parent->_children.push_back(raw->_transform);
+    raw->_activeInHierarchy = parent->gameObject()->activeInHierarchy();
+  }
+  return raw;
+}
+
+void Engine::ComponentAdded(Component* c) {
+  _components.push_back(c);
+  if (_constructionDepth > 0) _pendingActivation.emplace_back(c);
+  else ActivateComponent(c);
+}
+
+void Engine::ActivateComponent(Component* c) {
+  if (c->_dead || !c->_gameObject->activeInHierarchy()) return;
+  if (!c->_awoken) {
+    c->_awoken = true;
+    SafeCall(c, "Awake", [c] { c->Awake(); });
+  }
+  if (!c->_dead && c->_enabled && !c->_onEnableCalled && c->_gameObject->activeInHierarchy()) {
+    c->_onEnableCalled = true;
+    SafeCall(c, "OnEnable", [c] { c->OnEnable(); });
+  }
+}
+
+void Engine::EnableComponent(Component* c) {
+  if (_constructionDepth > 0) { _pendingActivation.emplace_back(c); return; }
+  ActivateComponent(c);
+}
+
+void Engine::DisableComponent(Component* c) {
+  if (!c->_onEnableCalled) return;
+  c->_onEnableCalled = false;
+  SafeCall(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void Engine::HierarchyActivated(GameObject* go) {
+  for (size_t i = 0; i < go->_components.size(); ++i) {
+    Component* c = go->_components[i].get();
+    if (c->_dead || dynamic_cast<Transform*>(c)) continue;
+    if (_constructionDepth > 0) _pendingActivation.emplace_back(c);
+    else ActivateComponent(c);
+  }
+  auto children = go->_transform->_children;
+  for (auto* child : children)
+    if (child->gameObject()->_activeSelf && child->gameObject()->_activeInHierarchy) HierarchyActivated(child->gameObject());
+}
+
+void Engine::HierarchyDeactivated(GameObject* go) {
+  for (size_t i = 0; i < go->_components.size(); ++i) {
+    Component* c = go->_components[i].get();
+    if (c->_dead) continue;
+    DisableComponent(c);
+    StopCoroutinesOf(c);
+  }
+  auto children = go->_transform->_children;
+  for (auto* child : children)
+    if (child->gameObject()->_activeSelf) HierarchyDeactivated(child->gameObject());
+}
+
+void Engine::MarkDestroy(GameObject* go) {
+  if (go->_destroyPending) return;
+  std::function<void(GameObject*)> mark = [&](GameObject* g) {
+    g->_destroyPending = true;
+    for (auto* child : g->_transform->_children) mark(child->gameObject());
+  };
+  mark(go);
+  _destroyQueue.push_back(go);
+  if (!_inFrame) FlushDestroys();
+}
+
+void Engine::MarkDestroy(Component* c) {
+  if (c->_destroyPending) return;
+  if (dynamic_cast<Transform*>(c)) {
+    Debug::LogError("Destroying the Transform of '" + c->name() + "' is not allowed; destroy its GameObject");
+    return;
+  }
+  c->_destroyPending = true;
+  _destroyComponentQueue.push_back(c);
+  if (!_inFrame) FlushDestroys();
+}
+
+void Engine::DestroyNow(GameObject* go) {
+  if (go->_dead) return;
+  // Collect the subtree, parent first.
+  std::vector<GameObject*> tree;
+  std::function<void(GameObject*)> collect = [&](GameObject* g) {
+    tree.push_back(g);
+    for (auto* child : g->_transform->_children) collect(child->gameObject());
+  };
+  collect(go);
+  for (auto* g : tree) g->_destroyPending = true;
+  if (go->_activeInHierarchy) {
+    for (auto* g : tree) g->_activeInHierarchy = false;
+    HierarchyDeactivated(go);
+  }
+  for (auto* g : tree) {
+    for (size_t i = 0; i < g->_components.size(); ++i) {
+      Component* c = g->_components[i].get();
+      if (c->_dead) continue;
+      if (c->_awoken && !dynamic_cast<Transform*>(c)) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+      StopCoroutinesOf(c);
+    }
+  }
+  go->_transform->DetachFromParent();
+  for (auto* g : tree) {
+    g->_dead = true;
+    for (auto& c : g->_components) {
+      c->_dead = true;
+      c->_destroyPending = true;
+      c->ExpireRefs();
+    }
+    g->ExpireRefs();
+  }
+  _needsCompact = true;
+}
+
+void Engine::DestroyNow(Component* c) {
+  if (c->_dead) return;
+  c->_destroyPending = true;
+  DisableComponent(c);
+  if (c->_awoken) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+  StopCoroutinesOf(c);
+  c->_dead = true;
+  c->ExpireRefs();
+  c->_gameObject->_hasDeadComponents = true;
+  _needsCompact = true;
+}
+
+void Engine::FlushDestroys() {
+  while (!_destroyQueue.empty() || !_destroyComponentQueue.empty()) {
+    auto comps = std::move(_destroyComponentQueue);
+    _destroyComponentQueue.clear();
+    for (auto* c : comps)
+      if (!c->_dead) DestroyNow(c);
+    auto objs = std::move(_destroyQueue);
+    _destroyQueue.clear();
+    for (auto* go : objs)
+      if (!go->_dead) DestroyNow(go);
+  }
+  Compact();
+}
+
+void Engine::Compact() {
+  if (!_needsCompact || _iterating > 0) return;
+  _needsCompact = false;
+  std::erase_if(_coroutines, [](const std::shared_ptr<CoroutineEntry>& e) {
+    return (e->finished || e->stopped) && !e->running;
+  });
+  std::erase_if(_components, [](Component* c) { return c->_dead; });
+  std::erase_if(_pendingActivation, [](const Ref<Component>& r) { return !r; });
+  for (auto& go : _objects) {
+    if (go->_dead || !go->_hasDeadComponents) continue;
+    go->_hasDeadComponents = false;
+    std::erase_if(go->_components, [](const std::unique_ptr<Component>& c) { return c->_dead; });
+  }
+  std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) {
+    if (!go->_dead) return false;
+    go->_transform->_children.clear();
+    go->_transform->_parent = nullptr;
+    return true;
+  });
+}
+
+// ---------------------------------------------------------------- coroutines
+
+CoroutineHandle Engine::StartCoroutine(Component* owner, Coroutine routine) {
+  if (!routine.Valid()) return {};
+  if (!owner || owner->_dead || !owner->gameObject()->activeInHierarchy()) {
+    Debug::LogError("Coroutine couldn't be started because the game object '" + (owner ? owner->name() : std::string("?")) +
+                    "' is inactive!");
+    return {};
+  }
+  auto e = std::make_shared<CoroutineEntry>();
+  e->root = routine.Release();
+  e->root.promise().entry = e.get();
+  e->leaf = e->root;
+  e->owner = owner;
+  e->ownerToken = owner->LifeToken();
+  _coroutines.push_back(e);
+  ResumeEntry(e);
+  return CoroutineHandle(e);
+}
+
+void Engine::ResumeEntry(const std::shared_ptr<CoroutineEntry>& e) {
+  e->running = true;
+  e->wait = WaitKind::None;
+  e->leaf.resume();
+  e->running = false;
+  if (e->root.done()) e->finished = true;
+  if (e->finished || e->stopped) _needsCompact = true;
+}
+
+void Engine::StopCoroutine(const CoroutineHandle& handle) {
+  if (auto e = handle.entry().lock()) {
+    e->stopped = true;
+    _needsCompact = true;
+  }
+}
+
+void Engine::StopCoroutinesOf(Component* owner) {
+  for (auto& e : _coroutines)
+    if (e->owner == owner && !e->finished) {
+      e->stopped = true;
+      _needsCompact = true;
+    }
+}
+
+void Engine::ResumeCoroutines(bool endOfFrame) {
+  size_t n = _coroutines.size();
+  for (size_t i = 0; i < n; ++i) {
+    auto e = _coroutines[i];
+    if (e->finished || e->stopped || e->running) continue;
+    if (e->ownerToken.expired()) { e->stopped = true; _needsCompact = true; continue; }
+    bool ready = false;
+    switch (e->wait) {
+      case WaitKind::EndOfFrame: ready = endOfFrame; break;
+      case WaitKind::NextFrame: ready = !endOfFrame && _time.frameCount > e->suspendedFrame; break;
+      case WaitKind::ScaledTime:
+        ready = !endOfFrame && _time.frameCount > e->suspendedFrame && _time.time >= e->until - 1e-9;
+        break;
+      case WaitKind::RealTime:
+        ready = !endOfFrame && _time.frameCount > e->suspendedFrame && _time.realtime >= e->until - 1e-9;
+        break;
+      case WaitKind::Condition:
+        ready = !endOfFrame && _time.frameCount > e->suspendedFrame && (!e->condition || e->condition());
+        break;
+      case WaitKind::None: ready = !endOfFrame; break;
+    }
+    if (ready) ResumeEntry(e);
+  }
+  Compact();
+}
+
+}  // namespace engine

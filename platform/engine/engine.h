@@ -1,0 +1,217 @@
+// The engine: owns every object, scene, coroutine and subsystem, and runs the frame:
+//   input -> scene loads -> pending Starts -> Update -> coroutines -> tweens -> LateUpdate
+//   -> physics (stage handlers) -> end-of-frame coroutines -> deferred destroys -> render
+// One Engine exists at a time (Engine::Create / Engine::Destroy); tests make a fresh one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/engine/coroutine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/time.h"
+
+namespace engine {
+
+struct EngineOptions {
+  bool virtualClock = true;           // headless runs and tests
+  double fixedDeltaTime = 1.0 / 60.0; // frame step of the virtual clock
+  std::string dataDir;                // empty: the user's data folder
+  std::string assetsDir;              // empty: beside the program, else the source tree
+  uint32_t seed = 0;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+  int asyncLoadFrames = 3;
+  bool consoleLog = true;
+};
+
+// Points in the frame where other layers hook in (physics, rendering, input backends).
+enum class FrameStage { Input, Physics, Render };
+
+class Engine {
+ public:
+  static Engine& Create(const EngineOptions& options = {});
+  static void Destroy();
+  static Engine& Get();
+  static bool Exists();
+
+  ~Engine();
+
+  // Runs one frame. With the virtual clock the frame is fixedDeltaTime long.
+  void Step();
+  void RunFrames(int n);
+  void RunSeconds(double seconds);  // virtual clock: whole frames covering the time
+  bool InFrame() const { return _inFrame; }
+  const EngineOptions& options() const { return _options; }
+  VirtualClock* virtualClock() { return _virtualClock; }
+  void SetFixedDeltaTime(double dt) { _options.fixedDeltaTime = dt; }
+
+  int AddStageHandler(FrameStage stage, std::function<void()> fn);
+  void RemoveStageHandler(int id);
+
+  // Per-engine services of other layers (physics world, audio backend, ...), created on
+  // first use and destroyed with the engine, newest first.
+  template <class T>
+  T& Subsystem() {
+    auto key = std::type_index(typeid(T));
+    auto it = _subsystems.find(key);
+    if (it == _subsystems.end()) {
+      auto holder = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
+      _subsystemOrder.push_back(key);
+      it = _subsystems.emplace(key, std::move(holder)).first;
+    }
+    return *static_cast<T*>(it->second.get());
+  }
+  template <class T>
+  T* FindSubsystem() {
+    auto it = _subsystems.find(std::type_index(typeid(T)));
+    return it == _subsystems.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
+  // Application notifications, delivered to every live component.
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  void SendApplicationQuit();
+  bool quitRequested() const { return _quitRequested; }
+  void RequestQuit() { _quitRequested = true; }
+
+  // Objects.
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return _objects; }
+  Scene* persistentScene() { return _persistentScene; }
+
+  // Construction scope: hooks of components added inside it wait until it closes, so
+  // builders and prefab factories can set fields before Awake/OnEnable run.
+  class ConstructionScope {
+   public:
+    ConstructionScope();
+    ~ConstructionScope();
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+  };
+
+  // Time (read through engine::Time).
+  struct TimeState {
+    double delta = 0, unscaledDelta = 0, time = 0, unscaledTime = 0, realtime = 0;
+    float timeScale = 1.0f;
+    long frameCount = 0;
+    double maxDelta = 1.0 / 3.0;
+  };
+  TimeState& time() { return _time; }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Behaviour;
+  friend class Transform;
+  friend class SceneManager;
+  friend class CoroutineScheduler;
+  friend void Destroy(Object*, float);
+  friend void DestroyImmediate(Object*);
+  friend void DontDestroyOnLoad(GameObject*);
+  friend struct CoroutineEntry;
+
+  explicit Engine(const EngineOptions& options);
+
+  GameObject* NewObject(std::string name, Transform* parent);
+  void Register(Component* c);
+  void ComponentAdded(Component* c);
+  void ActivateComponent(Component* c);  // Awake (once) and OnEnable when it should run
+  void EnableComponent(Component* c);
+  void DisableComponent(Component* c);
+  void HierarchyActivated(GameObject* go);
+  void HierarchyDeactivated(GameObject* go);
+  void MarkDestroy(GameObject* go);
+  void MarkDestroy(Component* c);
+  void DestroyNow(GameObject* go);
+  void DestroyNow(Component* c);
+  void FlushDestroys();
+  void Compact();
+  void FlushConstruction();
+  void RunStage(FrameStage stage);
+
+  // Scenes.
+  Scene* CreateScene(const std::string& name);
+  bool PerformLoad(const std::string& name, LoadSceneMode mode);
+  void UnloadScene(Scene* scene);
+  void ProcessSceneLoads();
+
+  // Coroutines.
+  CoroutineHandle StartCoroutine(Component* owner, Coroutine routine);
+  void StopCoroutine(const CoroutineHandle& handle);
+  void StopCoroutinesOf(Component* owner);
+  void ResumeCoroutines(bool endOfFrame);
+  void ResumeEntry(const std::shared_ptr<CoroutineEntry>& e);
+
+  template <class Fn>
+  void SafeCall(Component* c, const char* hook, Fn&& fn);
+
+  EngineOptions _options;
+  std::unique_ptr<Clock> _clock;
+  VirtualClock* _virtualClock = nullptr;
+  double _lastNow = 0;
+  TimeState _time;
+  bool _inFrame = false;
+  bool _quitRequested = false;
+
+  std::vector<std::unique_ptr<GameObject>> _objects;
+  std::vector<Component*> _components;  // every component, in creation order
+  bool _needsCompact = false;           // dead objects/components wait for Compact()
+  int _iterating = 0;                    // >0 while a loop walks _components
+  std::vector<GameObject*> _destroyQueue;
+  std::vector<Component*> _destroyComponentQueue;
+  struct DelayedDestroy { std::weak_ptr<const void> token; Object* obj; double at; };
+  std::vector<DelayedDestroy> _delayedDestroys;
+
+  int _constructionDepth = 0;
+  std::vector<Ref<Component>> _pendingActivation;
+
+  std::vector<std::unique_ptr<Scene>> _scenes;
+  Scene* _persistentScene = nullptr;
+  Scene* _activeScene = nullptr;
+  Scene* _buildingScene = nullptr;
+  int _nextSceneHandle = 1;
+  struct PendingLoad { std::string name; LoadSceneMode mode; };
+  std::vector<PendingLoad> _pendingLoads;
+  std::vector<std::shared_ptr<AsyncOperation>> _asyncOps;
+  std::map<int, std::function<void(Scene&, LoadSceneMode)>> _sceneLoaded;
+  std::map<int, std::function<void(const std::string&)>> _sceneUnloaded;
+  int _nextListenerId = 1;
+
+  std::vector<std::shared_ptr<CoroutineEntry>> _coroutines;
+
+  struct StageHandler { int id; FrameStage stage; std::function<void()> fn; };
+  std::vector<StageHandler> _stageHandlers;
+  int _nextStageId = 1;
+
+  std::map<std::type_index, std::shared_ptr<void>> _subsystems;
+  std::vector<std::type_index> _subsystemOrder;
+};
+
+// Finds components among the loaded scenes' objects (active ones unless asked).
+template <class T>
+T* FindObjectOfType(bool includeInactive = false) {
+  for (auto& go : Engine::Get().objects()) {
+    if (go->IsDestroyPending()) continue;
+    if (!includeInactive && !go->activeInHierarchy()) continue;
+    if (auto* t = go->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+template <class T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+  std::vector<T*> out;
+  for (auto& go : Engine::Get().objects()) {
+    if (go->IsDestroyPending()) continue;
+    if (!includeInactive && !go->activeInHierarchy()) continue;
+    for (auto* t : go->GetComponents<T>()) out.push_back(t);
+  }
+  return out;
+}
+
+}  // namespace engine

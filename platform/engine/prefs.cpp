@@ -1,0 +1,172 @@
+#include "platform/engine/prefs.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/engine/application.h"
+#include "platform/engine/debug.h"
+
+namespace engine {
+
+namespace {
+// Types as stored in the "type" column.
+enum StoredType { kInt = 0, kFloat = 1, kString = 2 };
+
+struct Store {
+  sqlite3* db = nullptr;
+  std::string path;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_stmt* select = nullptr;
+
+  bool Open(const std::string& file) {
+    path = file;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
+      Debug::LogError("Preferences: cannot open " + file + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+      Close();
+      return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    Exec("PRAGMA journal_mode=WAL");
+    Exec("PRAGMA synchronous=FULL");
+    Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
+    sqlite3_prepare_v2(db, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                           "ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value",
+                       -1, &upsert, nullptr);
+    sqlite3_prepare_v2(db, "SELECT type, value FROM prefs WHERE key=?1", -1, &select, nullptr);
+    return upsert && select;
+  }
+
+  void Exec(const char* sql) {
+    char* err = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+      Debug::LogError(std::string("Preferences: ") + (err ? err : "error") + " in " + sql);
+      sqlite3_free(err);
+    }
+  }
+
+  void Close() {
+    if (upsert) sqlite3_finalize(upsert);
+    if (select) sqlite3_finalize(select);
+    upsert = select = nullptr;
+    if (db) sqlite3_close(db);
+    db = nullptr;
+  }
+  ~Store() { Close(); }
+};
+
+std::unique_ptr<Store>& Current() {
+  static std::unique_ptr<Store> store;
+  return store;
+}
+
+Store* Db() {
+  auto& s = Current();
+  std::string file = (std::filesystem::path(Application::persistentDataPath()) / "prefs.sqlite").string();
+  if (s && s->path == file) return s->db ? s.get() : nullptr;
+  s = std::make_unique<Store>();
+  if (!s->Open(file)) return nullptr;
+  return s.get();
+}
+
+void Write(const std::string& key, int type, const PlayerPrefs::Value& v) {
+  Store* s = Db();
+  if (!s) return;
+  sqlite3_reset(s->upsert);
+  sqlite3_bind_text(s->upsert, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int(s->upsert, 2, type);
+  if (auto* i = std::get_if<int>(&v)) sqlite3_bind_int(s->upsert, 3, *i);
+  else if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(s->upsert, 3, *f);
+  else {
+    auto& str = std::get<std::string>(v);
+    sqlite3_bind_text(s->upsert, 3, str.c_str(), static_cast<int>(str.size()), SQLITE_TRANSIENT);
+  }
+  if (sqlite3_step(s->upsert) != SQLITE_DONE)
+    Debug::LogError("Preferences: cannot store '" + key + "': " + sqlite3_errmsg(s->db));
+  sqlite3_reset(s->upsert);
+}
+
+PlayerPrefs::Value Read(sqlite3_stmt* st, int typeCol, int valueCol) {
+  int type = sqlite3_column_int(st, typeCol);
+  if (type == kInt) return sqlite3_column_int(st, valueCol);
+  if (type == kFloat) return static_cast<float>(sqlite3_column_double(st, valueCol));
+  const unsigned char* t = sqlite3_column_text(st, valueCol);
+  int n = sqlite3_column_bytes(st, valueCol);
+  return std::string(t ? reinterpret_cast<const char*>(t) : "", static_cast<size_t>(n));
+}
+}  // namespace
+
+void PlayerPrefs::SetInt(const std::string& key, int value) { Write(key, kInt, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Write(key, kFloat, value); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Write(key, kString, value); }
+
+std::optional<PlayerPrefs::Value> PlayerPrefs::Get(const std::string& key) {
+  Store* s = Db();
+  if (!s) return std::nullopt;
+  sqlite3_reset(s->select);
+  sqlite3_bind_text(s->select, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  std::optional<Value> out;
+  if (sqlite3_step(s->select) == SQLITE_ROW) out = Read(s->select, 0, 1);
+  sqlite3_reset(s->select);
+  return out;
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int d) {
+  auto v = Get(key);
+  if (v)
+    if (auto* i = std::get_if<int>(&*v)) return *i;
+  return d;
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float d) {
+  auto v = Get(key);
+  if (v)
+    if (auto* f = std::get_if<float>(&*v)) return *f;
+  return d;
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& d) {
+  auto v = Get(key);
+  if (v)
+    if (auto* s = std::get_if<std::string>(&*v)) return *s;
+  return d;
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) { return Get(key).has_value(); }
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+  Store* s = Db();
+  if (!s) return;
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(s->db, "DELETE FROM prefs WHERE key=?1", -1, &st, nullptr);
+  sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  sqlite3_step(st);
+  sqlite3_finalize(st);
+}
+
+void PlayerPrefs::DeleteAll() {
+  if (Store* s = Db()) s->Exec("DELETE FROM prefs");
+}
+
+std::vector<std::pair<std::string, PlayerPrefs::Value>> PlayerPrefs::All() {
+  std::vector<std::pair<std::string, Value>> out;
+  Store* s = Db();
+  if (!s) return out;
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(s->db, "SELECT key, type, value FROM prefs ORDER BY key", -1, &st, nullptr);
+  while (sqlite3_step(st) == SQLITE_ROW) {
+    const unsigned char* k = sqlite3_column_text(st, 0);
+    out.emplace_back(k ? reinterpret_cast<const char*>(k) : "", Read(st, 1, 2));
+  }
+  sqlite3_finalize(st);
+  return out;
+}
+
+void PlayerPrefs::Close() { Current().reset(); }
+
+std::string PlayerPrefs::FilePath() {
+  return (std::filesystem::path(Application::persistentDataPath()) / "prefs.sqlite").string();
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+// PlayerPrefs: the key-value preferences store (int, float and string values) in an
+// SQLite file "prefs.sqlite" under the data folder. Every write is its own committed
+// transaction in WAL mode, so a write that returns survives a crash of the process and
+// no record is ever half-written.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+class PlayerPrefs {
+ public:
+  using Value = std::variant<int, float, std::string>;
+
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  // Writes are committed as they happen; kept for callers that ask for it.
+  static void Save() {}
+
+  static std::optional<Value> Get(const std::string& key);
+  static std::vector<std::pair<std::string, Value>> All();
+
+  // The store opens on first use in the application's data folder.
+  static void Close();
+  static std::string FilePath();
+};
+
+}  // namespace engine

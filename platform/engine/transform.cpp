@@ -1,0 +1,154 @@
+#include "platform/engine/transform.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "platform/engine/game_object.h"
+
+namespace engine {
+
+glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) { _localRotation = glm::quat(glm::radians(d)); }
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::toMat4(_localRotation) *
+                    glm::scale(glm::mat4(1.0f), _localScale);
+  return _parent ? _parent->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+  if (!_parent) return _localPosition;
+  return glm::vec3(_parent->localToWorldMatrix() * glm::vec4(_localPosition, 1.0f));
+}
+
+glm::quat Transform::rotation() const {
+  return _parent ? _parent->rotation() * _localRotation : _localRotation;
+}
+
+glm::vec3 Transform::lossyScale() const {
+  return _parent ? _parent->lossyScale() * _localScale : _localScale;
+}
+
+void Transform::SetPosition(const glm::vec3& p) {
+  _localPosition = _parent ? glm::vec3(_parent->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+}
+
+void Transform::SetRotation(const glm::quat& r) {
+  _localRotation = _parent ? glm::inverse(_parent->rotation()) * r : r;
+}
+
+glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(glm::quat(glm::radians(d))); }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+  return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+}
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+}
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0, 0, 1); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1, 0, 0); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0, 1, 0); }
+
+void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
+  glm::vec3 dir = worldPoint - position();
+  if (glm::length(dir) < 1e-6f) return;
+  dir = glm::normalize(dir);
+  glm::vec3 up = worldUp;
+  if (std::abs(glm::dot(dir, glm::normalize(up))) > 0.9999f) up = glm::vec3(0, 0, 1);
+  // A left-handed look rotation: +Z faces the target, +Y stays up.
+  glm::vec3 right = glm::normalize(glm::cross(up, dir));
+  glm::vec3 newUp = glm::cross(dir, right);
+  glm::mat3 m(right, newUp, dir);
+  SetRotation(glm::quat_cast(m));
+}
+
+void Transform::Translate(const glm::vec3& delta) { SetPosition(position() + delta); }
+void Transform::Rotate(const glm::vec3& d) { _localRotation = _localRotation * glm::quat(glm::radians(d)); }
+
+Transform* Transform::GetChild(int index) const {
+  if (index < 0 || index >= childCount()) return nullptr;
+  return _children[static_cast<size_t>(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!_parent) return 0;
+  auto& s = _parent->_children;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!_parent) return;
+  auto& s = _parent->_children;
+  s.erase(std::find(s.begin(), s.end(), this));
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+Transform* Transform::Find(const std::string& path) const {
+  const Transform* t = this;
+  size_t start = 0;
+  while (start < path.size()) {
+    size_t slash = path.find('/', start);
+    if (slash == std::string::npos) slash = path.size();
+    std::string part = path.substr(start, slash - start);
+    const Transform* next = nullptr;
+    for (auto* c : t->_children)
+      if (c->gameObject()->name() == part && !c->gameObject()->IsDestroyPending()) { next = c; break; }
+    if (!next) return nullptr;
+    t = next;
+    start = slash + 1;
+  }
+  return const_cast<Transform*>(t);
+}
+
+bool Transform::IsChildOf(const Transform* other) const {
+  for (const Transform* t = this; t; t = t->_parent)
+    if (t == other) return true;
+  return false;
+}
+
+Transform* Transform::root() {
+  Transform* t = this;
+  while (t->_parent) t = t->_parent;
+  return t;
+}
+
+void Transform::DetachFromParent() {
+  if (!_parent) return;
+  auto& s = _parent->_children;
+  s.erase(std::remove(s.begin(), s.end(), this), s.end());
+  _parent = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == _parent) return;
+  if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+  glm::vec3 wp = position();
+  glm::quat wr = rotation();
+  glm::vec3 ws = lossyScale();
+  DetachFromParent();
+  if (parent) {
+    _parent = parent;
+    parent->_children.push_back(this);
+    gameObject()->SetSceneRecursive(parent->gameObject()->scene());
+  }
+  if (worldPositionStays) {
+    SetPosition(wp);
+    SetRotation(wr);
+    glm::vec3 ps = _parent ? _parent->lossyScale() : glm::vec3(1.0f);
+    _localScale = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
+  }
+  gameObject()->RefreshActiveInHierarchy();
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+// Transform: local position, rotation and scale of a GameObject within its parent,
+// with world values derived on demand. Parent/child links of the hierarchy live here.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "platform/engine/component.h"
+
+namespace engine {
+
+class Transform final : public Component {
+ public:
+  // Local values, relative to the parent.
+  const glm::vec3& localPosition() const { return _localPosition; }
+  const glm::quat& localRotation() const { return _localRotation; }
+  const glm::vec3& localScale() const { return _localScale; }
+  void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+  void SetLocalRotation(const glm::quat& r) { _localRotation = r; }
+  void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+  glm::vec3 localEulerAngles() const;  // degrees
+  void SetLocalEulerAngles(const glm::vec3& degrees);
+
+  // World values.
+  glm::vec3 position() const;
+  glm::quat rotation() const;
+  glm::vec3 lossyScale() const;
+  void SetPosition(const glm::vec3& p);
+  void SetRotation(const glm::quat& r);
+  glm::vec3 eulerAngles() const;  // degrees
+  void SetEulerAngles(const glm::vec3& degrees);
+
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const;
+  glm::vec3 TransformPoint(const glm::vec3& p) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
+  glm::vec3 TransformDirection(const glm::vec3& d) const;
+
+  glm::vec3 forward() const;  // +Z
+  glm::vec3 right() const;    // +X
+  glm::vec3 up() const;       // +Y
+  void LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp = {0, 1, 0});
+  void Translate(const glm::vec3& delta);  // world space
+  void Rotate(const glm::vec3& eulerDegrees);  // local space
+
+  // Hierarchy.
+  Transform* parent() const { return _parent; }
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int childCount() const { return static_cast<int>(_children.size()); }
+  Transform* GetChild(int index) const;
+  const std::vector<Transform*>& children() const { return _children; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  void SetAsFirstSibling();
+  // Finds a descendant by name or by a "a/b/c" path of names.
+  Transform* Find(const std::string& path) const;
+  bool IsChildOf(const Transform* other) const;
+  Transform* root();
+
+ private:
+  friend class GameObject;
+  friend class Engine;
+  void DetachFromParent();
+
+  glm::vec3 _localPosition{0.0f};
+  glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 _localScale{1.0f};
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+};
+
+}  // namespace engine

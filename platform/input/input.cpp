@@ -1,0 +1,133 @@
+#include "platform/input/input.h"
+
+#include <algorithm>
+#include <deque>
+#include <set>
+
+namespace engine {
+
+namespace {
+enum class EventKind { Down, Move, Up, KeyDown, KeyUp };
+struct Event {
+  EventKind kind;
+  glm::vec2 point{0.0f};
+  int finger = 0;
+  KeyCode key = KeyCode::None;
+};
+
+struct InputState {
+  std::deque<Event> queue;
+  std::vector<Touch> touches;
+  glm::vec2 mouse{0.0f};
+  std::set<KeyCode> held, down, up;
+};
+InputState& S() {
+  static InputState s;
+  return s;
+}
+
+Touch* FindTouch(int finger) {
+  for (auto& t : S().touches)
+    if (t.fingerId == finger) return &t;
+  return nullptr;
+}
+}  // namespace
+
+int Input::touchCount() { return static_cast<int>(S().touches.size()); }
+Touch Input::GetTouch(int i) {
+  auto& t = S().touches;
+  if (i < 0 || i >= static_cast<int>(t.size())) return Touch{};
+  return t[static_cast<size_t>(i)];
+}
+const std::vector<Touch>& Input::touches() { return S().touches; }
+glm::vec2 Input::mousePosition() { return S().mouse; }
+
+bool Input::GetMouseButtonDown(int b) {
+  if (b != 0) return false;
+  Touch* t = FindTouch(0);
+  return t && t->phase == TouchPhase::Began;
+}
+bool Input::GetMouseButton(int b) {
+  if (b != 0) return false;
+  Touch* t = FindTouch(0);
+  return t && t->phase != TouchPhase::Ended && t->phase != TouchPhase::Canceled;
+}
+bool Input::GetMouseButtonUp(int b) {
+  if (b != 0) return false;
+  Touch* t = FindTouch(0);
+  return t && (t->phase == TouchPhase::Ended || t->phase == TouchPhase::Canceled);
+}
+bool Input::GetKeyDown(KeyCode k) { return S().down.count(k) > 0; }
+bool Input::GetKey(KeyCode k) { return S().held.count(k) > 0; }
+bool Input::GetKeyUp(KeyCode k) { return S().up.count(k) > 0; }
+bool Input::anyKeyDown() { return !S().down.empty() || GetMouseButtonDown(0); }
+
+void Input::Reset() { S() = InputState{}; }
+
+void Input::BeginFrame() {
+  auto& s = S();
+  // Last frame's releases are gone; moves from last frame become stationary.
+  std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (auto& t : s.touches) {
+    if (t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved) t.phase = TouchPhase::Stationary;
+    t.deltaPosition = glm::vec2(0.0f);
+  }
+  s.down.clear();
+  s.up.clear();
+  std::set<int> changed;  // fingers pressed or released this frame
+  while (!s.queue.empty()) {
+    Event e = s.queue.front();
+    if (e.kind == EventKind::Down || e.kind == EventKind::Up) {
+      if (changed.count(e.finger)) break;  // the next press or release waits a frame
+    }
+    if (e.kind == EventKind::KeyDown || e.kind == EventKind::KeyUp) {
+      if (s.down.count(e.key) || s.up.count(e.key)) break;
+    }
+    s.queue.pop_front();
+    switch (e.kind) {
+      case EventKind::Down: {
+        changed.insert(e.finger);
+        if (Touch* t = FindTouch(e.finger)) {
+          t->position = e.point;
+          t->phase = TouchPhase::Began;
+        } else {
+          s.touches.push_back(Touch{e.finger, e.point, glm::vec2(0.0f), TouchPhase::Began});
+        }
+        break;
+      }
+      case EventKind::Move:
+        if (Touch* t = FindTouch(e.finger)) {
+          t->deltaPosition += e.point - t->position;
+          t->position = e.point;
+          if (t->phase != TouchPhase::Began) t->phase = TouchPhase::Moved;
+        }
+        break;
+      case EventKind::Up:
+        if (Touch* t = FindTouch(e.finger)) {
+          changed.insert(e.finger);
+          t->deltaPosition += e.point - t->position;
+          t->position = e.point;
+          t->phase = TouchPhase::Ended;
+        }
+        break;
+      case EventKind::KeyDown:
+        if (!s.held.count(e.key)) s.down.insert(e.key);
+        s.held.insert(e.key);
+        break;
+      case EventKind::KeyUp:
+        s.held.erase(e.key);
+        s.up.insert(e.key);
+        break;
+    }
+    if (e.finger == 0 && e.kind != EventKind::KeyDown && e.kind != EventKind::KeyUp) s.mouse = e.point;
+  }
+}
+
+void InputInjector::TouchDown(const glm::vec2& p, int f) { S().queue.push_back({EventKind::Down, p, f}); }
+void InputInjector::TouchMove(const glm::vec2& p, int f) { S().queue.push_back({EventKind::Move, p, f}); }
+void InputInjector::TouchUp(const glm::vec2& p, int f) { S().queue.push_back({EventKind::Up, p, f}); }
+void InputInjector::KeyDown(KeyCode k) { S().queue.push_back({EventKind::KeyDown, {}, 0, k}); }
+void InputInjector::KeyUp(KeyCode k) { S().queue.push_back({EventKind::KeyUp, {}, 0, k}); }
+bool InputInjector::HasPending() { return !S().queue.empty(); }
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+// Touch, pointer and key input as the game reads it, one finger being the mouse on the
+// desktop. Backends (the desktop window, headless scripts, tests) feed events through
+// InputInjector; the engine applies them at the start of each frame, one press or release
+// per frame so that no Began or Ended phase is ever lost.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+  int fingerId = 0;
+  glm::vec2 position{0.0f};
+  glm::vec2 deltaPosition{0.0f};
+  TouchPhase phase = TouchPhase::Began;
+};
+
+enum class KeyCode { None, Escape, Space, Return, Backspace, Tab, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+                     UpArrow, DownArrow, LeftArrow, RightArrow, A, D, S, W };
+
+class Input {
+ public:
+  static int touchCount();
+  static Touch GetTouch(int index);
+  static const std::vector<Touch>& touches();
+  static glm::vec2 mousePosition();
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonUp(int button);
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKey(KeyCode key);
+  static bool GetKeyUp(KeyCode key);
+  static bool anyKeyDown();
+
+  // Engine side.
+  static void BeginFrame();
+  static void Reset();
+};
+
+class InputInjector {
+ public:
+  static void TouchDown(const glm::vec2& screenPoint, int fingerId = 0);
+  static void TouchMove(const glm::vec2& screenPoint, int fingerId = 0);
+  static void TouchUp(const glm::vec2& screenPoint, int fingerId = 0);
+  static void KeyDown(KeyCode key);
+  static void KeyUp(KeyCode key);
+  static bool HasPending();
+};
+
+}  // namespace engine

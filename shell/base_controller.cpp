@@ -1,0 +1,42 @@
+#include "shell/base_controller.h"
+
+#include "shell/main_controller.h"
+
+#include "platform/engine/debug.h"
+
+namespace {
+engine::Ref<MainController> g_mainController;
+}
+
+::MainController* BaseController::MainController() {
+  if (!g_mainController) g_mainController = engine::FindObjectOfType<::MainController>(true);
+  return g_mainController.Get();
+}
+
+void BaseController::Awake() { IsDestroyed = false; }
+void BaseController::Start() {}
+void BaseController::OnDestroy() { IsDestroyed = true; }
+
+engine::GameObject* BaseController::Instantiate(const std::string& resources) {
+  auto prefab = engine::Resources::LoadPrefab(resources);
+  if (!prefab) {
+    engine::Debug::LogError("No prefab at resource path '" + resources + "'");
+    return nullptr;
+  }
+  return engine::Instantiate(prefab);
+}
+
+void BaseController::InvokeAction(const std::function<void()>& action) {
+  if (action) action();
+}
+
+void BaseController::InvokeAction(const std::vector<std::function<void()>>* actions) {
+  if (!actions) return;
+  for (auto& a : *actions)
+    if (a) a();
+}
+
+void BaseController::RemoveAllChildren(engine::Transform* parent) {
+  if (!parent) return;
+  for (auto* child : parent->children()) engine::Destroy(child->gameObject());
+}
