@@ -1,0 +1,25 @@
+// The shared unit types: the two races, the two teams and UnitEntity, the plain record
+// that names a unit kind (level and race) without creating it. Their integer values are
+// stored in the player's save data and must never change.
+#pragma once
+
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
+
+enum class Race : int32_t { Ranger = 0, Melee = 1 };
+enum class Team : int32_t { Player = 0, Enemy = 1 };
+
+struct UnitEntity {
+  int32_t level = 0;
+  Race race = Race::Ranger;
+
+  UnitEntity() = default;
+  UnitEntity(int32_t level, Race race) : level(level), race(race) {}
+  bool operator==(const UnitEntity&) const = default;
+};
+
+// Stored as {"level":<int>,"race":<int>}.
+inline void to_json(nlohmann::ordered_json& j, const UnitEntity& e) {
+  j = nlohmann::ordered_json{{"level", e.level}, {"race", static_cast<int32_t>(e.race)}};
+}
