@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/content.h"
+#include "game/save/data_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 
@@ -23,6 +24,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   engine::Engine::Create(eo);
   content::RegisterAll();
   engine::Automation::RegisterCoreCommands();
+  RegisterDataAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {
     engine::Debug::LogError("Cannot start: no scene named '" + scene + "'");
