@@ -11,6 +11,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/picking.h"
+#include "platform/physics/primitive_object.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "tests/support/engine_fixture.h"
@@ -315,6 +316,19 @@ TEST_F(PhysicsTest, ForceActsOverOneStepAndTorqueSpins) {
   float x = ball->transform()->position().x;
   Step(10);
   EXPECT_FLOAT_EQ(ball->transform()->position().x, x);
+}
+
+TEST_F(PhysicsTest, MeshCollidersTakeTheHullOfTheirRenderersMesh) {
+  GameObject* piece = CreatePrimitiveObject(PrimitiveType::Cube, "Piece");
+  DestroyImmediate(piece->GetComponent<Collider>());
+  piece->transform()->SetPosition({0, 0, 5});
+  piece->transform()->SetLocalScale({2, 2, 2});
+  piece->AddComponent<MeshCollider>();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(NameOf(hit), "Piece");
+  EXPECT_NEAR(hit.distance, 4.0f, 0.02f);  // hull of the unit cube, scaled twice
+  EXPECT_NEAR(piece->GetComponent<Collider>()->bounds().extents.y, 1.0f, 0.02f);
 }
 
 TEST_F(PhysicsTest, ScreenPickingFindsTheObjectUnderTheFinger) {
