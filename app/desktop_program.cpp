@@ -1,13 +1,19 @@
 #include "app/desktop_program.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
 #include "app/headless_runner.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sdl_audio_backend.h"
+#include "platform/desktop/debug_console.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/engine/application.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
+#include "platform/render/gl/gl_render_backend.h"
+#include "services/common/kx_const.h"
 
 namespace app {
 
@@ -29,6 +35,23 @@ int RunDesktop(const ProgramOptions& options, int screenWidth, int screenHeight)
     engine::Engine::Destroy();
     return 3;
   }
+  auto renderer = std::make_unique<engine::GlRenderBackend>();
+  if (!renderer->Init()) {
+    std::cerr << "No renderer: " << renderer->error() << std::endl;
+    window.Close();
+    engine::Engine::Destroy();
+    return 3;
+  }
+  engine::RenderSystem::Get().SetBackend(std::move(renderer));
+  // Without a sound device the backend falls back to silence and says so once in the log;
+  // a dummy driver asked for outright gets its one line here.
+  const char* asked = std::getenv("SDL_AUDIODRIVER");
+  auto audio = std::make_unique<engine::SdlAudioBackend>();
+  if (audio->isOpen() && audio->driver() == "dummy" && asked && std::string(asked) == "dummy")
+    engine::Debug::Log("Audio: SDL_AUDIODRIVER=dummy, running silent");
+  engine::AudioSystem::Get().SetBackend(std::move(audio));
+  engine::DebugConsole console;
+  console.Attach(window, [] { return KXCONST::ShowInGameDebug(); });
   engine::Automation::RegisterCommand("screenshot", [&window](const engine::Automation::Json& c) {
     std::string file = c.value("file", "");
     if (file.empty()) throw engine::AutomationError("screenshot needs \"file\"");
@@ -54,10 +77,15 @@ int RunDesktop(const ProgramOptions& options, int screenWidth, int screenHeight)
   auto& e = engine::Engine::Get();
   int frames = 0;
   while (status != 2 && !e.quitRequested() && (options.frames < 0 || frames < options.frames)) {
+    console.RunPending();
     e.Step();
     ++frames;
     if (options.script.empty()) window.PaceFrame();
   }
+  console.Detach();
+  // The sound device and the GL objects go before the engine and the window they use.
+  engine::AudioSystem::Get().SetBackend(nullptr);
+  engine::RenderSystem::Get().SetBackend(nullptr);
   window.Close();
   engine::Engine::Destroy();
   return status;

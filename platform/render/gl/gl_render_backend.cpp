@@ -1,0 +1,287 @@
+#include "platform/render/gl/gl_render_backend.h"
+
+#include <GL/glcorearb.h>
+
+#include <algorithm>
+#include <map>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/anim/animator.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl/figure_pose.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_world.h"
+
+namespace engine {
+
+namespace {
+constexpr int kMaxPointLights = 4;
+constexpr long kCollectEveryFrames = 300;
+
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uMvp;
+uniform mat4 uModel;
+uniform mat3 uNormal;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUv;
+void main() {
+  vNormal = uNormal * aNormal;
+  vWorld = (uModel * vec4(aPos, 1.0)).xyz;
+  vUv = aUv;
+  gl_Position = uMvp * vec4(aPos, 1.0);
+})";
+
+const char* kLitFragment = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+uniform vec4 uColor;
+uniform sampler2D uTex;
+uniform int uLit;
+uniform vec3 uLightDir;    // towards the light
+uniform vec3 uLightColor;  // colour times intensity
+uniform vec3 uAmbient;
+uniform int uPointCount;
+uniform vec4 uPointPos[4];    // xyz, range
+uniform vec3 uPointColor[4];
+out vec4 fragColor;
+void main() {
+  vec4 base = texture(uTex, vUv) * uColor;
+  if (uLit == 0) { fragColor = base; return; }
+  vec3 n = normalize(vNormal);
+  // Both sides lit alike: meshes are drawn without culling.
+  if (!gl_FrontFacing) n = -n;
+  vec3 light = uAmbient + uLightColor * max(dot(n, uLightDir), 0.0);
+  for (int i = 0; i < uPointCount; ++i) {
+    vec3 d = uPointPos[i].xyz - vWorld;
+    float dist = length(d);
+    float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
+    light += uPointColor[i] * max(dot(n, d / max(dist, 0.0001)), 0.0) * fall * fall;
+  }
+  fragColor = vec4(base.rgb * light, base.a);
+})";
+
+bool InMask(int mask, const GameObject* go) { return (mask & (1 << (go->layer() & 31))) != 0; }
+}  // namespace
+
+GlRenderBackend::GlRenderBackend() = default;
+
+GlRenderBackend::~GlRenderBackend() {
+  if (_litProgram) glDeleteProgram(_litProgram);
+  if (_particleTexture) glDeleteTextures(1, &_particleTexture);
+}
+
+bool GlRenderBackend::Init() {
+  _litProgram = gl::CompileProgram("lit", kLitVertex, kLitFragment);
+  if (!_litProgram || !_batch.Init()) {
+    _error = "the renderer's shaders do not compile (see the log)";
+    return false;
+  }
+  auto loc = [this](const char* n) { return glGetUniformLocation(_litProgram, n); };
+  _u.mvp = loc("uMvp");
+  _u.model = loc("uModel");
+  _u.normal = loc("uNormal");
+  _u.color = loc("uColor");
+  _u.tex = loc("uTex");
+  _u.lit = loc("uLit");
+  _u.lightDir = loc("uLightDir");
+  _u.lightColor = loc("uLightColor");
+  _u.ambient = loc("uAmbient");
+  _u.pointCount = loc("uPointCount");
+  _u.pointPos = loc("uPointPos");
+  _u.pointColor = loc("uPointColor");
+  // Without a font the game still draws; only its texts are missing.
+  _textReady = _texts.Init();
+  Debug::Log(std::string("GL renderer ready: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  return true;
+}
+
+bool GlRenderBackend::BeginFrame(const FrameInfo& frame) {
+  if (frame.width <= 0 || frame.height <= 0) return false;
+  _frame = frame;
+  _stats = {};
+  _batch.ResetStats();
+  _texts.SetFrame(frame.frameCount);
+  glViewport(0, 0, frame.width, frame.height);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClearDepth(1.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return true;
+}
+
+void GlRenderBackend::DrawScene(const RenderWorld& world) {
+  for (Camera* camera : world.CamerasByDepth())
+    if (camera->isActiveAndEnabled()) DrawCamera(world, *camera);
+  glDisable(GL_DEPTH_TEST);
+  DrawHealthbars(world);
+  DrawCanvases();
+  _batch.Flush();
+}
+
+void GlRenderBackend::EndFrame() {
+  _batch.Flush();
+  _stats.drawCalls += _batch.drawCalls();
+  _last = _stats;
+  if (_frame.frameCount % kCollectEveryFrames == 0) {
+    _meshes.Collect();
+    _textures.Collect();
+    _texts.Collect(_frame.frameCount);
+  }
+}
+
+glm::mat4 GlRenderBackend::PixelProjection() const {
+  return glm::ortho(0.0f, static_cast<float>(_frame.width), 0.0f, static_cast<float>(_frame.height), -1.0f, 1.0f);
+}
+
+void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
+  switch (camera.clearFlags) {
+    case CameraClearFlags::SolidColor: {
+      const glm::vec4& c = camera.backgroundColor;
+      glClearColor(c.r, c.g, c.b, 1.0f);
+      glDepthMask(GL_TRUE);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    }
+    case CameraClearFlags::Depth:
+      glDepthMask(GL_TRUE);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClearFlags::Nothing:
+      break;
+  }
+  const glm::mat4 view = camera.worldToCameraMatrix();
+  const glm::mat4 viewProjection = camera.projectionMatrix() * view;
+  const glm::vec3 eye = camera.transform()->position();
+
+  // Figures under an animator are posed about the animator's object.
+  std::map<const Animator*, glm::mat4> poses;
+  std::vector<MeshDraw> opaque, transparent;
+  for (const MeshRenderer* r : world.meshRenderers.items()) {
+    if (!r->isVisible() || !r->mesh() || !InMask(camera.cullingMask, r->gameObject())) continue;
+    MeshDraw d{r, r->transform()->localToWorldMatrix(), 0};
+    if (const Animator* a = r->gameObject()->GetComponentInParent<Animator>(); a && a->isActiveAndEnabled()) {
+      auto it = poses.find(a);
+      if (it == poses.end()) {
+        glm::mat4 root = a->transform()->localToWorldMatrix();
+        it = poses.emplace(a, root * gl::FigurePose(a->presentation()) * glm::inverse(root)).first;
+      }
+      d.model = it->second * d.model;
+    }
+    d.distance = glm::length(glm::vec3(d.model[3]) - eye);
+    (r->EffectiveColor().a < 0.999f ? transparent : opaque).push_back(d);
+  }
+  // Far to near, so see-through parts blend over what is behind them.
+  std::sort(transparent.begin(), transparent.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
+    return a.distance > b.distance;
+  });
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glUseProgram(_litProgram);
+  SetLights(world);
+  glDepthMask(GL_TRUE);
+  DrawMeshes(opaque, viewProjection);
+  glDepthMask(GL_FALSE);
+  DrawMeshes(transparent, viewProjection);
+  DrawTrails(world, camera, viewProjection);
+  DrawParticles(world, camera, viewProjection);
+  DrawTextMeshes(world, camera, viewProjection);
+  _batch.Flush();
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderBackend::SetLights(const RenderWorld& world) {
+  const Light* sun = nullptr;
+  std::vector<const Light*> points;
+  for (const Light* l : world.lights.items()) {
+    if (!l->isActiveAndEnabled()) continue;
+    if (l->type == LightType::Directional) {
+      if (!sun || l->intensity > sun->intensity) sun = l;
+    } else if (points.size() < kMaxPointLights) {
+      points.push_back(l);
+    }
+  }
+  glm::vec3 dir, color, ambient;
+  if (sun) {
+    dir = -glm::normalize(sun->transform()->forward());
+    color = glm::vec3(sun->color) * sun->intensity;
+    ambient = glm::vec3(0.35f) + 0.1f * glm::vec3(sun->color);
+  } else {
+    // A scene without lights still shows its shapes: a soft light from above the eye.
+    dir = glm::normalize(glm::vec3(0.3f, 1.0f, -0.5f));
+    color = glm::vec3(0.55f);
+    ambient = glm::vec3(0.5f);
+  }
+  glUniform3fv(_u.lightDir, 1, glm::value_ptr(dir));
+  glUniform3fv(_u.lightColor, 1, glm::value_ptr(color));
+  glUniform3fv(_u.ambient, 1, glm::value_ptr(ambient));
+  glm::vec4 pos[kMaxPointLights]{};
+  glm::vec3 col[kMaxPointLights]{};
+  for (size_t i = 0; i < points.size(); ++i) {
+    pos[i] = glm::vec4(points[i]->transform()->position(), points[i]->range);
+    col[i] = glm::vec3(points[i]->color) * points[i]->intensity;
+  }
+  glUniform1i(_u.pointCount, static_cast<int>(points.size()));
+  glUniform4fv(_u.pointPos, kMaxPointLights, glm::value_ptr(pos[0]));
+  glUniform3fv(_u.pointColor, kMaxPointLights, glm::value_ptr(col[0]));
+}
+
+void GlRenderBackend::DrawMeshes(const std::vector<MeshDraw>& draws, const glm::mat4& viewProjection) {
+  glUseProgram(_litProgram);
+  glUniform1i(_u.tex, 0);
+  glActiveTexture(GL_TEXTURE0);
+  for (const MeshDraw& d : draws) {
+    const gl::GpuMesh* gpu = _meshes.Get(d.renderer->mesh());
+    if (!gpu || gpu->indexCount == 0) continue;
+    const MaterialPtr& material = d.renderer->sharedMaterial();
+    glm::vec4 color = d.renderer->EffectiveColor();
+    glm::mat4 mvp = viewProjection * d.model;
+    glm::mat3 normal = glm::inverseTranspose(glm::mat3(d.model));
+    glUniformMatrix4fv(_u.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
+    glUniformMatrix4fv(_u.model, 1, GL_FALSE, glm::value_ptr(d.model));
+    glUniformMatrix3fv(_u.normal, 1, GL_FALSE, glm::value_ptr(normal));
+    glUniform4fv(_u.color, 1, glm::value_ptr(color));
+    glUniform1i(_u.lit, material && material->shader == "Unlit" ? 0 : 1);
+    glBindTexture(GL_TEXTURE_2D, _textures.Get(d.renderer->EffectiveTexture()));
+    glBindVertexArray(gpu->vao);
+    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++_stats.drawCalls;
+    ++_stats.meshes;
+  }
+  glBindVertexArray(0);
+}
+
+unsigned GlRenderBackend::ParticleTexture() {
+  if (!_particleTexture) {
+    // A soft round dot, generated: the look of particles without a texture of their own.
+    const int n = 32;
+    std::vector<uint8_t> px(n * n * 4);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+        float a = std::clamp(1.0f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
+        uint8_t* p = &px[(y * n + x) * 4];
+        p[0] = p[1] = p[2] = 255;
+        p[3] = static_cast<uint8_t>(255 * std::min(1.0f, a * 1.6f));
+      }
+    _particleTexture = gl::TextureCache::Upload(0, n, n, px.data());
+  }
+  return _particleTexture;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+// The OpenGL 3.3 core renderer: each frame it clears to each camera's background and
+// draws, camera by camera (by depth), the lit meshes, world texts, trails and particles
+// the camera's layers show; then the health bars of every overlay above their units, and
+// the UI canvases on top, scaled from their reference size to the window. Needs the GL
+// context of the window current; RenderSystem calls it from the Render stage.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "platform/render/gl/gl_batch.h"
+#include "platform/render/gl/gl_resources.h"
+#include "platform/render/gl/gl_text.h"
+#include "platform/render/render_backend.h"
+
+namespace engine {
+
+class Camera;
+class MeshRenderer;
+
+class GlRenderBackend final : public IRenderBackend {
+ public:
+  GlRenderBackend();
+  ~GlRenderBackend() override;
+
+  // Compiles the shaders and opens the font; false (with error()) when GL is unusable.
+  bool Init();
+  const std::string& error() const { return _error; }
+
+  std::string name() const override { return "gl"; }
+  bool BeginFrame(const FrameInfo& frame) override;
+  void DrawScene(const RenderWorld& world) override;
+  void EndFrame() override;
+
+  // What the last frame drew.
+  struct Stats {
+    long drawCalls = 0;
+    long meshes = 0;
+    long uiItems = 0;
+    long healthbars = 0;
+  };
+  const Stats& lastFrame() const { return _last; }
+
+ private:
+  struct MeshDraw {
+    const MeshRenderer* renderer = nullptr;
+    glm::mat4 model{1.0f};
+    float distance = 0;
+  };
+
+  void DrawCamera(const RenderWorld& world, Camera& camera);
+  void SetLights(const RenderWorld& world);
+  void DrawMeshes(const std::vector<MeshDraw>& draws, const glm::mat4& viewProjection);
+  void DrawTextMeshes(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
+  void DrawTrails(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
+  void DrawParticles(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
+  void DrawHealthbars(const RenderWorld& world);
+  void DrawCanvases();
+  glm::mat4 PixelProjection() const;
+  unsigned ParticleTexture();
+
+  std::string _error;
+  FrameInfo _frame;
+  Stats _stats, _last;
+  unsigned _litProgram = 0;
+  struct {
+    int mvp = -1, model = -1, normal = -1, color = -1, tex = -1, lit = -1, lightDir = -1, lightColor = -1,
+        ambient = -1, pointCount = -1, pointPos = -1, pointColor = -1;
+  } _u;
+  unsigned _particleTexture = 0;
+  gl::MeshCache _meshes;
+  gl::TextureCache _textures;
+  gl::TextCache _texts;
+  gl::Batch _batch;
+  bool _textReady = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// Text as textures: strings are rendered white with SDL2_ttf in the bundled DejaVu font
+// (or a named TTF file) and uploaded once; the renderer tints them. Textures not used for
+// a while are released, so changing numbers do not pile up.
+#pragma once
+
+#include <map>
+#include <string>
+#include <tuple>
+
+namespace engine::gl {
+
+struct TextTexture {
+  unsigned texture = 0;
+  int width = 0, height = 0;  // pixels
+  long lastUsedFrame = 0;
+};
+
+class TextCache {
+ public:
+  static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+  static constexpr const char* kDefaultBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+  ~TextCache();
+  // False (logged once) when SDL2_ttf or the font cannot be opened; texts are then skipped.
+  bool Init();
+
+  // The texture of a string at a pixel size; wrapWidth > 0 breaks lines at that width.
+  // Null for an empty string or when no font is open.
+  const TextTexture* Get(const std::string& text, int pixelSize, bool bold, bool italic, int wrapWidth,
+                         const std::string& fontFile = {});
+  // Drops textures unused since `frame - keepFrames`.
+  void Collect(long frame, long keepFrames = 120);
+  void SetFrame(long frame) { _frame = frame; }
+  size_t size() const { return _entries.size(); }
+
+ private:
+  void* Font(const std::string& file, int pixelSize, bool bold, bool italic);
+
+  bool _ready = false;
+  long _frame = 0;
+  using Key = std::tuple<std::string, int, int, int, std::string>;  // text, size, style, wrap, font
+  std::map<Key, TextTexture> _entries;
+  std::map<std::tuple<std::string, int, int>, void*> _fonts;  // file, size, style
+  std::map<std::string, bool> _badFonts;
+};
+
+}  // namespace engine::gl

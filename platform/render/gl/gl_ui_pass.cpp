@@ -1,0 +1,144 @@
+// The UI canvases, drawn last in window pixels: images (sprites, raw textures, filled
+// bars and radial fills), texts, the pressed and disabled looks of controls, canvas-group
+// alpha and the clipping of masks and scroll views.
+#include <GL/glcorearb.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/game_object.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/graphic.h"
+#include "platform/gui/selectable.h"
+#include "platform/render/gl/gl_render_backend.h"
+
+namespace engine {
+
+namespace {
+constexpr float kPressedShade = 0.78f;
+constexpr float kDisabledShade = 0.55f;
+constexpr float kDisabledAlpha = 0.6f;
+constexpr float kPi = 3.14159265f;
+
+// The control a graphic shows: one on its object or its parent whose target it is.
+const Selectable* ControlOf(const Graphic* g) {
+  const GameObject* go = g->gameObject();
+  for (int hop = 0; go && hop < 2; ++hop) {
+    if (auto* s = go->GetComponent<Selectable>()) {
+      const Graphic* target = s->targetGraphic.Get();
+      if (target == g || (!target && hop == 0)) return s;
+    }
+    Transform* p = go->transform()->parent();
+    go = p ? p->gameObject() : nullptr;
+  }
+  return nullptr;
+}
+
+glm::vec4 LookOf(const Graphic* g, float alpha) {
+  glm::vec4 c(glm::vec3(g->color), alpha);
+  if (const Selectable* s = ControlOf(g)) {
+    if (!s->IsInteractable()) {
+      float grey = (c.r + c.g + c.b) / 3.0f;
+      c = glm::vec4(glm::mix(glm::vec3(c), glm::vec3(grey), 0.5f) * kDisabledShade, c.a * kDisabledAlpha);
+    } else if (s->IsPressed()) {
+      c = glm::vec4(glm::vec3(c) * kPressedShade, c.a);
+    }
+  }
+  return c;
+}
+
+gl::ClipRect ToClip(const UiRect& r) {
+  int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+  int x1 = static_cast<int>(std::ceil(r.x + r.width)), y1 = static_cast<int>(std::ceil(r.y + r.height));
+  return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The point where a ray from the rectangle's centre at `angle` (radians, clockwise from
+// up) leaves it.
+glm::vec2 EdgePoint(const glm::vec2& c, const glm::vec2& half, float angle) {
+  glm::vec2 d{std::sin(angle), std::cos(angle)};
+  float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e30f;
+  float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e30f;
+  return c + d * std::min(tx, ty);
+}
+}  // namespace
+
+void GlRenderBackend::DrawCanvases() {
+  _batch.Begin(PixelProjection());
+  for (const UiDrawItem& item : CollectUiDrawList()) {
+    if (item.alpha <= 0.0f) continue;
+    const UiRect& r = item.screenRect;
+    if (r.width <= 0 || r.height <= 0) continue;
+    if (item.clipped) {
+      gl::ClipRect clip = ToClip(item.clipRect);
+      if (clip.width == 0 || clip.height == 0) continue;
+      _batch.SetClip(clip);
+    } else {
+      _batch.SetClip(std::nullopt);
+    }
+    const glm::vec4 color = LookOf(item.graphic, item.alpha);
+    ++_stats.uiItems;
+
+    if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
+      TexturePtr tex = image->sprite ? image->sprite->texture : image->texture;
+      glm::vec2 uv0{0, 0}, uv1{1, 1};
+      float pw = tex ? static_cast<float>(tex->width) : 0, ph = tex ? static_cast<float>(tex->height) : 0;
+      if (image->sprite && tex && tex->width > 0 && tex->height > 0) {
+        const glm::vec4& sr = image->sprite->rect;
+        if (sr.z > 0 && sr.w > 0) {
+          // Sprite rectangles count from the texture's bottom left.
+          uv0 = {sr.x / tex->width, sr.y / tex->height};
+          uv1 = {(sr.x + sr.z) / tex->width, (sr.y + sr.w) / tex->height};
+          pw = sr.z;
+          ph = sr.w;
+        }
+      }
+      glm::vec2 min = r.min(), max = r.max();
+      if (image->preserveAspect && pw > 0 && ph > 0) {
+        float s = std::min(r.width / pw, r.height / ph);
+        glm::vec2 size{pw * s, ph * s};
+        min = r.center() - size * 0.5f;
+        max = min + size;
+      }
+      _batch.SetTexture(_textures.Get(tex));
+      const float fill = image->type == ImageType::Filled ? image->fillAmount() : 1.0f;
+      if (fill <= 0.0f) continue;
+      if (fill >= 1.0f) {
+        _batch.Rect(min, max, color, uv0, uv1);
+      } else if (image->fillMethod == FillMethod::Horizontal) {
+        _batch.Rect(min, {min.x + (max.x - min.x) * fill, max.y}, color, uv0, {uv0.x + (uv1.x - uv0.x) * fill, uv1.y});
+      } else if (image->fillMethod == FillMethod::Vertical) {
+        _batch.Rect(min, {max.x, min.y + (max.y - min.y) * fill}, color, uv0, {uv1.x, uv0.y + (uv1.y - uv0.y) * fill});
+      } else {
+        // Radial: clockwise from the top, as a fan of thin slices.
+        glm::vec2 c = (min + max) * 0.5f, half = (max - min) * 0.5f;
+        auto uvAt = [&](const glm::vec2& p) { return uv0 + (p - min) / (max - min) * (uv1 - uv0); };
+        const int slices = std::max(1, static_cast<int>(std::ceil(fill * 64)));
+        for (int i = 0; i < slices; ++i) {
+          float a0 = 2 * kPi * fill * i / slices, a1 = 2 * kPi * fill * (i + 1) / slices;
+          glm::vec2 p0 = EdgePoint(c, half, a0), p1 = EdgePoint(c, half, a1);
+          _batch.Triangle({{c, 0}, uvAt(c), color}, {{p1, 0}, uvAt(p1), color}, {{p0, 0}, uvAt(p0), color});
+        }
+      }
+    } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
+      if (!_textReady || text->text.empty() || !item.canvas) continue;
+      const float scale = item.canvas->scaleFactor();
+      const int px = std::max(1, static_cast<int>(std::lround(text->fontSize * scale)));
+      const bool bold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
+      const bool italic = text->fontStyle == FontStyle::Italic || text->fontStyle == FontStyle::BoldAndItalic;
+      const gl::TextTexture* t = _texts.Get(text->text, px, bold, italic, static_cast<int>(r.width), text->font);
+      if (!t) continue;
+      int a = static_cast<int>(text->alignment);
+      float fx = (a % 3) * 0.5f, fy = 1.0f - (a / 3) * 0.5f;
+      glm::vec2 size{static_cast<float>(t->width), static_cast<float>(t->height)};
+      glm::vec2 min{r.x + (r.width - size.x) * fx, r.y + (r.height - size.y) * fy};
+      min = glm::round(min);
+      _batch.SetTexture(t->texture);
+      _batch.Rect(min, min + size, color);
+    }
+  }
+  _batch.SetClip(std::nullopt);
+  _batch.Flush();
+}
+
+}  // namespace engine
