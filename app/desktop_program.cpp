@@ -50,8 +50,8 @@ int RunDesktop(const ProgramOptions& options, int screenWidth, int screenHeight)
   if (audio->isOpen() && audio->driver() == "dummy" && asked && std::string(asked) == "dummy")
     engine::Debug::Log("Audio: SDL_AUDIODRIVER=dummy, running silent");
   engine::AudioSystem::Get().SetBackend(std::move(audio));
-  engine::DebugConsole console;
-  console.Attach(window, [] { return KXCONST::ShowInGameDebug(); });
+  engine::DebugConsole console([] { return KXCONST::ShowInGameDebug(); });
+  console.Attach(window);
   engine::Automation::RegisterCommand("screenshot", [&window](const engine::Automation::Json& c) {
     std::string file = c.value("file", "");
     if (file.empty()) throw engine::AutomationError("screenshot needs \"file\"");

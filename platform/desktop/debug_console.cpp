@@ -5,6 +5,7 @@
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include <cctype>
 #include <functional>
 
 #include "platform/desktop/desktop_window.h"
@@ -27,10 +28,9 @@ const char* LevelTag(LogLevel l) { return l == LogLevel::Error ? "E" : l == LogL
 
 DebugConsole::~DebugConsole() { Detach(); }
 
-bool DebugConsole::Attach(DesktopWindow& window, std::function<bool()> allowed) {
+bool DebugConsole::Attach(DesktopWindow& window) {
   if (!window.isOpen()) return false;
   _window = &window;
-  _allowed = std::move(allowed);
   IMGUI_CHECKVERSION();
   ImGui::CreateContext();
   ImGui::GetIO().IniFilename = nullptr;  // no imgui.ini beside the program
@@ -103,6 +103,7 @@ std::string DebugConsole::RunCommand(const std::string& line) {
       std::string error = "not a JSON command: " + text;
       _history.push_back("> " + text);
       _history.push_back(error);
+      Trim();
       return error;
     }
   } else {
@@ -111,8 +112,12 @@ std::string DebugConsole::RunCommand(const std::string& line) {
   std::string result = Automation::Execute(command).dump();
   _history.push_back("> " + text);
   _history.push_back(result);
-  while (_history.size() > kHistoryLines) _history.pop_front();
+  Trim();
   return result;
+}
+
+void DebugConsole::Trim() {
+  while (_history.size() > kHistoryLines) _history.pop_front();
 }
 
 void DebugConsole::RunPending() {

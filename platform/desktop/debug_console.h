@@ -15,14 +15,15 @@ class DesktopWindow;
 
 class DebugConsole {
  public:
-  DebugConsole() = default;
+  // `allowed` is asked on every toggle and frame; none: always allowed.
+  explicit DebugConsole(std::function<bool()> allowed = {}) : _allowed(std::move(allowed)) {}
   ~DebugConsole();
   DebugConsole(const DebugConsole&) = delete;
   DebugConsole& operator=(const DebugConsole&) = delete;
 
   // Hooks into the window's events and the Render stage (after the game, before the
-  // swap). `allowed` is asked on every toggle and frame.
-  bool Attach(DesktopWindow& window, std::function<bool()> allowed);
+  // swap). False when ImGui cannot start; the game runs on without a console.
+  bool Attach(DesktopWindow& window);
   void Detach();
 
   void Toggle();
@@ -37,6 +38,7 @@ class DebugConsole {
 
  private:
   bool OnEvent(const void* sdlEvent);
+  void Trim();
   void Draw();
   void DrawLog();
   void DrawScenes();

@@ -1,0 +1,121 @@
+// The desktop program end to end: the window under a virtual X server, the demo scene
+// drawn by the GL renderer, and its screenshots read back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+#include "content/scenes/demo_scene.h"
+#include "platform/image/image_codec.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+using content::DemoLayout;
+using testing_support::TempDir;
+
+constexpr int kWidth = 540, kHeight = 960;
+
+bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb Pixel(const engine::Texture& t, int x, int yFromTop) {
+  const uint8_t* p = &t.pixels[(static_cast<size_t>(yFromTop) * t.width + x) * 4];
+  return {p[0], p[1], p[2]};
+}
+
+Rgb Expected(const float (&c)[3]) {
+  return {static_cast<int>(c[0] * 255 + 0.5f), static_cast<int>(c[1] * 255 + 0.5f), static_cast<int>(c[2] * 255 + 0.5f)};
+}
+
+int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+// Canvas units (1080x1920 reference) to window pixels counted from the top.
+int ToX(float canvasX) { return static_cast<int>(canvasX * kWidth / 1080.0f); }
+int ToYFromTop(float canvasY) { return kHeight - 1 - static_cast<int>(canvasY * kHeight / 1920.0f); }
+
+class DesktopProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HaveXvfb()) GTEST_SKIP() << "xvfb-run is not installed (scripts/bootstrap installs it); no window to test";
+  }
+
+  // Runs mergebattle in a window on the demo scene with a script; returns its exit status.
+  int Run(const std::string& script) {
+    auto scriptPath = dir.path() / "s.jsonl";
+    std::ofstream(scriptPath) << script;
+    std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' " + std::string(MB_BINARY_DIR) +
+                      "/app/mergebattle --scene Demo --frames 1 --screen 540x960 --script " + scriptPath.string() +
+                      " --data-dir " + (dir.path() / "data").string() + " >" + (dir.path() / "out.txt").string() +
+                      " 2>&1";
+    int st = std::system(cmd.c_str());
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  }
+  std::string Output() {
+    std::ifstream in(dir.path() / "out.txt");
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::string Shot(const char* name) { return (dir.path() / name).string(); }
+
+  TempDir dir;
+};
+
+TEST_F(DesktopProgramTest, ScreenshotShowsBackgroundMeshesAndButton) {
+  const std::string idle = Shot("idle.png"), pressed = Shot("pressed.png");
+  const int bx = static_cast<int>(kWidth / 2), by = static_cast<int>(DemoLayout::kButtonCenter[1] * kHeight / 1920.0f);
+  std::string script = "{\"do\":\"frames\",\"n\":2}\n"
+                       "{\"do\":\"screenshot\",\"file\":\"" + idle + "\"}\n"
+                       "{\"do\":\"touch\",\"phase\":\"down\",\"x\":" + std::to_string(bx) + ",\"y\":" + std::to_string(by) + "}\n"
+                       "{\"do\":\"screenshot\",\"file\":\"" + pressed + "\"}\n"
+                       "{\"do\":\"touch\",\"phase\":\"up\",\"x\":" + std::to_string(bx) + ",\"y\":" + std::to_string(by) + "}\n";
+  ASSERT_EQ(Run(script), 0) << Output();
+  EXPECT_NE(Output().find("running silent"), std::string::npos) << Output();
+  EXPECT_NE(Output().find("Demo button tapped 1"), std::string::npos) << Output();
+
+  auto shot = engine::LoadImageFile(idle);
+  ASSERT_TRUE(shot) << "no picture at " << idle << "\n" << Output();
+  ASSERT_EQ(shot->width, kWidth);
+  ASSERT_EQ(shot->height, kHeight);
+
+  const Rgb background = Expected(DemoLayout::kBackground), button = Expected(DemoLayout::kButton);
+  // Off the button's label, inside its rectangle.
+  const int buttonX = ToX(DemoLayout::kButtonCenter[0] - DemoLayout::kButtonSize[0] / 2 + 30);
+  const int buttonY = ToYFromTop(DemoLayout::kButtonCenter[1]);
+  struct Probe {
+    const char* what;
+    int x, y;
+  };
+  for (const Probe& p : {Probe{"top left corner", 5, 5}, Probe{"top right corner", kWidth - 5, 5},
+                         Probe{"bottom left corner", 5, kHeight - 5}})
+    EXPECT_LE(Distance(Pixel(*shot, p.x, p.y), background), 6) << p.what;
+  EXPECT_LE(Distance(Pixel(*shot, buttonX, buttonY), button), 6) << "button";
+  // The middle cube stands in the middle of the picture, the side ones left and right.
+  for (const Probe& p : {Probe{"middle cube", kWidth / 2, kHeight * 54 / 100}, Probe{"left cube", kWidth / 9, kHeight * 54 / 100},
+                         Probe{"right cube", kWidth * 8 / 9, kHeight * 54 / 100}}) {
+    Rgb c = Pixel(*shot, p.x, p.y);
+    EXPECT_GT(Distance(c, background), 60) << p.what;
+    EXPECT_GT(Distance(c, button), 60) << p.what;
+  }
+
+  // Held down, the button shows its pressed look: the same hue, darker.
+  auto held = engine::LoadImageFile(pressed);
+  ASSERT_TRUE(held);
+  Rgb down = Pixel(*held, buttonX, buttonY);
+  EXPECT_LT(down.r + down.g + down.b, button.r + button.g + button.b - 60);
+  EXPECT_GT(down.r, down.b);
+}
+
+TEST_F(DesktopProgramTest, ScreenshotWithoutFileFailsAndTheWindowCarriesOn) {
+  std::string script = "{\"do\":\"screenshot\"}\n{\"do\":\"frames\",\"n\":1}\n";
+  // A failed command makes the status 1, and the commands after it still run.
+  EXPECT_EQ(Run(script), 1) << Output();
+  EXPECT_NE(Output().find("screenshot needs"), std::string::npos) << Output();
+  EXPECT_NE(Output().find("{\"do\":\"frames\",\"ok\":true"), std::string::npos) << Output();
+}
+
+}  // namespace
