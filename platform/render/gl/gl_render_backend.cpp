@@ -51,6 +51,7 @@ uniform int uLit;
 uniform vec3 uLightDir;    // towards the light
 uniform vec3 uLightColor;  // colour times intensity
 uniform vec3 uAmbient;
+uniform vec3 uEye;
 uniform int uPointCount;
 uniform vec4 uPointPos[4];    // xyz, range
 uniform vec3 uPointColor[4];
@@ -59,8 +60,8 @@ void main() {
   vec4 base = texture(uTex, vUv) * uColor;
   if (uLit == 0) { fragColor = base; return; }
   vec3 n = normalize(vNormal);
-  // Both sides lit alike: meshes are drawn without culling.
-  if (!gl_FrontFacing) n = -n;
+  // Meshes are drawn without culling: the side seen is the side lit.
+  if (dot(n, uEye - vWorld) < 0.0) n = -n;
   vec3 light = uAmbient + uLightColor * max(dot(n, uLightDir), 0.0);
   for (int i = 0; i < uPointCount; ++i) {
     vec3 d = uPointPos[i].xyz - vWorld;
@@ -97,6 +98,7 @@ bool GlRenderBackend::Init() {
   _u.lightDir = loc("uLightDir");
   _u.lightColor = loc("uLightColor");
   _u.ambient = loc("uAmbient");
+  _u.eye = loc("uEye");
   _u.pointCount = loc("uPointCount");
   _u.pointPos = loc("uPointPos");
   _u.pointColor = loc("uPointColor");
@@ -194,6 +196,7 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
   glDepthFunc(GL_LEQUAL);
   glUseProgram(_litProgram);
   SetLights(world);
+  glUniform3fv(_u.eye, 1, glm::value_ptr(eye));
   glDepthMask(GL_TRUE);
   DrawMeshes(opaque, viewProjection);
   glDepthMask(GL_FALSE);

@@ -68,7 +68,7 @@ class GlRenderBackend final : public IRenderBackend {
   unsigned _litProgram = 0;
   struct {
     int mvp = -1, model = -1, normal = -1, color = -1, tex = -1, lit = -1, lightDir = -1, lightColor = -1,
-        ambient = -1, pointCount = -1, pointPos = -1, pointColor = -1;
+        ambient = -1, eye = -1, pointCount = -1, pointPos = -1, pointColor = -1;
   } _u;
   unsigned _particleTexture = 0;
   gl::MeshCache _meshes;

@@ -1,0 +1,196 @@
+// One desktop frame at 540x960 through the GL renderer on this machine's software GL
+// (Mesa llvmpipe): 30 unit figures built from primitives and walking, 30 health bars,
+// and a HUD-like canvas (top bar, counters, a scroll list, a bottom row of buttons).
+// "budget_share" is the share of a 60 fps frame (16.67 ms) one frame takes.
+// Run under a display: xvfb-run -a build/bench/bench_desktop_frame
+// (without one it tries SDL's offscreen driver, and skips when that fails too).
+// MB_BENCH_SHOT=file.png saves the last frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/anim/animator.h"
+#include "platform/desktop/desktop_window.h"
+#include "platform/engine/engine.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/graphic.h"
+#include "platform/gui/rect_transform.h"
+#include "platform/gui/scroll_rect.h"
+#include "platform/gui/selectable.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl/gl_render_backend.h"
+#include "platform/render/healthbar_overlay.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace {
+using namespace engine;
+
+GameObject* Part(Transform* parent, PrimitiveType type, glm::vec3 at, glm::vec3 scale, const MaterialPtr& m) {
+  auto* go = GameObject::Create("part", parent);
+  go->transform()->SetLocalPosition(at);
+  go->transform()->SetLocalScale(scale);
+  auto* r = go->AddComponent<MeshRenderer>();
+  r->SetPrimitive(type);
+  r->SetSharedMaterial(m);
+  return go;
+}
+
+// A figure of nine parts, about what a unit of the game draws.
+GameObject* Figure(int i, const MaterialPtr& body, const MaterialPtr& trim) {
+  auto* root = GameObject::Create("Unit" + std::to_string(i));
+  root->transform()->SetPosition({(i % 6) * 1.2f - 3.0f, 0, 4.0f + (i / 6) * 1.5f});
+  auto* t = root->transform();
+  Part(t, PrimitiveType::Capsule, {0, 0.9f, 0}, {0.6f, 0.5f, 0.5f}, body);
+  Part(t, PrimitiveType::Sphere, {0, 1.6f, 0}, glm::vec3(0.45f), body);
+  Part(t, PrimitiveType::Cube, {0, 1.65f, 0.2f}, {0.3f, 0.1f, 0.1f}, trim);
+  Part(t, PrimitiveType::Cylinder, {-0.2f, 0.3f, 0}, {0.18f, 0.3f, 0.18f}, trim);
+  Part(t, PrimitiveType::Cylinder, {0.2f, 0.3f, 0}, {0.18f, 0.3f, 0.18f}, trim);
+  Part(t, PrimitiveType::Capsule, {-0.4f, 1.0f, 0}, {0.15f, 0.35f, 0.15f}, body);
+  Part(t, PrimitiveType::Capsule, {0.4f, 1.0f, 0}, {0.15f, 0.35f, 0.15f}, body);
+  Part(t, PrimitiveType::Cube, {0.5f, 1.1f, 0.4f}, {0.08f, 0.08f, 0.9f}, trim);
+  Part(t, PrimitiveType::Sphere, {0, 2.0f, 0}, glm::vec3(0.2f), trim);
+  auto* anim = root->AddComponent<Animator>();
+  anim->SetBool("Moving", true);
+  return root;
+}
+
+RectTransform* Place(GameObject* go, glm::vec2 center, glm::vec2 size) {
+  auto* rt = go->AddComponent<RectTransform>();
+  rt->anchorMin = rt->anchorMax = {0, 0};
+  rt->sizeDelta = size;
+  rt->anchoredPosition = center;
+  return rt;
+}
+
+Image* Box(GameObject* parent, glm::vec2 center, glm::vec2 size, glm::vec4 color) {
+  auto* go = GameObject::Create("img", parent->transform());
+  Place(go, center, size);
+  auto* img = go->AddComponent<Image>();
+  img->color = color;
+  return img;
+}
+
+Text* Label(GameObject* parent, glm::vec2 center, glm::vec2 size, const std::string& s, int fontSize) {
+  auto* go = GameObject::Create("txt", parent->transform());
+  Place(go, center, size);
+  auto* t = go->AddComponent<Text>();
+  t->text = s;
+  t->fontSize = fontSize;
+  return t;
+}
+
+void BuildHud() {
+  auto* canvas = GameObject::Create("HUD");
+  canvas->AddComponent<Canvas>();
+  Box(canvas, {540, 1840}, {1080, 160}, {0.1f, 0.1f, 0.2f, 0.85f});
+  const char* counters[] = {"Coins 12,345", "Gems 678", "Level 12"};
+  for (int i = 0; i < 3; ++i) {
+    Box(canvas, {190.0f + i * 350, 1840}, {320, 100}, {0.2f, 0.2f, 0.35f, 1});
+    Box(canvas, {70.0f + i * 350, 1840}, {70, 70}, {1, 0.8f, 0.2f, 1});
+    Label(canvas, {210.0f + i * 350, 1840}, {260, 90}, counters[i], 40);
+  }
+  // A progress bar.
+  Box(canvas, {540, 1700}, {900, 40}, {0, 0, 0, 0.6f});
+  auto* fill = Box(canvas, {540, 1700}, {900, 40}, {0.3f, 0.9f, 0.3f, 1});
+  fill->type = ImageType::Filled;
+  fill->SetFillAmount(0.6f);
+  // A clipped scroll list of twelve rows.
+  auto* view = GameObject::Create("List", canvas->transform());
+  Place(view, {540, 520}, {1000, 500});
+  view->AddComponent<Image>()->color = {0, 0, 0, 0.4f};
+  view->AddComponent<RectMask2D>();
+  auto* content = GameObject::Create("Content", view->transform());
+  auto* crt = Place(content, {500, 0}, {1000, 1200});
+  auto* scroll = view->AddComponent<ScrollRect>();
+  scroll->content = Ref<RectTransform>(crt);
+  for (int i = 0; i < 12; ++i) {
+    Box(content, {500, 1150.0f - i * 100}, {960, 90}, {0.25f, 0.3f, 0.5f, 1});
+    Label(content, {500, 1150.0f - i * 100}, {900, 80}, "Reward row " + std::to_string(i), 36);
+  }
+  // The bottom row of buttons.
+  const char* names[] = {"Shop", "Heroes", "Battle", "Quests", "Settings"};
+  for (int i = 0; i < 5; ++i) {
+    auto* img = Box(canvas, {108.0f + i * 216, 110}, {200, 180}, {0.9f, 0.5f, 0.15f, 1});
+    img->gameObject()->AddComponent<Button>()->interactable = i != 4;
+    Label(img->gameObject(), {100, 40}, {200, 60}, names[i], 34);
+  }
+}
+
+void BM_DesktopFrame(benchmark::State& state) {
+  EngineOptions o;
+  o.consoleLog = false;
+  o.dataDir = "/tmp/mb-bench-desktop";
+  o.screenWidth = 540;
+  o.screenHeight = 960;
+  Engine::Create(o);
+  auto window = std::make_unique<DesktopWindow>();
+  DesktopWindowOptions wo;
+  wo.vsync = false;
+  bool open = window->Open(wo);
+  if (!open && !std::getenv("SDL_VIDEODRIVER")) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    open = window->Open(wo);
+  }
+  if (!open) {
+    std::string why = "no display to draw on (" + window->error() + "); run under xvfb-run -a";
+    window.reset();
+    Engine::Destroy();
+    state.SkipWithError(why.c_str());
+    return;
+  }
+  auto backend = std::make_unique<GlRenderBackend>();
+  if (!backend->Init()) {
+    window.reset();
+    Engine::Destroy();
+    state.SkipWithError("the GL renderer did not start");
+    return;
+  }
+  GlRenderBackend* gl = backend.get();
+  RenderSystem::Get().SetBackend(std::move(backend));
+
+  auto* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform()->SetPosition({0, 6, -4});
+  cam->transform()->LookAt({0, 0, 7});
+  cam->AddComponent<Camera>();
+  GameObject::Create("Sun")->AddComponent<Light>()->transform()->SetEulerAngles({50, -30, 0});
+  auto floorMat = std::make_shared<Material>("Floor", glm::vec4(0.3f, 0.55f, 0.3f, 1));
+  auto* floor = GameObject::Create("Floor");
+  floor->transform()->SetLocalScale({1.5f, 1, 1.5f});
+  floor->transform()->SetPosition({0, 0, 7});
+  auto* fr = floor->AddComponent<MeshRenderer>();
+  fr->SetPrimitive(PrimitiveType::Plane);
+  fr->SetSharedMaterial(floorMat);
+
+  auto body = std::make_shared<Material>("Body", glm::vec4(0.8f, 0.3f, 0.3f, 1));
+  auto trim = std::make_shared<Material>("Trim", glm::vec4(0.9f, 0.85f, 0.6f, 1));
+  auto* overlay = GameObject::Create("Bars")->AddComponent<HealthbarOverlay>();
+  for (int i = 0; i < 30; ++i) {
+    auto* unit = Figure(i, body, trim);
+    overlay->RequestHealthbar()->SetupUI(100, 30.0f + i * 2, unit->transform(), {0, 2.4f, 0});
+  }
+  BuildHud();
+
+  Engine::Get().RunFrames(3);  // uploads and text textures happen here, not in the timing
+  auto start = std::chrono::steady_clock::now();
+  for (auto _ : state) Engine::Get().Step();
+  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  state.counters["budget_share"] = seconds / static_cast<double>(state.iterations()) / (1.0 / 60.0);
+  state.counters["draw_calls"] = static_cast<double>(gl->lastFrame().drawCalls);
+  state.counters["healthbars"] = static_cast<double>(gl->lastFrame().healthbars);
+  state.counters["ui_items"] = static_cast<double>(gl->lastFrame().uiItems);
+  // MB_BENCH_SHOT=file.png keeps a picture of the scene, to see what was measured.
+  if (const char* shot = std::getenv("MB_BENCH_SHOT")) {
+    window->RequestScreenshot(shot);
+    Engine::Get().Step();
+  }
+  RenderSystem::Get().SetBackend(nullptr);
+  window.reset();
+  Engine::Destroy();
+}
+BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
