@@ -93,6 +93,19 @@ TEST_F(PhysicsTest, RaycastHitsTheNearestColliderOnTheMaskedLayers) {
   }
 }
 
+TEST_F(PhysicsTest, NonFiniteQueriesFindNothingAndSaySo) {
+  Box("Box", {0, 0, 0}, glm::vec3(4));
+  const float nan = std::nanf("");
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast({nan, 0, -5}, {0, 0, 1}, hit));
+  EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 0}, hit));
+  EXPECT_TRUE(Physics::OverlapBox({0, nan, 0}, glm::vec3(1)).empty());
+  EXPECT_TRUE(Physics::OverlapBox({0, 0, 0}, {Physics::Infinity, 1, 1}).empty());
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, nan).empty());
+  EXPECT_EQ(Physics::OverlapBox({0, 0, 0}, glm::vec3(1)).size(), 1u);
+  EXPECT_GE(log->Lines().size(), 4u);
+}
+
 TEST_F(PhysicsTest, RaycastSeesObjectsMovedThisFrame) {
   BoxCollider* box = Box("Mover", {0, 0, 5});
   RaycastHit hit;
