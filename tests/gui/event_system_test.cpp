@@ -5,6 +5,7 @@
 #include "platform/gui/canvas_group.h"
 #include "platform/gui/event_system.h"
 #include "platform/gui/gui_automation.h"
+#include "platform/gui/safe_area.h"
 #include "platform/gui/scroll_rect.h"
 #include "tests/gui/gui_fixture.h"
 
@@ -174,6 +175,12 @@ TEST_F(GuiTest, CanvasScalesToOtherScreens) {
   canvas->matchWidthOrHeight = 0;
   engine::Screen::SetSafeArea({0, 40, 540, 880});
   EXPECT_NEAR(canvas->SafeAreaRect().y, 80.0f, 1e-4);
+  auto* hud = engine::GameObject::Create("Hud", canvasObject->transform());
+  hud->AddComponent<engine::RectTransform>();
+  hud->AddComponent<engine::SafeAreaFitter>();
+  engine::UiRect safe = hud->GetComponent<engine::RectTransform>()->ScreenRect();
+  EXPECT_NEAR(safe.y, 40.0f, 1e-3);
+  EXPECT_NEAR(safe.height, 880.0f, 1e-3);
   int clicks = 0;
   b->onClick.AddListener([&] { ++clicks; });
   Tap({270, 480});  // the button's centre at half size
