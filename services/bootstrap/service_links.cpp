@@ -1,7 +1,8 @@
 #include "services/bootstrap/service_links.h"
 
 #include "platform/engine/debug.h"
-#include "platform/sdk/remote_config/completion_queue.h"
+#include "platform/sdk/analytics/analytics_platform.h"
+#include "platform/sdk/analytics/messaging.h"
 #include "platform/sdk/remote_config/remote_config_client.h"
 #include "services/bootstrap/kx_mod.h"
 #include "services/bootstrap/mod_settings.h"
@@ -16,10 +17,17 @@ void CreateAttributionComponents(KXMOD&, const ModSettings&) {}
 void SetAnalyticsFirebaseInitialized(KXMOD&, bool) {}
 
 void RunClientDependencyCheck(std::function<void(bool available, const std::string& status)> done) {
-  sdk::CompletionQueue::Get().Post([done] { done(true, "Available"); });
+  sdk::AnalyticsPlatform::Get().CheckAndFixDependenciesAsync([done](sdk::DependencyStatus status) {
+    done(status == sdk::DependencyStatus::Available, sdk::DependencyStatusName(status));
+  });
 }
 
-void SubscribePushMessaging(std::function<void(const std::string&)>, std::function<void(const std::string&)>) {}
+void SubscribePushMessaging(std::function<void(const std::string&)> onToken,
+                            std::function<void(const std::string&)> onMessage) {
+  auto& messaging = sdk::Messaging::Get();
+  messaging.AddTokenReceivedHandler([onToken](const std::string& token) { onToken(token); });
+  messaging.AddMessageReceivedHandler([onMessage](const sdk::MessagingMessage& m) { onMessage(m.From); });
+}
 
 void LogAnalyticsLoadingStart(KXMOD&) {}
 void LogAnalyticsSessionEvents(KXMOD&) {}
