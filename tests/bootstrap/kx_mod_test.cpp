@@ -45,6 +45,10 @@ TEST_F(BootstrapTest, SessionsAndDaysAcrossStarts) {
     EXPECT_EQ(mod->IsUserFirstOpen, s.firstOpen);
     EXPECT_TRUE(log->Has(ModLine("[User Active] Session " + std::to_string(s.session) + ", Day " + std::to_string(s.day))));
     Step(5);
+    // The base events of the start, as the analytics layer writes them to the debug log.
+    EXPECT_EQ(log->Contains("campaign_first_open"), s.firstOpen);
+    EXPECT_EQ(log->Contains("campaign_day_"), s.dayChange && s.day > 0) << "day 0 is no campaign day";
+    EXPECT_TRUE(log->Contains("campaign_session_" + std::to_string(s.session)));
   }
   auto stored = nlohmann::json::parse(engine::PlayerPrefs::GetString("KXPluginsUserActive"));
   EXPECT_EQ(stored["UserActiveSession"], 5);
