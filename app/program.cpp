@@ -4,6 +4,7 @@
 
 #include "content/content.h"
 #include "game/save/data_automation.h"
+#include "services/analytics/analytics_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 
@@ -25,6 +26,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   content::RegisterAll();
   engine::Automation::RegisterCoreCommands();
   RegisterDataAutomation();
+  RegisterAnalyticsAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {
     engine::Debug::LogError("Cannot start: no scene named '" + scene + "'");
