@@ -75,6 +75,8 @@ Advertisements* Advertisements::Instance() {
   return ads;
 }
 
+Advertisements* Advertisements::Existing() { return InstanceRef().Get(); }
+
 GDPRConsentMessage* Advertisements::ConsentMessage() { return ConsentRef().Get(); }
 
 void Advertisements::SetAdapterFactory(SupportedAdvertisers network, AdapterFactory factory) {

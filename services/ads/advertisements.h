@@ -29,6 +29,8 @@ class Advertisements : public engine::Behaviour {
   // Creates "MobieAdsScripts" (kept across scene loads) with the manager and the consent
   // message on first access.
   static Advertisements* Instance();
+  // The manager if it was created, without creating it.
+  static Advertisements* Existing();
   static KXMobileAds::GDPRConsentMessage* ConsentMessage();
   static bool initialized;
 
