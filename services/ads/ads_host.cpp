@@ -1,6 +1,10 @@
 #include "services/ads/ads_host.h"
 
 #include "platform/engine/debug.h"
+#include "services/bootstrap/kx_mod.h"
+#include "services/common/kx_common.h"
+#include "services/common/kx_const.h"
+#include "services/remote_config/kx_remote_config.h"
 
 namespace AdsHost {
 
@@ -13,32 +17,74 @@ std::function<int()>& LevelProvider() {
   static std::function<int()> provider;
   return provider;
 }
+
+// The store exists once the bootstrap ran its Initialize.
+KXRemoteConfig* Store() { return KXMOD::initialized() ? KXMOD::RemoteConfig() : nullptr; }
+
+KXPopupLoading* Overlay() {
+  auto* canvas = KXCommon::UI();
+  return canvas ? canvas->PopupLoading.Get() : nullptr;
+}
 }  // namespace
 
 void SetLinks(Links links) { L() = std::move(links); }
 
-void InitializeCommon() {}
+void InitializeCommon() {
+  if (auto* common = KXCommon::Instance()) common->Initialize();
+}
 
-bool DisableAllDebugLog() { return false; }
+bool DisableAllDebugLog() { return KXCONST::DisableAllDebugLog; }
 
-bool DisableAllDebugMode() { return false; }
+bool DisableAllDebugMode() { return KXCONST::DisableAllDebugMode; }
 
 void ShowLoading(bool isHasIconAd, float timeOut) {
-  if (L().ShowLoading) L().ShowLoading(isHasIconAd, timeOut);
+  if (L().ShowLoading) return L().ShowLoading(isHasIconAd, timeOut);
+  if (auto* overlay = Overlay()) overlay->ShowLoading(isHasIconAd, timeOut);
 }
 
 void HideLoading() {
-  if (L().HideLoading) L().HideLoading();
+  if (L().HideLoading) return L().HideLoading();
+  if (auto* overlay = Overlay()) overlay->HideLoading();
 }
 
 std::optional<AdsRemoteValues> RemoteValues() {
   if (L().RemoteValues) return L().RemoteValues();
-  return std::nullopt;
+  auto* r = Store();
+  if (!r) return std::nullopt;
+  AdsRemoteValues v;
+  v.IntervalAppOpenFromStart = r->IntervalAppOpenFromStart;
+  v.IntervalBetweenAppOpen = r->IntervalBetweenAppOpen;
+  v.IntervalBetweenAppOpenInterstitial = r->IntervalBetweenAppOpenInterstitial;
+  v.IntervalBetweenAppOpenRewarded = r->IntervalBetweenAppOpenRewarded;
+  v.IntervalInterstitialFromStart = r->IntervalInterstitialFromStart;
+  v.IntervalBetweenInterstitial = r->IntervalBetweenInterstitial;
+  v.IntervalBetweenInterstitialRewarded = r->IntervalBetweenInterstitialRewarded;
+  v.IntervalBetweenInterstitialAppOpen = r->IntervalBetweenInterstitialAppOpen;
+  v.IntervalReloadNativeAd = r->IntervalReloadNativeAd;
+  v.MaxRetryLoadAd = r->MaxRetryLoadAd;
+  v.WaitAdditionRetryLoadAd = r->WaitAdditionRetryLoadAd;
+  v.WaitWaterfallLoadAd = r->WaitWaterfallLoadAd;
+  v.DisableResetWaterfallWhenLoadSuccess = r->DisableResetWaterfallWhenLoadSuccess;
+  v.EnableShowLoadingAds = r->EnableShowLoadingAds;
+  v.TimeShowLoadingAds = r->TimeShowLoadingAds;
+  v.EnableShowAppOpenWhenLoading = r->EnableShowAppOpenWhenLoading;
+  v.EnableShowAppOpenFirstOpen = r->EnableShowAppOpenFirstOpen;
+  v.TimeWaitShowAppOpenWhenLoading = r->TimeWaitShowAppOpenWhenLoading;
+  v.AdOrderJson = r->AdOrderJson;
+  return v;
 }
 
 int GetIntCustomConfig(const std::string& key) {
   if (L().GetIntCustomConfig) return L().GetIntCustomConfig(key);
-  return 0;
+  auto* r = Store();
+  if (!r) return 0;
+  try {
+    return r->GetIntCustomConfig(key);
+  } catch (const std::exception& e) {
+    // A malformed remote value must not stop an ad request: it counts as unset.
+    engine::Debug::LogError("Remote value " + key + " is not a whole number, using 0: " + e.what());
+    return 0;
+  }
 }
 
 void LogRevenue(const std::string& network, const std::string& adType, const AdPaidData& data) {

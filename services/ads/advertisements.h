@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/engine/engine.h"
-#include "services/ads/ad_event.h"
+#include "services/common/kx_event.h"
 #include "services/ads/ad_settings.h"
 #include "services/ads/ad_types.h"
 #include "services/ads/advertiser.h"
@@ -138,29 +138,29 @@ class Advertisements : public engine::Behaviour {
   void HandlePaidEvent(SupportedAdvertisers advertiser, SupportedAdTypes adType, const AdPaidData& paidData);
 
   // ---- events
-  AdEvent<std::string> OnBannerLoaded;
-  AdEvent<std::string, AdLoadFailedData> OnBannerLoadFailed;
-  AdEvent<std::string> OnBannerShow;
-  AdEvent<std::string> OnInterstitialLoaded;
-  AdEvent<std::string, AdLoadFailedData> OnInterstitialLoadFailed;
-  AdEvent<std::string, std::string> OnInterstitialShow;
-  AdEvent<std::string> OnInterstitialClosed;
-  AdEvent<std::string> OnRewardedLoaded;
-  AdEvent<std::string, AdLoadFailedData> OnRewardedLoadFailed;
-  AdEvent<std::string, std::string> OnRewardedShow;
-  AdEvent<std::string, std::string> OnUserEarnRewarded;
-  AdEvent<std::string> OnRewardedClosed;
-  AdEvent<std::string> OnAppOpenLoaded;
-  AdEvent<std::string, AdLoadFailedData> OnAppOpenLoadFailed;
-  AdEvent<std::string, std::string> OnAppOpenShow;
-  AdEvent<std::string> OnAppOpenClosed;
-  AdEvent<std::string> OnNativeAdLoaded;
-  AdEvent<std::string, AdLoadFailedData> OnNativeAdLoadFailed;
-  AdEvent<std::string, std::string> OnNativeAdShow;
-  AdEvent<std::string, std::string> OnNativeAdHide;
-  AdEvent<std::string, std::string, AdPaidData> OnPaid;
-  AdEvent<SupportedAdTypes> OnAdShow;
-  AdEvent<SupportedAdTypes> OnAdHide;
+  KXEvent<std::string> OnBannerLoaded;
+  KXEvent<std::string, AdLoadFailedData> OnBannerLoadFailed;
+  KXEvent<std::string> OnBannerShow;
+  KXEvent<std::string> OnInterstitialLoaded;
+  KXEvent<std::string, AdLoadFailedData> OnInterstitialLoadFailed;
+  KXEvent<std::string, std::string> OnInterstitialShow;
+  KXEvent<std::string> OnInterstitialClosed;
+  KXEvent<std::string> OnRewardedLoaded;
+  KXEvent<std::string, AdLoadFailedData> OnRewardedLoadFailed;
+  KXEvent<std::string, std::string> OnRewardedShow;
+  KXEvent<std::string, std::string> OnUserEarnRewarded;
+  KXEvent<std::string> OnRewardedClosed;
+  KXEvent<std::string> OnAppOpenLoaded;
+  KXEvent<std::string, AdLoadFailedData> OnAppOpenLoadFailed;
+  KXEvent<std::string, std::string> OnAppOpenShow;
+  KXEvent<std::string> OnAppOpenClosed;
+  KXEvent<std::string> OnNativeAdLoaded;
+  KXEvent<std::string, AdLoadFailedData> OnNativeAdLoadFailed;
+  KXEvent<std::string, std::string> OnNativeAdShow;
+  KXEvent<std::string, std::string> OnNativeAdHide;
+  KXEvent<std::string, std::string, AdPaidData> OnPaid;
+  KXEvent<SupportedAdTypes> OnAdShow;
+  KXEvent<SupportedAdTypes> OnAdHide;
 
   // ---- engine hooks
   void OnApplicationPause(bool paused) override;

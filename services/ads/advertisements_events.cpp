@@ -5,91 +5,91 @@
 
 using KXMobileAds::SupportedAdvertisers;
 
-void Advertisements::HandleBannerLoadedEvent(SupportedAdvertisers a) { OnBannerLoaded.Raise(ToString(a)); }
+void Advertisements::HandleBannerLoadedEvent(SupportedAdvertisers a) { OnBannerLoaded.Invoke(ToString(a)); }
 void Advertisements::HandleBannerLoadFailedEvent(SupportedAdvertisers a, const AdLoadFailedData& data) {
-  OnBannerLoadFailed.Raise(ToString(a), data);
+  OnBannerLoadFailed.Invoke(ToString(a), data);
 }
-void Advertisements::HandleBannerShowEvent(SupportedAdvertisers a) { OnBannerShow.Raise(ToString(a)); }
+void Advertisements::HandleBannerShowEvent(SupportedAdvertisers a) { OnBannerShow.Invoke(ToString(a)); }
 
 // ---- interstitial
-void Advertisements::HandleInterstitialLoadedEvent(SupportedAdvertisers a) { OnInterstitialLoaded.Raise(ToString(a)); }
+void Advertisements::HandleInterstitialLoadedEvent(SupportedAdvertisers a) { OnInterstitialLoaded.Invoke(ToString(a)); }
 void Advertisements::HandleInterstitialLoadFailedEvent(SupportedAdvertisers a, const AdLoadFailedData& data) {
-  OnInterstitialLoadFailed.Raise(ToString(a), data);
+  OnInterstitialLoadFailed.Invoke(ToString(a), data);
 }
 void Advertisements::HandleInterstitialShowEvent(SupportedAdvertisers a) {
-  OnInterstitialShow.Raise(ToString(a), positionShowInterstitial);
+  OnInterstitialShow.Invoke(ToString(a), positionShowInterstitial);
   AdsHost::HideLoading();
 }
 void Advertisements::HandleInterstitialShowFailedEvent(SupportedAdvertisers) {
   StartBannerReturn();
-  OnAdHide.Raise(SupportedAdTypes::Interstitial);
+  OnAdHide.Invoke(SupportedAdTypes::Interstitial);
   AdsHost::HideLoading();
 }
 void Advertisements::HandleInterstitialClosedEvent(SupportedAdvertisers a) {
   StartBannerReturn();
-  OnInterstitialClosed.Raise(ToString(a));
-  OnAdHide.Raise(SupportedAdTypes::Interstitial);
+  OnInterstitialClosed.Invoke(ToString(a));
+  OnAdHide.Invoke(SupportedAdTypes::Interstitial);
 }
 
 // ---- rewarded
-void Advertisements::HandleRewardedLoadedEvent(SupportedAdvertisers a) { OnRewardedLoaded.Raise(ToString(a)); }
+void Advertisements::HandleRewardedLoadedEvent(SupportedAdvertisers a) { OnRewardedLoaded.Invoke(ToString(a)); }
 void Advertisements::HandleRewardedLoadFailedEvent(SupportedAdvertisers a, const AdLoadFailedData& data) {
-  OnRewardedLoadFailed.Raise(ToString(a), data);
+  OnRewardedLoadFailed.Invoke(ToString(a), data);
 }
 void Advertisements::HandleRewardedShowEvent(SupportedAdvertisers a) {
-  OnRewardedShow.Raise(ToString(a), positionShowRewarded);
+  OnRewardedShow.Invoke(ToString(a), positionShowRewarded);
   AdsHost::HideLoading();
 }
 void Advertisements::HandleRewardShowFailedEvent(SupportedAdvertisers) {
   StartBannerReturn();
   AdsHost::HideLoading();
-  OnAdHide.Raise(SupportedAdTypes::Rewarded);
+  OnAdHide.Invoke(SupportedAdTypes::Rewarded);
 }
 void Advertisements::HandleUserEarnRewardedEvent(SupportedAdvertisers a) {
-  OnUserEarnRewarded.Raise(ToString(a), positionShowRewarded);
+  OnUserEarnRewarded.Invoke(ToString(a), positionShowRewarded);
 }
 void Advertisements::HandleRewardedClosedEvent(SupportedAdvertisers a) {
   StartBannerReturn();
-  OnRewardedClosed.Raise(ToString(a));
-  OnAdHide.Raise(SupportedAdTypes::Rewarded);
+  OnRewardedClosed.Invoke(ToString(a));
+  OnAdHide.Invoke(SupportedAdTypes::Rewarded);
 }
 
 // ---- app open
-void Advertisements::HandleAppOpenLoadedEvent(SupportedAdvertisers a) { OnAppOpenLoaded.Raise(ToString(a)); }
+void Advertisements::HandleAppOpenLoadedEvent(SupportedAdvertisers a) { OnAppOpenLoaded.Invoke(ToString(a)); }
 void Advertisements::HandleAppOpenLoadFailedEvent(SupportedAdvertisers a, const AdLoadFailedData& data) {
-  OnAppOpenLoadFailed.Raise(ToString(a), data);
+  OnAppOpenLoadFailed.Invoke(ToString(a), data);
 }
 void Advertisements::HandleAppOpenShowEvent(SupportedAdvertisers a) {
-  OnAppOpenShow.Raise(ToString(a), positionShowAppOpen);
+  OnAppOpenShow.Invoke(ToString(a), positionShowAppOpen);
   AdsHost::HideLoading();
 }
 void Advertisements::HandleAppOpenShowFailedEvent(SupportedAdvertisers) {
   StartBannerReturn();
   AdsHost::HideLoading();
-  OnAdHide.Raise(SupportedAdTypes::AppOpen);
+  OnAdHide.Invoke(SupportedAdTypes::AppOpen);
 }
 void Advertisements::HandleAppOpenClosedEvent(SupportedAdvertisers a) {
   StartBannerReturn();
-  OnAppOpenClosed.Raise(ToString(a));
-  OnAdHide.Raise(SupportedAdTypes::AppOpen);
+  OnAppOpenClosed.Invoke(ToString(a));
+  OnAdHide.Invoke(SupportedAdTypes::AppOpen);
 }
 
 // ---- native
-void Advertisements::HandleNativeAdLoadedEvent(SupportedAdvertisers a) { OnNativeAdLoaded.Raise(ToString(a)); }
+void Advertisements::HandleNativeAdLoadedEvent(SupportedAdvertisers a) { OnNativeAdLoaded.Invoke(ToString(a)); }
 void Advertisements::HandleNativeAdLoadFailedEvent(SupportedAdvertisers a, const AdLoadFailedData& data) {
-  OnNativeAdLoadFailed.Raise(ToString(a), data);
+  OnNativeAdLoadFailed.Invoke(ToString(a), data);
 }
 void Advertisements::HandleNativeAdShowEvent(SupportedAdvertisers a) {
   nativeAdHideBanner = true;
-  OnNativeAdShow.Raise(ToString(a), positionShowNativeAd);
+  OnNativeAdShow.Invoke(ToString(a), positionShowNativeAd);
 }
 void Advertisements::HandleNativeAdHideEvent(const std::string& position) {
-  OnNativeAdHide.Raise(currentNativeAdvertiser ? NameOf(currentNativeAdvertiser) : "Unknown", position);
+  OnNativeAdHide.Invoke(currentNativeAdvertiser ? NameOf(currentNativeAdvertiser) : "Unknown", position);
 }
 
 // ---- revenue
 void Advertisements::HandlePaidEvent(SupportedAdvertisers advertiser, SupportedAdTypes adType,
                                      const AdPaidData& paidData) {
-  OnPaid.Raise(ToString(advertiser), ToString(adType), paidData);
+  OnPaid.Invoke(ToString(advertiser), ToString(adType), paidData);
   AdsHost::LogRevenue(ToString(advertiser), ToString(adType), paidData);
 }

@@ -192,7 +192,7 @@ engine::Coroutine Advertisements::LoadingOverlayWait() {
 
 void Advertisements::AfterFullScreenShow(SupportedAdTypes format) {
   HideBanner();
-  OnAdShow.Raise(format);
+  OnAdShow.Invoke(format);
 }
 
 engine::Coroutine Advertisements::DelayShowInterstitial(ICustomAds* ads, std::function<void()> closed) {

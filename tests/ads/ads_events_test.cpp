@@ -16,9 +16,9 @@ TEST_F(EventsTest, ClosedInterstitialRaisesClosedThenHideAndTheBannerReturns) {
   ads->ShowBanner(BannerPosition::BOTTOM, BannerType::Adaptive);
   ASSERT_TRUE(ads->IsBannerOnScreen());
   std::vector<std::string> seen;
-  ads->OnInterstitialShow.Subscribe([&](std::string n, std::string p) { seen.push_back("show " + n + " " + p); });
-  ads->OnInterstitialClosed.Subscribe([&](std::string n) { seen.push_back("closed " + n); });
-  ads->OnAdHide.Subscribe([&](SupportedAdTypes t) { seen.push_back("hide " + ToString(t)); });
+  ads->OnInterstitialShow.Add([&](std::string n, std::string p) { seen.push_back("show " + n + " " + p); });
+  ads->OnInterstitialClosed.Add([&](std::string n) { seen.push_back("closed " + n); });
+  ads->OnAdHide.Add([&](SupportedAdTypes t) { seen.push_back("hide " + ToString(t)); });
   RunUntil(10);
   bool closed = false;
   ads->ShowInterstitial("level_end", std::function<void()>([&] { closed = true; }));
@@ -46,8 +46,8 @@ TEST_F(EventsTest, ShowFailureRaisesHideWithoutClosedAndReturnsTheBanner) {
   ads->ShowBanner(BannerPosition::BOTTOM, BannerType::Adaptive);
   int closedEvents = 0;
   std::vector<SupportedAdTypes> hidden;
-  ads->OnInterstitialClosed.Subscribe([&](std::string) { ++closedEvents; });
-  ads->OnAdHide.Subscribe([&](SupportedAdTypes t) { hidden.push_back(t); });
+  ads->OnInterstitialClosed.Add([&](std::string) { ++closedEvents; });
+  ads->OnAdHide.Add([&](SupportedAdTypes t) { hidden.push_back(t); });
   ads->HandleInterstitialShowFailedEvent(A::Admob);
   EXPECT_EQ(closedEvents, 0);
   EXPECT_EQ(hidden, std::vector<SupportedAdTypes>{SupportedAdTypes::Interstitial});
@@ -81,7 +81,7 @@ TEST_F(EventsTest, PaidEventReachesAttributionWithOrWithoutSubscribers) {
   EXPECT_EQ(revenue[0].data.CurrencyCode, "USD");
 
   std::vector<std::string> order;
-  ads->OnPaid.Subscribe([&](std::string n, std::string t, AdPaidData) { order.push_back(n + " " + t); });
+  ads->OnPaid.Add([&](std::string n, std::string t, AdPaidData) { order.push_back(n + " " + t); });
   ads->HandlePaidEvent(A::Admob, SupportedAdTypes::Banner, paid);
   EXPECT_EQ(order, std::vector<std::string>{"Admob Banner"});
   EXPECT_EQ(revenue.size(), 2u);
@@ -91,8 +91,8 @@ TEST_F(EventsTest, ShowEventsCarryThePlacementOfTheLastAcceptedRequest) {
   auto* ads = Init(SettingsJson({{A::Admob}}));
   Adapter(A::Admob)->rewardReady = true;
   std::vector<std::string> seen;
-  ads->OnRewardedShow.Subscribe([&](std::string, std::string p) { seen.push_back("show " + p); });
-  ads->OnUserEarnRewarded.Subscribe([&](std::string, std::string p) { seen.push_back("earn " + p); });
+  ads->OnRewardedShow.Add([&](std::string, std::string p) { seen.push_back("show " + p); });
+  ads->OnUserEarnRewarded.Add([&](std::string, std::string p) { seen.push_back("earn " + p); });
   ads->ShowRewardedVideo("first", std::function<void(bool)>([](bool) {}));
   ads->ShowRewardedVideo("second", std::function<void(bool)>([](bool) {}));
   ads->HandleRewardedShowEvent(A::Admob);

@@ -36,7 +36,9 @@ TEST_F(ManagerTest, RewardedCompletion) {
     RunSeconds(3);
     EXPECT_EQ(static_cast<int>(results.size()), c.calls);
     for (bool r : results) EXPECT_TRUE(r);
-    if (auto* admob = Adapter(A::Admob)) EXPECT_EQ(admob->rewardShows, c.shows);
+    if (auto* admob = Adapter(A::Admob)) {
+      EXPECT_EQ(admob->rewardShows, c.shows);
+    }
   }
 }
 

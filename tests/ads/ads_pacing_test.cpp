@@ -85,7 +85,7 @@ TEST_F(PacingTest, LoadingOverlayShowsForTheRemoteTimeBeforeTheAd) {
   auto* admob = Adapter(A::Admob);
   admob->interReady = true;
   std::vector<SupportedAdTypes> shown;
-  ads->OnAdShow.Subscribe([&](SupportedAdTypes t) { shown.push_back(t); });
+  ads->OnAdShow.Add([&](SupportedAdTypes t) { shown.push_back(t); });
   RunUntil(10);
   RequestInterstitial(ads, admob);
   ASSERT_EQ(overlay.size(), 1u);
