@@ -87,6 +87,11 @@ int GetIntCustomConfig(const std::string& key) {
   }
 }
 
+int UserActiveSession() {
+  if (L().UserActiveSession) return L().UserActiveSession();
+  return KXMOD::initialized() ? KXMOD::Instance()->userActiveData.UserActiveSession : 0;
+}
+
 void LogRevenue(const std::string& network, const std::string& adType, const AdPaidData& data) {
   if (L().LogRevenue) L().LogRevenue(network, adType, data);
 }

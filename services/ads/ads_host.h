@@ -37,6 +37,9 @@ void HideLoading();
 std::optional<AdsRemoteValues> RemoteValues();
 int GetIntCustomConfig(const std::string& key);
 
+// ---- start-up: the process start count (0 before the bootstrap ran)
+int UserActiveSession();
+
 // ---- attribution
 void LogRevenue(const std::string& network, const std::string& adType, const AdPaidData& data);
 
@@ -51,6 +54,7 @@ struct Links {
   std::function<void()> HideLoading;
   std::function<std::optional<AdsRemoteValues>()> RemoteValues;
   std::function<int(const std::string&)> GetIntCustomConfig;
+  std::function<int()> UserActiveSession;
   std::function<void(const std::string&, const std::string&, const AdPaidData&)> LogRevenue;
 };
 void SetLinks(Links links);

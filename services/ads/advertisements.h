@@ -71,6 +71,9 @@ class Advertisements : public engine::Behaviour {
   // multiple of "intervel_collapsible_banner" and at least "level_start_collapsible_banner".
   static bool IsCollapsibleBannerLevel(int levelNumber, int interval, int levelStart);
   bool IsCollapsibleBannerNow() const;
+  // Whether app-open ads may be loaded in this run: the process start count has reached
+  // "session_show_appopen".
+  static bool IsAppOpenSessionAllowed();
 
   // ---- consent
   void SetUserConsent(bool accept);

@@ -47,6 +47,10 @@ bool Advertisements::IsCollapsibleBannerNow() const {
                                   AdsHost::GetIntCustomConfig("level_start_collapsible_banner"));
 }
 
+bool Advertisements::IsAppOpenSessionAllowed() {
+  return AdsHost::UserActiveSession() >= AdsHost::GetIntCustomConfig("session_show_appopen");
+}
+
 // ---------------------------------------------------------------- interstitial
 
 void Advertisements::ShowInterstitial(const std::string& position, std::function<void()> InterstitialClosed) {

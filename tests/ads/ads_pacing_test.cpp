@@ -174,5 +174,13 @@ TEST_F(PacingTest, CollapsibleBannerUsesTheShownLevelNumber) {
   EXPECT_FALSE(ads->IsCollapsibleBannerNow());
 }
 
+TEST_F(PacingTest, AppOpenLoadsFromTheConfiguredSession) {
+  custom["session_show_appopen"] = 3;
+  for (auto [start, allowed] : {std::pair{1, false}, {2, false}, {3, true}, {4, true}}) {
+    session = start;
+    EXPECT_EQ(Advertisements::IsAppOpenSessionAllowed(), allowed) << start;
+  }
+}
+
 }  // namespace
 }  // namespace ads_test

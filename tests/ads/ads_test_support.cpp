@@ -52,6 +52,7 @@ void AdsTest::SetUp() {
     auto it = custom.find(key);
     return it == custom.end() ? 0 : it->second;
   };
+  links.UserActiveSession = [this] { return session; };
   links.LogRevenue = [this](const std::string& n, const std::string& t, const AdPaidData& d) {
     revenue.push_back({n, t, d});
   };

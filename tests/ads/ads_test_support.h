@@ -96,6 +96,7 @@ class AdsTest : public testing_support::EngineTest {
 
   testing_support::TempDir assets;
   int level = 0;
+  int session = 1;
   std::map<std::string, int> custom;
   std::optional<AdsRemoteValues> remote;
   struct OverlayCall { bool show; double at; };
