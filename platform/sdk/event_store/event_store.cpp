@@ -33,15 +33,19 @@ void EventStore::EnsureTable(const std::string& createSql) {
 bool EventStore::Open() {
   std::string file = FilePath();
   if (_db && _path == file) return true;
+  if (!_db && _failedPath == file) return false;  // said once already; the game goes on without it
   Close();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
   if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    engine::Debug::LogError("EventStore: cannot open " + file + ": " + (_db ? sqlite3_errmsg(_db) : "out of memory"));
+    engine::Debug::LogError("EventStore: cannot open " + file + ": " + (_db ? sqlite3_errmsg(_db) : "out of memory") +
+                            "; events are not recorded");
     Close();
+    _failedPath = file;
     return false;
   }
   _path = file;
+  _failedPath.clear();
   sqlite3_busy_timeout(_db, 2000);
   // WAL with NORMAL sync: a committed row survives a crash of the process, and readers
   // (the sqlite3 tool) never block the game.

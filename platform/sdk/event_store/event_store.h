@@ -50,6 +50,7 @@ class EventStore {
 
   sqlite3* _db = nullptr;
   std::string _path;
+  std::string _failedPath;  // the file that could not be opened, so the error is logged once
   std::vector<std::string> _tables;
   std::map<std::string, sqlite3_stmt*> _statements;
 };
