@@ -1,6 +1,7 @@
 #include "services/ads/ads_host.h"
 
 #include "platform/engine/debug.h"
+#include "services/analytics/kx_adjust.h"
 #include "services/bootstrap/kx_mod.h"
 #include "services/common/kx_common.h"
 #include "services/common/kx_const.h"
@@ -93,7 +94,8 @@ int UserActiveSession() {
 }
 
 void LogRevenue(const std::string& network, const std::string& adType, const AdPaidData& data) {
-  if (L().LogRevenue) L().LogRevenue(network, adType, data);
+  if (L().LogRevenue) return L().LogRevenue(network, adType, data);
+  if (auto* adjust = KXMOD::Adjust()) adjust->LogRevenue(network, adType, data);
 }
 
 void SetCurrentLevelProvider(std::function<int()> provider) { LevelProvider() = std::move(provider); }

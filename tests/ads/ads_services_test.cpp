@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/sdk/event_store/event_store.h"
 #include "services/bootstrap/kx_mod.h"
 #include "services/common/kx_common.h"
 #include "services/remote_config/kx_remote_config.h"
 #include "tests/ads/ads_test_support.h"
+#include "tests/support/sqlite_rows.h"
 
 namespace ads_test {
 namespace {
@@ -18,7 +20,7 @@ class ServicesTest : public AdsTest {
   void SetUp() override {
     AdsTest::SetUp();
     AdsHost::SetLinks({});  // the real overlay, store and attribution
-    for (const char* name : {"ModSettingsData.json", "CommonSettingsData.json"})
+    for (const char* name : {"ModSettingsData.json", "CommonSettingsData.json", "AdjustSettingsData.json"})
       std::filesystem::copy_file(std::filesystem::path(MB_SOURCE_DIR) / "assets" / name, assets.path() / name);
   }
   // Serves the remote document and runs the start-up until the fetch is handled.
@@ -66,6 +68,29 @@ TEST_F(ServicesTest, LevelGateAndOrderingComeFromTheStore) {
   level = 2;
   ads->ShowInterstitial("x", std::function<void()>([] {}));
   EXPECT_EQ(admob->interShows, 1);
+}
+
+TEST_F(ServicesTest, PaidImpressionReachesAttributionWithoutSubscribers) {
+  StartServices(json::object());
+  auto* ads = Init(SettingsJson({{A::Admob}}));
+  ASSERT_FALSE(ads->OnPaid.HasHandlers());
+  AdPaidData paid;
+  paid.DefaultValue = paid.MicroValue = 750;
+  paid.Value = static_cast<double>(750.0f / 1000000.0f);
+  paid.CurrencyCode = "USD";
+  paid.AdUnit = "test-admob-interstitial-a";
+  paid.Mediation = "AdMob Network";
+  ads->HandlePaidEvent(A::Admob, SupportedAdTypes::Interstitial, paid);
+  auto rows = testing_support::QueryRows(sdk::EventStore::FilePath(),
+                                         "SELECT source, currency, network, ad_unit, partner_params_json, revenue "
+                                         "FROM attribution_ad_revenue");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0][0], "admob_sdk");
+  EXPECT_EQ(rows[0][1], "USD");
+  EXPECT_EQ(rows[0][2], "AdMob Network");
+  EXPECT_EQ(rows[0][3], "test-admob-interstitial-a");
+  EXPECT_EQ(rows[0][4], R"({"ad_format":"Interstitial"})");
+  EXPECT_NEAR(std::stod(rows[0][5]), 0.00075, 1e-9);
 }
 
 }  // namespace
