@@ -65,6 +65,10 @@ TEST_F(KXCommonTest, SettingsPublishTheFlags) {
   EXPECT_TRUE(KXConfig::EnableNetworkReachable);
   EXPECT_FALSE(KXConfig::EnableInternetConnection);
   EXPECT_EQ(KXConfig::IntervalCheckInternetConnection, 12);
+  EXPECT_EQ(KXConfig::DomainsCheckInternet, std::vector<std::string>{"https://127.0.0.1/"});
+  Restart();
+  Start(R"({"DomainsCheckInternet": ["http://127.0.0.1:8080/"]})");
+  EXPECT_EQ(KXConfig::DomainsCheckInternet, std::vector<std::string>{"http://127.0.0.1:8080/"});
 }
 
 TEST_F(KXCommonTest, MissingSettingsAreReportedAndTheLayerStillStarts) {
