@@ -4,6 +4,7 @@
 
 #include "content/content.h"
 #include "game/save/data_automation.h"
+#include "services/ads/ads_automation.h"
 #include "services/analytics/analytics_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
@@ -27,6 +28,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   engine::Automation::RegisterCoreCommands();
   RegisterDataAutomation();
   RegisterAnalyticsAutomation();
+  RegisterAdsAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {
     engine::Debug::LogError("Cannot start: no scene named '" + scene + "'");
