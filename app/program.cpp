@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "content/content.h"
+#include "platform/android/android_bridge.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
+#include "platform/gui/gui_automation.h"
 
 namespace app {
 
@@ -21,8 +23,10 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   eo.dataDir = options.dataDir;
   eo.seed = options.seed;
   engine::Engine::Create(eo);
+  engine::InstallAndroidBridge();
   content::RegisterAll();
   engine::Automation::RegisterCoreCommands();
+  engine::RegisterGuiAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {
     engine::Debug::LogError("Cannot start: no scene named '" + scene + "'");
