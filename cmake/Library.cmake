@@ -16,7 +16,7 @@ function(mb_test name dir)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_link_libraries(${name} PRIVATE mb_test_support ${ARG_DEPS} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE mb_test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "MB_ASSETS_DIR=${MB_ASSETS_DIR};SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -38,5 +38,6 @@ void BaseController::InvokeAction(const std::vector<std::function<void()>>* acti
 
 void BaseController::RemoveAllChildren(engine::Transform* parent) {
   if (!parent) return;
-  for (auto* child : parent->children()) engine::Destroy(child->gameObject());
+  auto children = parent->children();  // destroying outside a frame detaches at once
+  for (auto* child : children) engine::Destroy(child->gameObject());
 }

@@ -1,0 +1,181 @@
+// Hook order, activation, deferred destroy and weak references.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+using namespace engine;
+using testing_support::EngineTest;
+
+std::vector<std::string>* g_events = nullptr;
+
+class Recorder : public Behaviour {
+ public:
+  std::string label = "r";
+  void Awake() override { Note("Awake"); }
+  void OnEnable() override { Note("OnEnable"); }
+  void Start() override { Note("Start"); }
+  void Update() override { Note("Update"); }
+  void LateUpdate() override { Note("LateUpdate"); }
+  void OnDisable() override { Note("OnDisable"); }
+  void OnDestroy() override { Note("OnDestroy"); }
+  void OnApplicationPause(bool p) override { Note(p ? "Pause" : "Resume"); }
+
+ private:
+  void Note(const char* e) {
+    if (g_events) g_events->push_back(label + ":" + e);
+  }
+};
+
+class LifecycleTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    g_events = &events;
+  }
+  void TearDown() override {
+    g_events = nullptr;
+    EngineTest::TearDown();
+  }
+  std::vector<std::string> events;
+};
+
+TEST_F(LifecycleTest, HooksRunInFrameOrder) {
+  auto* go = GameObject::Create("A");
+  go->AddComponent<Recorder>();
+  EXPECT_EQ(events, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+  Step();
+  Step();
+  go->SetActive(false);
+  Destroy(go);
+  EXPECT_EQ(events, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate",
+                                              "r:Update", "r:LateUpdate", "r:OnDisable", "r:OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, ConstructionScopeDefersHooksUntilTheTreeIsBuilt) {
+  {
+    Engine::ConstructionScope scope;
+    auto* go = GameObject::Create("A");
+    auto* r = go->AddComponent<Recorder>();
+    r->label = "set-before-awake";
+    EXPECT_TRUE(events.empty());
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"set-before-awake:Awake", "set-before-awake:OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnFirstActivation) {
+  auto* parent = GameObject::Create("P");
+  parent->SetActive(false);
+  auto* child = GameObject::Create("C", parent->transform());
+  child->AddComponent<Recorder>();
+  Step();
+  EXPECT_TRUE(events.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"r:Awake", "r:OnEnable"}));
+  Step();
+  EXPECT_EQ(events.back(), "r:LateUpdate");
+}
+
+TEST_F(LifecycleTest, DisabledBehaviourSkipsUpdateButStillWakes) {
+  auto* go = GameObject::Create("A");
+  auto* r = go->AddComponent<Recorder>();
+  r->SetEnabled(false);
+  Step();
+  EXPECT_EQ(events, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:OnDisable"}));
+  r->SetEnabled(true);
+  Step();
+  EXPECT_EQ(events.back(), "r:LateUpdate");
+  EXPECT_EQ(std::count(events.begin(), events.end(), "r:Start"), 1);
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesRefs) {
+  struct SelfDestroyer : Behaviour {
+    bool updatedAfterDestroy = false;
+    bool destroyed = false;
+    void Update() override {
+      if (destroyed) updatedAfterDestroy = true;
+      destroyed = true;
+      Destroy(gameObject());
+      // Still usable for the rest of the frame.
+      EXPECT_NE(gameObject()->transform(), nullptr);
+    }
+  };
+  auto* go = GameObject::Create("A");
+  auto* child = GameObject::Create("Child", go->transform());
+  auto* s = go->AddComponent<SelfDestroyer>();
+  Ref<GameObject> ref(go), childRef(child);
+  Ref<SelfDestroyer> compRef(s);
+  Step();
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(childRef);
+  EXPECT_FALSE(compRef);
+  EXPECT_EQ(GameObject::Find("A"), nullptr);
+  Step();
+}
+
+TEST_F(LifecycleTest, DestroyedComponentLeavesItsObject) {
+  auto* go = GameObject::Create("A");
+  auto* r = go->AddComponent<Recorder>();
+  Ref<Recorder> ref(r);
+  Destroy(r);
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  EXPECT_EQ(events.back(), "r:OnDestroy");
+}
+
+TEST_F(LifecycleTest, PauseReachesActiveComponents) {
+  auto* go = GameObject::Create("A");
+  go->AddComponent<Recorder>();
+  Engine::Get().SendApplicationPause(true);
+  EXPECT_EQ(events.back(), "r:Pause");
+}
+
+TEST_F(LifecycleTest, ExceptionInAHookIsLoggedAndTheFrameGoesOn) {
+  struct Thrower : Behaviour {
+    void Update() override { throw std::runtime_error("boom"); }
+  };
+  GameObject::Create("T")->AddComponent<Thrower>();
+  GameObject::Create("A")->AddComponent<Recorder>();
+  Step();
+  EXPECT_TRUE(log->Contains("boom"));
+  EXPECT_EQ(events.back(), "r:LateUpdate");
+}
+
+TEST_F(LifecycleTest, FindByPathAndTag) {
+  auto* root = GameObject::Create("Root");
+  auto* child = GameObject::Create("Child", root->transform());
+  child->SetTag("Player");
+  EXPECT_EQ(GameObject::Find("Root/Child"), child);
+  EXPECT_EQ(GameObject::Find("Child"), child);
+  EXPECT_EQ(GameObject::Find("Other/Child"), nullptr);
+  EXPECT_EQ(GameObject::FindWithTag("Player"), child);
+  child->SetActive(false);
+  EXPECT_EQ(GameObject::Find("Root/Child"), nullptr);
+}
+
+TEST_F(LifecycleTest, WorldTransformFollowsParent) {
+  auto* parent = GameObject::Create("P");
+  parent->transform()->SetPosition({1, 0, 0});
+  parent->transform()->SetLocalScale(glm::vec3(2.0f));
+  auto* child = GameObject::Create("C", parent->transform());
+  child->transform()->SetLocalPosition({1, 0, 0});
+  EXPECT_NEAR(child->transform()->position().x, 3.0f, 1e-5);
+  child->transform()->SetParent(nullptr, true);
+  EXPECT_NEAR(child->transform()->position().x, 3.0f, 1e-5);
+  EXPECT_NEAR(child->transform()->localScale().x, 2.0f, 1e-5);
+}
+
+TEST_F(LifecycleTest, LookAtFacesTheTargetWithForward) {
+  auto* go = GameObject::Create("A");
+  go->transform()->LookAt({5, 0, 0});
+  auto f = go->transform()->forward();
+  EXPECT_NEAR(f.x, 1.0f, 1e-5);
+  EXPECT_NEAR(f.z, 0.0f, 1e-5);
+  EXPECT_NEAR(go->transform()->up().y, 1.0f, 1e-5);
+}
+
+}  // namespace

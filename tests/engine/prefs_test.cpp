@@ -1,0 +1,78 @@
+// The preferences store: typed values, restarts, and a crash in the middle of writes.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/prefs.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+using namespace engine;
+using testing_support::EngineTest;
+
+class PrefsTest : public EngineTest {};
+
+TEST_F(PrefsTest, TypedValuesSurviveARestart) {
+  PlayerPrefs::SetInt("level", 7);
+  PlayerPrefs::SetFloat("volume", 0.25f);
+  PlayerPrefs::SetString("UserData", "{\"Gem\":5000000000,\"Name\":\"a'b\\\"c\"}");
+  PlayerPrefs::SetInt("level", 8);
+  Restart();
+  EXPECT_EQ(PlayerPrefs::GetInt("level"), 8);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume"), 0.25f);
+  EXPECT_EQ(PlayerPrefs::GetString("UserData"), "{\"Gem\":5000000000,\"Name\":\"a'b\\\"c\"}");
+  EXPECT_TRUE(PlayerPrefs::HasKey("volume"));
+  PlayerPrefs::DeleteKey("volume");
+  EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
+  EXPECT_EQ(PlayerPrefs::GetInt("missing", -1), -1);
+}
+
+TEST_F(PrefsTest, WrongTypeReadsTheDefault) {
+  PlayerPrefs::SetString("s", "12");
+  EXPECT_EQ(PlayerPrefs::GetInt("s", 3), 3);
+  EXPECT_EQ(PlayerPrefs::All().size(), 1u);
+}
+
+// A process killed with SIGKILL in a burst of writes leaves every record whole: each key
+// it wrote holds its full value, and the keys form an unbroken run.
+TEST_F(PrefsTest, KillNineInABurstOfWritesLeavesNoHalfRecord) {
+  auto valueFor = [](int i) { return std::string(2000 + i % 7, static_cast<char>('a' + i % 26)); };
+  int pipefd[2];
+  ASSERT_EQ(pipe(pipefd), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(pipefd[0]);
+    for (int i = 0;; ++i) {
+      PlayerPrefs::SetString("k" + std::to_string(i), valueFor(i));
+      PlayerPrefs::SetInt("count", i + 1);
+      if (i % 20 == 19) {
+        char b = 1;
+        if (write(pipefd[1], &b, 1) != 1) _exit(3);
+      }
+    }
+  }
+  close(pipefd[1]);
+  char b;
+  for (int signals = 0; signals < 5; ++signals) ASSERT_EQ(read(pipefd[0], &b, 1), 1);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(pipefd[0]);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  Restart();
+  int count = PlayerPrefs::GetInt("count");
+  ASSERT_GE(count, 100);
+  for (int i = 0; i < count; ++i) ASSERT_EQ(PlayerPrefs::GetString("k" + std::to_string(i)), valueFor(i)) << i;
+  // The one write that may have been in flight is either whole or absent.
+  if (PlayerPrefs::HasKey("k" + std::to_string(count))) {
+    EXPECT_EQ(PlayerPrefs::GetString("k" + std::to_string(count)), valueFor(count));
+  }
+  EXPECT_FALSE(PlayerPrefs::HasKey("k" + std::to_string(count + 1)));
+}
+
+}  // namespace
