@@ -1,5 +1,7 @@
 #include "game/enemies/environment_manager.h"
 
+#include "game/config/game_config.h"
+#include "game/save/data_manager.h"
 #include "platform/engine/debug.h"
 
 engine::Ref<EnvironmentManager> EnvironmentManager::_instance;
@@ -7,6 +9,10 @@ engine::Ref<EnvironmentManager> EnvironmentManager::_instance;
 EnvironmentManager* EnvironmentManager::Instance() { return _instance.Get(); }
 
 void EnvironmentManager::Awake() { _instance = this; }
+
+void EnvironmentManager::CheckEnvironment() {
+  CheckEnvironment(DataManager::Instance().UserData.CurrentLevel(), GameConfig::Instance().levelsPerSection);
+}
 
 void EnvironmentManager::CheckEnvironment(int currentLevel, int levelsPerSection) {
   if (levelsPerSection <= 0) {

@@ -15,7 +15,9 @@ class EnvironmentManager : public engine::Behaviour {
   // One scenery per section, used in turn when there are more sections than sceneries.
   std::vector<MapDataPtr> mapReference;
 
-  // Brings scenery and background up to date with the level (levelsPerSection > 0).
+  // Brings scenery and background up to date with the saved current level.
+  void CheckEnvironment();
+  // The same for an explicit level and section length (levelsPerSection > 0).
   void CheckEnvironment(int currentLevel, int levelsPerSection);
 
   // Map data of the shown section (through GetMapData, so past the list: the first).
