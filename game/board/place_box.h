@@ -7,9 +7,10 @@
 #include <glm/vec3.hpp>
 
 #include "platform/engine/engine.h"
+#include "platform/render/material.h"
 
 class Unit;
-namespace engine { class MeshRenderer; }
+namespace engine { class Renderer; }
 
 class PlaceBox : public engine::Behaviour {
  public:
@@ -20,7 +21,7 @@ class PlaceBox : public engine::Behaviour {
   engine::Ref<Unit> currentUnit;
   bool placeable = true;
   std::function<void(PlaceBox*)> OnUnitPlace;
-  engine::MeshRenderer* renderer = nullptr;
+  engine::Renderer* renderer = nullptr;
 
   Unit* unit() const { return currentUnit.Get(); }
 
@@ -38,4 +39,6 @@ class PlaceBox : public engine::Behaviour {
 
  private:
   void SetFrame(bool selected);
+
+  engine::MaterialPropertyBlock _propertyBlock;
 };

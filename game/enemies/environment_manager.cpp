@@ -3,6 +3,7 @@
 #include "game/config/game_config.h"
 #include "game/save/data_manager.h"
 #include "platform/engine/debug.h"
+#include "platform/render/camera.h"
 
 engine::Ref<EnvironmentManager> EnvironmentManager::_instance;
 
@@ -52,5 +53,6 @@ MapDataPtr EnvironmentManager::GetMapData(int index) const {
 }
 
 void EnvironmentManager::ApplyBackground(const MapDataPtr& map) {
-  (void)map;
+  engine::Camera* camera = engine::Camera::main();
+  if (camera && map) camera->backgroundColor = map->environmentColor;
 }
