@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/enemies/environment_manager.h"
+#include "platform/render/mesh_renderer.h"
 
 namespace content {
 
@@ -47,18 +48,29 @@ struct SceneryStyle {
   const char* decorName;
 };
 
+glm::vec4 Colour(Rgb c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f}; }
+
+void AddRenderer(GameObject& go, engine::PrimitiveType shape, Rgb colour) {
+  auto* renderer = go.AddComponent<engine::MeshRenderer>();
+  renderer->SetPrimitive(shape);
+  renderer->SetSharedMaterial(std::make_shared<engine::Material>(go.name(), Colour(colour)));
+}
+
 // The scenery model: a ground slab and a few pieces of decor along both sides.
 engine::PrefabPtr SceneryModel(const SceneryStyle& style) {
-  std::string decorName = style.decorName;
-  return engine::Resources::RegisterPrefab(std::string("Scenery_") + style.name, [decorName](GameObject& root) {
+  SceneryStyle copy = style;
+  return engine::Resources::RegisterPrefab(std::string("Scenery_") + style.name, [copy](GameObject& root) {
     auto* ground = GameObject::Create("Ground", root.transform());
     ground->SetTag("Ground");
     ground->transform()->SetLocalScale({14.0f, 0.2f, 24.0f});
     ground->transform()->SetLocalPosition({0.0f, -0.1f, 0.0f});
+    AddRenderer(*ground, engine::PrimitiveType::Cube, copy.ground);
     for (int i = 0; i < 6; ++i) {
-      auto* decor = GameObject::Create(decorName + std::to_string(i), root.transform());
+      auto* decor = GameObject::Create(std::string(copy.decorName) + std::to_string(i), root.transform());
       float side = i % 2 == 0 ? -1.0f : 1.0f;
-      decor->transform()->SetLocalPosition({side * 6.0f, 0.0f, -8.0f + static_cast<float>(i / 2) * 8.0f});
+      decor->transform()->SetLocalPosition({side * 6.0f, 0.75f, -8.0f + static_cast<float>(i / 2) * 8.0f});
+      decor->transform()->SetLocalScale({1.0f, 1.5f, 1.0f});
+      AddRenderer(*decor, engine::PrimitiveType::Cylinder, copy.decor);
     }
   });
 }
