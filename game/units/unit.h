@@ -90,7 +90,7 @@ class Unit : public engine::Behaviour {
 
   // ---- engine hooks
   void Awake() override;
-  void OnEnable() override;
+  void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -109,7 +109,6 @@ class Unit : public engine::Behaviour {
   engine::Collider* _collider = nullptr;
   engine::Healthbar* _healthbar = nullptr;
   int32_t _currentHealth = 0;
-  bool _healthInitialised = false;
   float _attackCooldown = 0.0f;
   bool _moving = false;
   bool _dead = false;
