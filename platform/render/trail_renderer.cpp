@@ -1,0 +1,39 @@
+#include "platform/render/trail_renderer.h"
+
+#include <glm/geometric.hpp>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+#include "platform/render/render_world.h"
+
+namespace engine {
+
+float TrailRenderer::WidthAt(float t) const { return (startWidth + (endWidth - startWidth) * t) * widthMultiplier; }
+glm::vec4 TrailRenderer::ColorAt(float t) const { return startColor + (endColor - startColor) * t; }
+
+void TrailRenderer::OnEnable() {
+  _world = &RenderWorld::Get();
+  _world->trailRenderers.Add(this);
+}
+
+void TrailRenderer::OnDisable() {
+  if (_world) _world->trailRenderers.Remove(this);
+}
+
+void TrailRenderer::LateUpdate() {
+  float now = Time::time();
+  while (!_points.empty() && now - _points.front().time > time) _points.pop_front();
+  if (!emitting) return;
+  glm::vec3 p = transform()->position();
+  if (_points.empty() || glm::distance(_points.back().position, p) >= minVertexDistance) _points.push_back({p, now});
+  else _points.back().time = now;  // the head follows the object while it stands still
+}
+
+Bounds TrailRenderer::bounds() const {
+  if (_points.empty()) return Renderer::bounds();
+  Bounds b{_points.front().position, glm::vec3(0.0f)};
+  for (auto& p : _points) b.Encapsulate(p.position);
+  return b;
+}
+
+}  // namespace engine
