@@ -6,21 +6,22 @@
 #include "game/units/unit_audio.h"
 #include "platform/engine/pool.h"
 #include "platform/engine/time.h"
+#include "platform/render/trail_renderer.h"
 
 using namespace engine;
 
 namespace {
 // ---- world pieces (trail, collider owner)
-Component* FindTrail(GameObject* /*go*/) { return nullptr; }
-void ClearTrail(Component* /*trail*/) {}
 GameObject* ColliderObject(Collider& /*collider*/) { return nullptr; }
 }  // namespace
 
-void Projectile::Awake() { _trail = FindTrail(gameObject()); }
+void Projectile::Awake() { _trail = GetComponentInChildren<TrailRenderer>(true); }
 
 void Projectile::OnEnable() { _spent = false; }
 
-void Projectile::OnDisable() { ClearTrail(_trail); }
+void Projectile::OnDisable() {
+  if (_trail) _trail->Clear();
+}
 
 int Projectile::AddOnProjectileDestroyed(std::function<void(Projectile*)> fn) {
   int id = _nextListener++;

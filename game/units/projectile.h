@@ -10,6 +10,9 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/resources.h"
 
+namespace engine {
+class TrailRenderer;
+}
 class Unit;
 
 class Projectile : public engine::Behaviour {
@@ -43,7 +46,7 @@ class Projectile : public engine::Behaviour {
  private:
   engine::Ref<Unit> _shooter;
   engine::Ref<Unit> _target;
-  engine::Component* _trail = nullptr;
+  engine::TrailRenderer* _trail = nullptr;
   bool _spent = false;
   struct Listener { int id; std::function<void(Projectile*)> fn; };
   std::vector<Listener> _destroyed;

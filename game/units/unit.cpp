@@ -29,10 +29,6 @@ Collider* FindCollider(GameObject* /*go*/) { return nullptr; }
 void SetColliderEnabled(Collider* /*collider*/, bool /*enabled*/) {}
 GameObject* ColliderObject(Collider& /*collider*/) { return nullptr; }
 glm::vec3 ColliderExtents(Collider* /*collider*/) { return glm::vec3(0.5f); }
-Healthbar* RequestBar(HealthbarOverlay* /*overlay*/) { return nullptr; }
-void BarSetup(Healthbar* /*bar*/, float /*max*/, float /*current*/, Transform* /*target*/, glm::vec3 /*offset*/) {}
-void BarUpdate(Healthbar* /*bar*/, float /*value*/) {}
-void BarReturn(Healthbar* /*bar*/) {}
 void RunFragments(FractureBreakEff* /*fragments*/) {}
 GameObject* FragmentsObject(FractureBreakEff* /*fragments*/) { return nullptr; }
 
@@ -182,7 +178,7 @@ void Unit::TakeDamage(Unit* fromTarget) {
   if (_dead) return;
   int32_t perHit = fromTarget->stat->damage / HitCount(*fromTarget->stat);
   _currentHealth = std::max(_currentHealth - perHit, 0);
-  BarUpdate(_healthbar, static_cast<float>(_currentHealth));
+  if (_healthbar) _healthbar->UpdateUI(static_cast<float>(_currentHealth));
   if (OnHit) OnHit(this, fromTarget);
   if (_currentHealth <= 0) {
     if (AI) AI->SetEnabled(false);
@@ -221,15 +217,15 @@ void Unit::RequestAHealthbar(HealthbarOverlay* overlay) {
   glm::vec3 e = ColliderExtents(_collider);
   float z = team == Team::Enemy ? 2 * e.z : (race == Race::Melee ? e.z : 0.0f);
   ReturnHealthbar();
-  _healthbar = RequestBar(overlay);
+  _healthbar = overlay->RequestHealthbar();
   float full = static_cast<float>(stat->health);
-  BarSetup(_healthbar, full, full, transform(), glm::vec3(0, 2 * e.y, z));
+  if (_healthbar) _healthbar->SetupUI(full, full, transform(), glm::vec3(0, 2 * e.y, z));
 }
 
 void Unit::ReturnHealthbar() {
   if (!_healthbar) return;
-  BarReturn(_healthbar);
-  _healthbar = nullptr;
+  _healthbar->Return();
+  _healthbar.Reset();
 }
 
 void Unit::Destroy() {
