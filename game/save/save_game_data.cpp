@@ -1,0 +1,83 @@
+#include "game/save/save_game_data.h"
+
+#include <charconv>
+
+#include "game/save/record_json.h"
+
+nlohmann::ordered_json SaveGameData::ToJson() const {
+  nlohmann::ordered_json j;
+  j["NumLevelCompleted"] = NumLevelCompleted;
+  j["NumVideoAdView"] = NumVideoAdView;
+  j["NumInterAdView"] = NumInterAdView;
+  j["UserActiveSession"] = UserActiveSession;
+  j["UserActiveDay"] = UserActiveDay;
+  j["LastActiveDateTime"] = LastActiveDateTime.ToRoundTripString();
+  j["LastOfflineDateTime"] = LastOfflineDateTime.ToRoundTripString();
+  j["tutorialComplete"] = tutorialComplete;
+  j["justDefeated"] = justDefeated;
+  j["humanOwned"] = humanOwned;
+  j["beastOwned"] = beastOwned;
+  j["lastFreeUnitLevel"] = lastFreeUnitLevel;
+  j["defeatTimes"] = defeatTimes;
+  j["receiveFreeSpin"] = receiveFreeSpin;
+  j["humanUnlocked"] = humanUnlocked;
+  j["beastUnlocked"] = beastUnlocked;
+  j["bossPopupClosed"] = bossPopupClosed;
+  auto units = nlohmann::ordered_json::object();
+  for (auto& [cell, entity] : Units) units[std::to_string(cell)] = entity;
+  j["Units"] = std::move(units);
+  return j;
+}
+
+namespace {
+
+void ReadUnits(RecordReader& r, std::map<int32_t, UnitEntity>& units) {
+  const auto* m = r.Member("Units");
+  if (!m) return;
+  if (!m->is_object()) {
+    r.Problem("Units is not an object of cells");
+    return;
+  }
+  std::map<int32_t, UnitEntity> read;
+  for (auto& [key, value] : m->items()) {
+    int32_t cell = 0;
+    auto [ptr, ec] = std::from_chars(key.data(), key.data() + key.size(), cell);
+    int32_t level = 0, race = 0;
+    bool ok = ec == std::errc() && ptr == key.data() + key.size() && value.is_object();
+    if (ok && value.contains("level")) ok = RecordReader::ToInt32(value["level"], level);
+    if (ok && value.contains("race")) ok = RecordReader::ToInt32(value["race"], race);
+    if (!ok) {
+      r.Problem("Units entry \"" + key + "\" is not a cell with a unit: " + value.dump());
+      continue;
+    }
+    read[cell] = UnitEntity(level, static_cast<Race>(race));
+  }
+  units = std::move(read);
+}
+
+}  // namespace
+
+SaveGameData SaveGameData::FromJson(const nlohmann::ordered_json& object, std::vector<std::string>& problems) {
+  SaveGameData d;
+  RecordReader r(object);
+  r.Read("NumLevelCompleted", d.NumLevelCompleted);
+  r.Read("NumVideoAdView", d.NumVideoAdView);
+  r.Read("NumInterAdView", d.NumInterAdView);
+  r.Read("UserActiveSession", d.UserActiveSession);
+  r.Read("UserActiveDay", d.UserActiveDay);
+  r.Read("LastActiveDateTime", d.LastActiveDateTime);
+  r.Read("LastOfflineDateTime", d.LastOfflineDateTime);
+  r.Read("tutorialComplete", d.tutorialComplete);
+  r.Read("justDefeated", d.justDefeated);
+  r.Read("humanOwned", d.humanOwned);
+  r.Read("beastOwned", d.beastOwned);
+  r.Read("lastFreeUnitLevel", d.lastFreeUnitLevel);
+  r.Read("defeatTimes", d.defeatTimes);
+  r.Read("receiveFreeSpin", d.receiveFreeSpin);
+  r.Read("humanUnlocked", d.humanUnlocked);
+  r.Read("beastUnlocked", d.beastUnlocked);
+  r.Read("bossPopupClosed", d.bossPopupClosed);
+  ReadUnits(r, d.Units);
+  problems = r.Problems();
+  return d;
+}
