@@ -15,12 +15,11 @@
 #include "platform/bt/tree_asset.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/resources.h"
+#include "platform/render/healthbar_overlay.h"
 
 namespace engine {
 class Animator;
 class Collider;
-class HealthbarOverlay;
-class Healthbar;
 class Sprite;
 }  // namespace engine
 
@@ -66,6 +65,7 @@ class Unit : public engine::Behaviour {
   float AttackCooldown() const { return _attackCooldown; }
   engine::Collider* collider() const { return _collider; }
   bool HasPendingAttack() const { return _runningAttack.Running(); }
+  engine::Healthbar* healthbar() const { return _healthbar.Get(); }
 
   // ---- fight
   // Installs AIData into the runner and enables it.
@@ -90,7 +90,7 @@ class Unit : public engine::Behaviour {
 
   // ---- engine hooks
   void Awake() override;
-  void OnEnable() override;
+  void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -107,9 +107,8 @@ class Unit : public engine::Behaviour {
   glm::vec3 ShootPoint() const;
 
   engine::Collider* _collider = nullptr;
-  engine::Healthbar* _healthbar = nullptr;
+  engine::Ref<engine::Healthbar> _healthbar;
   int32_t _currentHealth = 0;
-  bool _healthInitialised = false;
   float _attackCooldown = 0.0f;
   bool _moving = false;
   bool _dead = false;

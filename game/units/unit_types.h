@@ -1,5 +1,6 @@
-// The two races and teams of the game and UnitEntity, the record that names a unit kind
-// (the value type of the saved board layout). Their integers are stored in save data.
+// The shared unit types: the two races, the two teams and UnitEntity, the plain record
+// that names a unit kind (level and race) without creating it. Their integer values are
+// stored in the player's save data and must never change.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +11,8 @@
 enum class Race : int32_t { Ranger = 0, Melee = 1 };
 enum class Team : int32_t { Player = 0, Enemy = 1 };
 
-// "Ranger" / "Melee" ("Player" / "Enemy"); the number for a value outside the enum.
+// "Ranger" / "Melee" ("Player" / "Enemy", also the scene tag of a team's units); the
+// number for a value outside the enum.
 std::string ToString(Race race);
 std::string ToString(Team team);
 
@@ -19,22 +21,14 @@ struct UnitEntity {
   Race race = Race::Ranger;
 
   UnitEntity() = default;
-  UnitEntity(int32_t level_, Race race_) : level(level_), race(race_) {}
+  UnitEntity(int32_t level, Race race) : level(level), race(race) {}
   bool operator==(const UnitEntity&) const = default;
 };
 
-// JSON form: {"level": 3, "race": 1} (enumerations as numbers).
-inline void to_json(nlohmann::json& j, const UnitEntity& e) {
-  j = nlohmann::json{{"level", e.level}, {"race", static_cast<int32_t>(e.race)}};
-}
-inline void from_json(const nlohmann::json& j, UnitEntity& e) {
-  e.level = j.value("level", 0);
-  e.race = static_cast<Race>(j.value("race", 0));
-}
+// Stored as {"level":<int>,"race":<int>}.
 inline void to_json(nlohmann::ordered_json& j, const UnitEntity& e) {
   j = nlohmann::ordered_json{{"level", e.level}, {"race", static_cast<int32_t>(e.race)}};
 }
-inline void from_json(const nlohmann::ordered_json& j, UnitEntity& e) {
-  e.level = j.value("level", 0);
-  e.race = static_cast<Race>(j.value("race", 0));
+inline void to_json(nlohmann::json& j, const UnitEntity& e) {
+  j = nlohmann::json{{"level", e.level}, {"race", static_cast<int32_t>(e.race)}};
 }
