@@ -59,19 +59,23 @@ void BoardTest::SetUp() {
       }
     }
 
-    auto* cameraObject = GameObject::Create("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    cameraObject->transform()->SetPosition({0.0f, 9.0f, -3.5f});
-    cameraObject->transform()->SetEulerAngles({90.0f, 0.0f, 0.0f});
-    camera = cameraObject->AddComponent<Camera>();
-
     auto* controllerObject = GameObject::Create("GameController");
     controller = controllerObject->AddComponent<FakeBattleController>();
   }
+  camera = BuildCamera();
   field = content::BuildBoard();
   field->gameController = controller;
   controller->field = field;
   Step();
+}
+
+Camera* BoardTest::BuildCamera() {
+  Engine::ConstructionScope scope;
+  auto* cameraObject = GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform()->SetPosition({0.0f, 9.0f, -3.5f});
+  cameraObject->transform()->SetEulerAngles({90.0f, 0.0f, 0.0f});
+  return cameraObject->AddComponent<Camera>();
 }
 
 Unit* BoardTest::Put(int index, int level, Race race) {

@@ -36,6 +36,9 @@ class BoardTest : public testing_support::EngineTest {
   static constexpr int kLevels = 4;  // top level is 3
 
   void SetUp() override;
+  // The fixture's camera looks straight down on the board, so a unit under the finger
+  // has the finger's viewport point; a test may use another camera.
+  virtual engine::Camera* BuildCamera();
 
   // A player unit of (level, race) standing on cell `index`.
   Unit* Put(int index, int level, Race race);

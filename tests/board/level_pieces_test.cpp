@@ -91,3 +91,24 @@ TEST_F(LevelPiecesTest, ThreeSceneriesWithTheirOwnLook) {
 }
 
 }  // namespace
+
+#include "tests/board/board_fixture.h"
+
+namespace {
+
+// The level's own camera rig: drags between any two cells land where they should.
+class RigDragTest : public BoardTest {
+ protected:
+  engine::Camera* BuildCamera() override { return content::BuildCameraRig().camera; }
+};
+
+TEST_F(RigDragTest, DragsReachEveryCorner) {
+  const std::pair<int, int> drags[] = {{0, 14}, {14, 4}, {4, 10}, {10, 7}, {7, 0}};
+  Put(0, 1, Race::Ranger);
+  for (auto [from, to] : drags) {
+    Drag(from, to);
+    EXPECT_EQ(Board(), (std::map<int, std::string>{{to, "R1"}})) << from << " -> " << to;
+  }
+}
+
+}  // namespace
