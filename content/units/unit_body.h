@@ -16,7 +16,7 @@ namespace content {
 // A box collider around a figure of that size standing on its pivot (reaching a little
 // below the ground, so ground-level ray casts run through it); the root goes on "Unit".
 void AddUnitBody(engine::GameObject& root, const glm::vec3& size);
-// A trigger sphere with a kinematic body, so the projectile reports its contacts.
+// A trigger sphere: the projectile and the units it touches hear of the contact.
 void AddProjectileBody(engine::GameObject& root, float radius);
 engine::Animator* AddUnitAnimator(engine::GameObject& root);
 // The effect object goes back to the pool when its particles are done.
