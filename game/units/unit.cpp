@@ -233,7 +233,7 @@ void Unit::Destroy() {
 }
 
 void Unit::OnTriggerEnter(Collider& other) {
-  if (_dead) return;
+  if (_dead || _currentHealth <= 0) return;
   GameObject* go = other.gameObject();
   if (!go->CompareTag("Projectile")) return;
   auto* p = go->GetComponent<Projectile>();
