@@ -7,6 +7,9 @@
 #include "platform/bt/behavior_tree.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/time.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/layer_mask.h"
+#include "platform/physics/physics.h"
 
 using bt::TaskStatus;
 using namespace engine;
@@ -21,12 +24,35 @@ std::optional<glm::quat> FlatLook(const glm::vec3& from, const glm::vec3& to) {
 }
 
 // ---- physics queries on the layer "Unit"
-int OverlapUnits(const glm::vec3& /*center*/, const glm::vec3& /*halfExtents*/, const glm::quat& /*rotation*/,
-                 std::array<Collider*, 10>& /*out*/) {
-  return 0;
+int UnitMask() {
+  static const int mask = LayerMask::GetMask("Unit");
+  return mask;
 }
-Collider* RaycastUnits(const glm::vec3& /*origin*/, const glm::vec3& /*direction*/, float /*maxDistance*/) { return nullptr; }
-GameObject* ColliderObject(Collider* /*collider*/) { return nullptr; }
+
+int OverlapUnits(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& rotation,
+                 std::array<Collider*, 10>& out) {
+  return Physics::OverlapBoxNonAlloc(center, halfExtents, out, rotation, UnitMask());
+}
+
+// The first unit collider along the ray other than `self`.
+Collider* RaycastUnits(const glm::vec3& origin, const glm::vec3& direction, float maxDistance, const Collider* self) {
+  RaycastHit hit;
+  glm::vec3 from = origin;
+  float left = maxDistance;
+  // A ray may report the collider it starts in; step past it once.
+  for (int i = 0; i < 2 && left > 0; ++i) {
+    if (!Physics::Raycast(from, direction, hit, left, UnitMask())) return nullptr;
+    if (hit.collider != self) return hit.collider;
+    if (!self) return nullptr;
+    float skip = 0;
+    glm::vec3 e = self->bounds().extents;
+    skip = std::max({e.x, e.z, 0.01f}) * 2.0f;
+    from = from + direction * skip;
+    left -= skip;
+  }
+  return nullptr;
+}
+GameObject* ColliderObject(Collider* collider) { return collider ? collider->gameObject() : nullptr; }
 
 const char* OpposingTag(const GameObject& go) { return go.CompareTag("Player") ? "Enemy" : "Player"; }
 }  // namespace
@@ -110,7 +136,7 @@ TaskStatus MoveUtilInAttackRange::OnUpdate() {
         return TaskStatus::Success;
       }
     }
-    Collider* ahead = RaycastUnits(position, t->forward(), range);
+    Collider* ahead = RaycastUnits(position, t->forward(), range, Unit->collider());
     GameObject* blocker = ahead ? ColliderObject(ahead) : nullptr;
     if (blocker && blocker->CompareTag(Unit->tag())) return TaskStatus::Running;
   }

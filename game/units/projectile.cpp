@@ -6,18 +6,18 @@
 #include "game/units/unit_audio.h"
 #include "platform/engine/pool.h"
 #include "platform/engine/time.h"
+#include "platform/physics/collider.h"
 #include "platform/render/trail_renderer.h"
 
 using namespace engine;
 
-namespace {
-// ---- world pieces (trail, collider owner)
-GameObject* ColliderObject(Collider& /*collider*/) { return nullptr; }
-}  // namespace
 
 void Projectile::Awake() { _trail = GetComponentInChildren<TrailRenderer>(true); }
 
-void Projectile::OnEnable() { _spent = false; }
+void Projectile::OnEnable() {
+  _spent = false;
+  _age = 0;
+}
 
 void Projectile::OnDisable() {
   if (_trail) _trail->Clear();
@@ -35,6 +35,12 @@ void Projectile::RemoveOnProjectileDestroyed(int id) {
 
 void Projectile::Update() {
   if (_spent) return;
+  _age += Time::deltaTime();
+  if (maxLifetime > 0 && _age >= maxLifetime) {
+    _spent = true;
+    Pool::Despawn(gameObject());
+    return;
+  }
   float step = speed * Time::deltaTime();
   Unit* t = _target.Get();
   if (!t || t->CurrentHealth() <= 0) {
@@ -51,8 +57,7 @@ void Projectile::Update() {
 
 void Projectile::OnTriggerEnter(Collider& other) {
   if (_spent) return;
-  GameObject* go = ColliderObject(other);
-  if (!go || !go->CompareTag("Ground")) return;
+  if (!other.gameObject()->CompareTag("Ground")) return;
   _spent = true;
   Pool::Despawn(gameObject());
 }

@@ -21,6 +21,9 @@ class Projectile : public engine::Behaviour {
   engine::PrefabPtr muzzleEffect;
   engine::PrefabPtr explosionEffect;
   std::string splatterSound;  // clip played when destroyed; empty: none
+  // A shot that has hit nothing for this long (its target died and it flew past
+  // everything) goes back to the pool quietly instead of flying on for ever.
+  float maxLifetime = 8.0f;
 
   Unit* Shooter() const { return _shooter.Get(); }
   void SetShooter(Unit* shooter) { _shooter = shooter; }
@@ -48,6 +51,7 @@ class Projectile : public engine::Behaviour {
   engine::Ref<Unit> _target;
   engine::TrailRenderer* _trail = nullptr;
   bool _spent = false;
+  float _age = 0.0f;
   struct Listener { int id; std::function<void(Projectile*)> fn; };
   std::vector<Listener> _destroyed;
   int _nextListener = 1;

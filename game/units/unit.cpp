@@ -12,6 +12,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/pool.h"
 #include "platform/engine/time.h"
+#include "platform/physics/collider.h"
 
 using namespace engine;
 
@@ -25,10 +26,8 @@ const std::string kWin = "Win";
 // ---- the figure's world pieces (collider, animator, health bar)
 void AnimSetBool(Animator* /*animator*/, const std::string& /*name*/, bool /*value*/) {}
 void AnimSetTrigger(Animator* /*animator*/, const std::string& /*name*/) {}
-Collider* FindCollider(GameObject* /*go*/) { return nullptr; }
-void SetColliderEnabled(Collider* /*collider*/, bool /*enabled*/) {}
-GameObject* ColliderObject(Collider& /*collider*/) { return nullptr; }
-glm::vec3 ColliderExtents(Collider* /*collider*/) { return glm::vec3(0.5f); }
+// Without a collider (bare fixtures) the bar sits as over a unit cube.
+glm::vec3 ColliderExtents(Collider* collider) { return collider ? collider->bounds().extents : glm::vec3(0.5f); }
 void RunFragments(FractureBreakEff* /*fragments*/) {}
 GameObject* FragmentsObject(FractureBreakEff* /*fragments*/) { return nullptr; }
 
@@ -37,7 +36,7 @@ int32_t HitCount(const UnitStat& s) { return std::max<int32_t>(1, s.hitCount); }
 
 void Unit::Awake() {
   RegisterUnitTasks();
-  _collider = FindCollider(gameObject());
+  _collider = GetComponent<Collider>();
   if (!AI) AI = GetComponent<bt::BehaviorTree>();
   if (!hasCustomAI) AIData = bt::TreeAsset::Load("UnitAI");
   if (stat && stat->hitCount < 1)
@@ -190,7 +189,7 @@ void Unit::Die() {
   if (_dead) return;
   _dead = true;
   _moving = false;
-  SetColliderEnabled(_collider, false);
+  if (_collider) _collider->SetEnabled(false);
   ReturnHealthbar();
   StopCoroutine(_runningAttack);
   _runningAttack = {};
@@ -234,9 +233,9 @@ void Unit::Destroy() {
 }
 
 void Unit::OnTriggerEnter(Collider& other) {
-  if (_dead) return;
-  GameObject* go = ColliderObject(other);
-  if (!go || !go->CompareTag("Projectile")) return;
+  if (_dead || _currentHealth <= 0) return;
+  GameObject* go = other.gameObject();
+  if (!go->CompareTag("Projectile")) return;
   auto* p = go->GetComponent<Projectile>();
   if (!p || p->Spent()) return;
   Unit* shooter = p->Shooter();

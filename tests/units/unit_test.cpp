@@ -2,7 +2,7 @@
 // hits cancelled by death, nearest-enemy search and the health bar's life.
 #include <gtest/gtest.h>
 
-#include "tests/units/unit_fixture.h"
+#include "tests/support/unit_fixture.h"
 
 namespace {
 
@@ -144,13 +144,14 @@ TEST_F(UnitTest, HealthBarOffsetDependsOnTeamAndRace) {
   const struct {
     Team team;
     Race race;
-    float z;  // in half-extents of the collider (0.5 without one)
-  } cases[] = {{Team::Enemy, Race::Ranger, 1.0f}, {Team::Player, Race::Melee, 0.5f}, {Team::Player, Race::Ranger, 0.0f}};
+    float z;  // the collider's half-depth is 0.3
+  } cases[] = {{Team::Enemy, Race::Ranger, 0.6f}, {Team::Player, Race::Melee, 0.3f}, {Team::Player, Race::Ranger, 0.0f}};
   for (const auto& c : cases) {
     Unit* u = MakeUnit("U", c.team, c.race, {0, 0, 0}, Stat(40, 1));
     u->RequestAHealthbar(overlay);
     ASSERT_NE(u->healthbar(), nullptr);
-    EXPECT_FLOAT_EQ(u->healthbar()->offset().z, c.z);
+    EXPECT_NEAR(u->healthbar()->offset().z, c.z, 1e-4);
+    EXPECT_NEAR(u->healthbar()->offset().y, 1.1f, 1e-4);
     EXPECT_EQ(u->healthbar()->target(), u->transform());
     u->Destroy();
     Step();

@@ -1,6 +1,8 @@
-#include "tests/units/unit_fixture.h"
+#include "tests/support/unit_fixture.h"
 
 #include "platform/bt/behavior_tree.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/layer_mask.h"
 
 void UnitFixture::SetUp() {
   EngineTest::SetUp();
@@ -21,6 +23,10 @@ Unit* UnitFixture::MakeUnit(const std::string& name, Team team, Race race, glm::
   auto* go = engine::GameObject::Create(name);
   go->SetTag(ToString(team));
   go->transform()->SetPosition(position);
+  go->SetLayer(engine::LayerMask::NameToLayer("Unit"));
+  auto* box = go->AddComponent<engine::BoxCollider>();
+  box->SetSize({0.6f, 1.1f, 0.6f});
+  box->SetCenter({0, 0.45f, 0});
   auto* ai = go->AddComponent<bt::BehaviorTree>();
   ai->SetEnabled(false);
   auto* unit = go->AddComponent<Unit>();

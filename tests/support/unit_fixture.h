@@ -14,7 +14,8 @@ class UnitFixture : public testing_support::EngineTest {
  protected:
   void SetUp() override;
 
-  // A unit on an object tagged with its team; health is read on the next frame.
+  // A unit on an object tagged with its team, with a 0.6 x 1.1 x 0.6 box collider on the
+  // layer "Unit"; health is read on the next frame.
   Unit* MakeUnit(const std::string& name, Team team, Race race, glm::vec3 position, UnitStat stat);
   UnitStat Stat(int health, int damage, int hitCount = 1, float attackRate = 1.0f) const;
   // Installs OnHit/OnDie recorders on a unit.
