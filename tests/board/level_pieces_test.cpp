@@ -59,10 +59,16 @@ TEST_F(LevelPiecesTest, EveryPlaceIsOnScreenWithTheBoardNearer) {
               Field::kPickDistance)
         << "cell " << i;
   }
-  glm::vec3 boss;
-  EXPECT_TRUE(enemies->TryGetBossPosition(1, boss));
-  EXPECT_FALSE(enemies->TryGetBossPosition(0, boss));
-  EXPECT_FALSE(enemies->TryGetBossPosition(16, boss));
+  // A boss's position is one-based: position p stands on entry p - 1.
+  for (int p : {1, 3, 15}) {
+    glm::vec3 boss, entry;
+    ASSERT_TRUE(enemies->TryGetBossPosition(p, boss));
+    ASSERT_TRUE(enemies->TryGetPosition(p - 1, entry));
+    EXPECT_EQ(boss, entry);
+  }
+  glm::vec3 none;
+  EXPECT_FALSE(enemies->TryGetBossPosition(0, none));
+  EXPECT_FALSE(enemies->TryGetBossPosition(16, none));
 }
 
 TEST_F(LevelPiecesTest, CellsShowTheSceneryFrames) {
