@@ -11,6 +11,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/picking.h"
+#include "platform/physics/primitive_object.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "tests/support/engine_fixture.h"
@@ -92,6 +93,19 @@ TEST_F(PhysicsTest, RaycastHitsTheNearestColliderOnTheMaskedLayers) {
   }
 }
 
+TEST_F(PhysicsTest, NonFiniteQueriesFindNothingAndSaySo) {
+  Box("Box", {0, 0, 0}, glm::vec3(4));
+  const float nan = std::nanf("");
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast({nan, 0, -5}, {0, 0, 1}, hit));
+  EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 0}, hit));
+  EXPECT_TRUE(Physics::OverlapBox({0, nan, 0}, glm::vec3(1)).empty());
+  EXPECT_TRUE(Physics::OverlapBox({0, 0, 0}, {Physics::Infinity, 1, 1}).empty());
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, nan).empty());
+  EXPECT_EQ(Physics::OverlapBox({0, 0, 0}, glm::vec3(1)).size(), 1u);
+  EXPECT_GE(log->Lines().size(), 4u);
+}
+
 TEST_F(PhysicsTest, RaycastSeesObjectsMovedThisFrame) {
   BoxCollider* box = Box("Mover", {0, 0, 5});
   RaycastHit hit;
@@ -171,6 +185,63 @@ TEST_F(PhysicsTest, TriggerContactIsReportedOnceToBothSides) {
   walk(0, 4);
   EXPECT_EQ(zoneLog->entered.size(), 2u);
   EXPECT_EQ(moverLog->entered.size(), 2u);
+}
+
+// Like a projectile that hands itself back to its pool on its first hit.
+struct ConsumeOnHit : Behaviour {
+  std::vector<std::string> entered;
+  bool destroy = false;
+  void OnTriggerEnter(Collider& other) override {
+    entered.push_back(other.name());
+    if (destroy) Destroy(gameObject());
+    else gameObject()->SetActive(false);
+  }
+};
+
+TEST_F(PhysicsTest, ObjectsMayGoAwayInsideTheirTriggerCallback) {
+  for (bool destroy : {false, true}) {
+    SphereCollider* shot = Sphere("Shot", {0, 0, -3}, 0.2f);
+    shot->SetIsTrigger(true);
+    shot->gameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* consume = shot->gameObject()->AddComponent<ConsumeOnHit>();
+    consume->destroy = destroy;
+    // Two targets the shot reaches in the same frame.
+    BoxCollider* a = Box("A", {0, 0, 0}, glm::vec3(1));
+    BoxCollider* b = Box("B", {0, 0.5f, 0}, glm::vec3(1));
+    auto* logA = a->gameObject()->AddComponent<TriggerLog>();
+    auto* logB = b->gameObject()->AddComponent<TriggerLog>();
+    Step();
+    shot->transform()->SetPosition({0, 0.25f, 0});
+    Step();
+    SCOPED_TRACE(destroy);
+    // Deactivated on its first contact, the shot hears of no other; destroyed, it stays
+    // in the world until the frame ends.
+    EXPECT_EQ(consume->entered.size(), destroy ? 2u : 1u);
+    EXPECT_EQ(logA->entered.size() + logB->entered.size(), destroy ? 2u : 1u);
+    Step(3);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0.25f, -3}, {0, 0, 1}, hit, 2.4f));
+    Destroy(a->gameObject());
+    Destroy(b->gameObject());
+    if (!destroy) Destroy(shot->gameObject());
+    Step();
+  }
+}
+
+TEST_F(PhysicsTest, LayerAndScaleChangesAreSeenByTheNextQuery) {
+  int unit = LayerMask::NameToLayer("Unit");
+  BoxCollider* box = Box("Box", {0, 0, 5});
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1 << unit));
+  box->gameObject()->SetLayer(unit);
+  EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1 << unit));
+  box->transform()->SetLocalScale(glm::vec3(3));
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 3.5f, 1e-3);
+  EXPECT_NEAR(box->bounds().extents.x, 1.5f, 1e-3);
+  box->SetSize(glm::vec3(2));
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 2.0f, 1e-3);
 }
 
 TEST_F(PhysicsTest, ARemovedColliderIsNoLongerHit) {
@@ -258,6 +329,19 @@ TEST_F(PhysicsTest, ForceActsOverOneStepAndTorqueSpins) {
   float x = ball->transform()->position().x;
   Step(10);
   EXPECT_FLOAT_EQ(ball->transform()->position().x, x);
+}
+
+TEST_F(PhysicsTest, MeshCollidersTakeTheHullOfTheirRenderersMesh) {
+  GameObject* piece = CreatePrimitiveObject(PrimitiveType::Cube, "Piece");
+  DestroyImmediate(piece->GetComponent<Collider>());
+  piece->transform()->SetPosition({0, 0, 5});
+  piece->transform()->SetLocalScale({2, 2, 2});
+  piece->AddComponent<MeshCollider>();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(NameOf(hit), "Piece");
+  EXPECT_NEAR(hit.distance, 4.0f, 0.02f);  // hull of the unit cube, scaled twice
+  EXPECT_NEAR(piece->GetComponent<Collider>()->bounds().extents.y, 1.0f, 0.02f);
 }
 
 TEST_F(PhysicsTest, ScreenPickingFindsTheObjectUnderTheFinger) {
