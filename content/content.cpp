@@ -2,12 +2,14 @@
 
 #include "content/scenes/demo_scene.h"
 #include "content/units/unit_prefabs.h"
+#include "content/units/unit_skirmish.h"
 
 namespace content {
 
 void RegisterAll() {
   RegisterDemoScene();
   RegisterUnitPrefabs();
+  RegisterSkirmishScene();
 }
 
 const char* StartScene() { return "Demo"; }
