@@ -4,6 +4,8 @@
 
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
+#include "game/units/unit_automation.h"
+#include "platform/engine/automation.h"
 #include "tests/support/unit_fixture.h"
 
 namespace {
@@ -183,6 +185,23 @@ TEST_F(UnitTest, HealthBarOffsetDependsOnTeamAndRace) {
     Step();
   }
   EXPECT_EQ(overlay->pooledCount(), overlay->createdCount());
+}
+
+TEST_F(UnitTest, AutomationStateListsUnits) {
+  Unit* a = MakeUnit("A", Team::Player, Race::Melee, {1, 0, 2}, Stat(100, 60));
+  Unit* b = MakeUnit("B", Team::Enemy, Race::Ranger, {0, 0, 5}, Stat(50, 10));
+  b->level = 3;
+  Step();
+  b->TakeDamage(a);
+  RegisterUnitAutomation();
+  auto units = engine::Automation::State()["units"];
+  ASSERT_EQ(units.size(), 2u);
+  EXPECT_EQ(units[0]["team"], "Player");
+  EXPECT_EQ(units[0]["position"], nlohmann::ordered_json({1.0, 0.0, 2.0}));
+  EXPECT_EQ(units[1]["race"], "Ranger");
+  EXPECT_EQ(units[1]["level"], 3);
+  EXPECT_EQ(units[1]["health"], 0);
+  EXPECT_EQ(units[1]["alive"], false);
 }
 
 }  // namespace
