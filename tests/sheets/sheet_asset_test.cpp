@@ -1,0 +1,95 @@
+#include <fstream>
+
+#include "platform/engine/resources.h"
+#include "platform/sheets/sheet_asset.h"
+#include "tests/support/engine_fixture.h"
+
+using engine::SheetAsset;
+using engine::SheetRow;
+
+namespace {
+
+struct Row {
+  int32_t Lv = 0;
+  int64_t Big = 0;
+  std::string Name;
+  static Row FromRow(const SheetRow& r) { return {r.GetInt("Lv"), r.GetLong("Big"), r.GetText("Name")}; }
+};
+
+const char* kShipped = R"({"Level":[{"Lv":2,"Name":"b"},{"Lv":1,"Name":"a"}],"Other":[]})";
+
+class SheetAssetTest : public testing_support::EngineTest {};
+
+}  // namespace
+
+TEST_F(SheetAssetTest, ReadsTypedRowsInSheetOrder) {
+  auto asset = SheetAsset::FromText("T", R"({"S":[{"Lv":3,"Big":5000000000,"Name":"x"},
+      {"Lv":"7","Big":"12","Name":42},{"Name":"missing"}]})");
+  ASSERT_TRUE(asset->Initialise());
+  auto rows = asset->GetSheet<Row>("S");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0].Lv, 3);
+  EXPECT_EQ(rows[0].Big, 5000000000LL);
+  EXPECT_EQ(rows[1].Lv, 7);      // integer written as text
+  EXPECT_EQ(rows[1].Name, "42");  // text written as a number
+  EXPECT_EQ(rows[2].Lv, 0);      // absent cell
+  EXPECT_EQ(rows[2].Name, "missing");
+}
+
+TEST_F(SheetAssetTest, BadCellGivesDefaultAndWarning) {
+  auto asset = SheetAsset::FromText("T", R"({"S":[{"Lv":"seven"}]})");
+  asset->Initialise();
+  EXPECT_EQ(asset->GetSheet<Row>("S")[0].Lv, 0);
+  EXPECT_TRUE(log->Contains("column \"Lv\" is not an integer"));
+}
+
+TEST_F(SheetAssetTest, MissingSheetGivesNoRows) {
+  auto asset = SheetAsset::FromText("T", kShipped);
+  asset->Initialise();
+  EXPECT_TRUE(asset->GetSheet<Row>("Nope").empty());
+  EXPECT_TRUE(log->Contains("has no sheet \"Nope\""));
+}
+
+TEST_F(SheetAssetTest, ReplacementBeforeInitialisationIsRead) {
+  auto asset = SheetAsset::FromText("T", kShipped);
+  EXPECT_TRUE(asset->SetDataText(R"({"Level":[{"Lv":9,"Name":"new"}]})"));
+  asset->Initialise();
+  auto rows = asset->GetSheet<Row>("Level");
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].Name, "new");
+}
+
+TEST_F(SheetAssetTest, MalformedReplacementKeepsShippedRows) {
+  for (const char* bad : {"not json", "[1,2]", R"({"Level":{"Lv":1}})", R"({"Level":[1,2]})", ""}) {
+    SCOPED_TRACE(bad);
+    log->Clear();
+    auto asset = SheetAsset::FromText("T", kShipped);
+    EXPECT_FALSE(asset->SetDataText(bad));
+    EXPECT_TRUE(log->Contains("replacement data refused"));
+    asset->Initialise();
+    auto rows = asset->GetSheet<Row>("Level");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Name, "b");
+  }
+}
+
+TEST_F(SheetAssetTest, ReplacementAfterInitialisationIsRefused) {
+  auto asset = SheetAsset::FromText("T", kShipped);
+  asset->Initialise();
+  EXPECT_FALSE(asset->SetDataText(R"({"Level":[]})"));
+  EXPECT_EQ(asset->GetSheet<Row>("Level").size(), 2u);
+}
+
+TEST_F(SheetAssetTest, LoadsByResourcePath) {
+  testing_support::TempDir assets;
+  std::ofstream(assets.path() / "Table.json") << kShipped;
+  engine::Resources::SetAssetsRoot(assets.path());
+  auto asset = SheetAsset::Load("Table");
+  auto missing = SheetAsset::Load("Absent");
+  engine::Resources::SetAssetsRoot("");
+  ASSERT_TRUE(asset);
+  asset->Initialise();
+  EXPECT_EQ(asset->GetSheet<Row>("Level").size(), 2u);
+  EXPECT_FALSE(missing);
+  EXPECT_TRUE(log->Contains("Sheet asset \"Absent\" not found"));
+}
