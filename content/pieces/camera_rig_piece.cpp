@@ -6,9 +6,10 @@
 namespace content {
 
 namespace {
-// Behind and above the player's rows, looking down at the middle of the battlefield.
-const glm::vec3 kRigPosition{0.0f, 11.0f, -10.5f};
-const glm::vec3 kLookAt{0.0f, 0.0f, 0.5f};
+// Behind and above the player's rows, looking down at the middle of the battlefield;
+// close enough that the board's 10-unit picking ray reaches every cell.
+const glm::vec3 kRigPosition{0.0f, 6.5f, -9.0f};
+const glm::vec3 kLookAt{0.0f, 0.0f, 0.0f};
 }  // namespace
 
 CameraRig BuildCameraRig() {
@@ -22,7 +23,6 @@ CameraRig BuildCameraRig() {
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->LookAt(kLookAt);
   rig.camera = cameraObject->AddComponent<engine::Camera>();
-  rig.camera->fieldOfView = 50.0f;
   return rig;
 }
 

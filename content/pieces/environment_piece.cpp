@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "game/enemies/environment_manager.h"
+#include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace content {
@@ -65,6 +66,7 @@ engine::PrefabPtr SceneryModel(const SceneryStyle& style) {
     ground->transform()->SetLocalScale({14.0f, 0.2f, 24.0f});
     ground->transform()->SetLocalPosition({0.0f, -0.1f, 0.0f});
     AddRenderer(*ground, engine::PrimitiveType::Cube, copy.ground);
+    ground->AddComponent<engine::BoxCollider>();  // stray projectiles end on it
     for (int i = 0; i < 6; ++i) {
       auto* decor = GameObject::Create(std::string(copy.decorName) + std::to_string(i), root.transform());
       float side = i % 2 == 0 ? -1.0f : 1.0f;

@@ -1,7 +1,9 @@
 // Sceneries by section, the map-data fallback, and boss ids.
 #include <gtest/gtest.h>
 
+#include "game/config/game_config.h"
 #include "game/enemies/boss_manager.h"
+#include "game/save/data_manager.h"
 #include "game/enemies/environment_manager.h"
 #include "tests/support/engine_fixture.h"
 
@@ -62,6 +64,15 @@ TEST_F(EnvironmentTest, MapDataFallsBackToTheFirstEntry) {
   manager->CheckEnvironment(40, 10);  // section 4: scenery 1 shown, map data of entry 0
   EXPECT_EQ(Scenery(), "TestScenery1");
   EXPECT_EQ(manager->GetCurrentMapData(), maps[0]);
+}
+
+TEST_F(EnvironmentTest, ReadsTheSavedLevelAndTheSectionLength) {
+  DataManager::Instance().UserData.SetCurrentLevel(12);
+  int saved = GameConfig::Instance().levelsPerSection;
+  GameConfig::Instance().levelsPerSection = 5;
+  manager->CheckEnvironment();  // section 2
+  GameConfig::Instance().levelsPerSection = saved;
+  EXPECT_EQ(Scenery(), "TestScenery2");
 }
 
 TEST_F(EnvironmentTest, BadSectionLengthChangesNothing) {
