@@ -14,7 +14,8 @@ namespace engine {
 struct AudioPlayRecord {
   std::string clip;     // the clip's name
   double time = 0;      // unscaled seconds since start when it began
-  float volume = 1.0f;  // as played (a muted source plays at 0)
+  float volume = 1.0f;         // when it began (a muted source plays at 0)
+  float currentVolume = 1.0f;  // after later volume and mute changes
   bool loop = false;
   bool oneShot = false;
   int voice = 0;

@@ -11,7 +11,7 @@ int NullAudioBackend::Play(const AudioClipPtr& clip, float volume, bool loop, bo
   if (!clip) return 0;
   int voice = _nextVoice++;
   double now = Engine::Exists() ? Engine::Get().time().unscaledTime : 0.0;
-  plays.push_back({clip->name, now, volume, loop, oneShot, voice});
+  plays.push_back({clip->name, now, volume, volume, loop, oneShot, voice});
   return voice;
 }
 
@@ -19,7 +19,7 @@ void NullAudioBackend::Stop(int voice) { stops.push_back(voice); }
 
 void NullAudioBackend::SetVolume(int voice, float volume) {
   for (auto& p : plays)
-    if (p.voice == voice) p.volume = volume;
+    if (p.voice == voice) p.currentVolume = volume;
 }
 
 std::vector<AudioPlayRecord> NullAudioBackend::PlaysOf(const std::string& clipName) const {

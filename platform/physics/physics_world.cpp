@@ -365,11 +365,12 @@ void PhysicsWorld::ReportTriggers() {
     Collider* c = r.Get();
     return c && c->isActiveAndEnabled() && c->isInWorld();
   };
+  // A contact whose side went away earlier in this loop (a projectile handed back on
+  // its first hit) is dropped; the second side of a contact still hears of it.
   for (auto& [a, b] : entered) {
     if (!live(a) || !live(b)) continue;
     SendTriggerEnter(a->gameObject(), *b);
-    if (!live(a) || !live(b)) continue;
-    SendTriggerEnter(b->gameObject(), *a);
+    if (live(b) && a) SendTriggerEnter(b->gameObject(), *a);
   }
 }
 

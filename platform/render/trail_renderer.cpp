@@ -21,12 +21,18 @@ void TrailRenderer::OnDisable() {
 }
 
 void TrailRenderer::LateUpdate() {
+  // Laid points stay where they were laid; the last point is the head, which follows
+  // the object until it is far enough from the last laid one to be laid itself.
   float now = Time::time();
-  while (!_points.empty() && now - _points.front().time > time) _points.pop_front();
+  while (_points.size() > 1 && now - _points.front().time > time) _points.pop_front();
   if (!emitting) return;
   glm::vec3 p = transform()->position();
-  if (_points.empty() || glm::distance(_points.back().position, p) >= minVertexDistance) _points.push_back({p, now});
-  else _points.back().time = now;  // the head follows the object while it stands still
+  if (_points.size() < 2) {
+    _points.assign({{p, now}, {p, now}});
+    return;
+  }
+  _points.back() = {p, now};
+  if (glm::distance(_points[_points.size() - 2].position, p) >= minVertexDistance) _points.push_back({p, now});
 }
 
 Bounds TrailRenderer::bounds() const {

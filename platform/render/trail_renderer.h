@@ -29,6 +29,7 @@ class TrailRenderer : public Renderer {
 
   void SetWidth(float w) { startWidth = endWidth = w; }
   void Clear() { _points.clear(); }
+  // Oldest first; the last point is the head, at the object.
   const std::deque<Point>& points() const { return _points; }
   int positionCount() const { return static_cast<int>(_points.size()); }
   // Width and colour at age fraction t (0: newest, 1: as old as `time`).

@@ -173,6 +173,63 @@ TEST_F(PhysicsTest, TriggerContactIsReportedOnceToBothSides) {
   EXPECT_EQ(moverLog->entered.size(), 2u);
 }
 
+// Like a projectile that hands itself back to its pool on its first hit.
+struct ConsumeOnHit : Behaviour {
+  std::vector<std::string> entered;
+  bool destroy = false;
+  void OnTriggerEnter(Collider& other) override {
+    entered.push_back(other.name());
+    if (destroy) Destroy(gameObject());
+    else gameObject()->SetActive(false);
+  }
+};
+
+TEST_F(PhysicsTest, ObjectsMayGoAwayInsideTheirTriggerCallback) {
+  for (bool destroy : {false, true}) {
+    SphereCollider* shot = Sphere("Shot", {0, 0, -3}, 0.2f);
+    shot->SetIsTrigger(true);
+    shot->gameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    auto* consume = shot->gameObject()->AddComponent<ConsumeOnHit>();
+    consume->destroy = destroy;
+    // Two targets the shot reaches in the same frame.
+    BoxCollider* a = Box("A", {0, 0, 0}, glm::vec3(1));
+    BoxCollider* b = Box("B", {0, 0.5f, 0}, glm::vec3(1));
+    auto* logA = a->gameObject()->AddComponent<TriggerLog>();
+    auto* logB = b->gameObject()->AddComponent<TriggerLog>();
+    Step();
+    shot->transform()->SetPosition({0, 0.25f, 0});
+    Step();
+    SCOPED_TRACE(destroy);
+    // Deactivated on its first contact, the shot hears of no other; destroyed, it stays
+    // in the world until the frame ends.
+    EXPECT_EQ(consume->entered.size(), destroy ? 2u : 1u);
+    EXPECT_EQ(logA->entered.size() + logB->entered.size(), destroy ? 2u : 1u);
+    Step(3);
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0.25f, -3}, {0, 0, 1}, hit, 2.4f));
+    Destroy(a->gameObject());
+    Destroy(b->gameObject());
+    if (!destroy) Destroy(shot->gameObject());
+    Step();
+  }
+}
+
+TEST_F(PhysicsTest, LayerAndScaleChangesAreSeenByTheNextQuery) {
+  int unit = LayerMask::NameToLayer("Unit");
+  BoxCollider* box = Box("Box", {0, 0, 5});
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1 << unit));
+  box->gameObject()->SetLayer(unit);
+  EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1 << unit));
+  box->transform()->SetLocalScale(glm::vec3(3));
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 3.5f, 1e-3);
+  EXPECT_NEAR(box->bounds().extents.x, 1.5f, 1e-3);
+  box->SetSize(glm::vec3(2));
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_NEAR(hit.distance, 2.0f, 1e-3);
+}
+
 TEST_F(PhysicsTest, ARemovedColliderIsNoLongerHit) {
   enum class Removal { Deactivate, DisableCollider, DestroyObject, DestroyCollider };
   for (Removal how : {Removal::Deactivate, Removal::DisableCollider, Removal::DestroyObject, Removal::DestroyCollider}) {
