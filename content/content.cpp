@@ -2,12 +2,16 @@
 
 #include "content/scenes/demo_scene.h"
 #include "content/units/unit_prefabs.h"
+#include "content/units/unit_skirmish.h"
+#include "game/units/unit_automation.h"
 
 namespace content {
 
 void RegisterAll() {
   RegisterDemoScene();
   RegisterUnitPrefabs();
+  RegisterSkirmishScene();
+  RegisterUnitAutomation();
 }
 
 const char* StartScene() { return "Demo"; }

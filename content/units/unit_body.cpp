@@ -1,6 +1,7 @@
 #include "content/units/unit_body.h"
 
 #include "game/enemies/disposable_particle.h"
+#include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layer_mask.h"
 
@@ -28,7 +29,17 @@ void AddProjectileBody(engine::GameObject& root, float radius) {
   sphere->SetIsTrigger(true);
 }
 
-engine::Animator* AddUnitAnimator(engine::GameObject& /*root*/) { return nullptr; }
+engine::Animator* AddUnitAnimator(engine::GameObject& root) {
+  auto* animator = root.AddComponent<engine::Animator>();
+  // Declared by name up front, so inspection shows them before first use.
+  animator->SetBool("Moving", false);
+  animator->SetBool("Die", false);
+  animator->SetTrigger("Attacking");
+  animator->ResetTrigger("Attacking");
+  animator->SetTrigger("Win");
+  animator->ResetTrigger("Win");
+  return animator;
+}
 
 void AddDisposable(engine::GameObject& root) { root.AddComponent<DisposableParticle>(); }
 

@@ -12,20 +12,25 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/pool.h"
 #include "platform/engine/time.h"
+#include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
 
 using namespace engine;
 
 namespace {
-// Animator parameters, named once for the class.
-const std::string kMoving = "Moving";
-const std::string kDie = "Die";
-const std::string kAttacking = "Attacking";
-const std::string kWin = "Win";
+// Animator parameters, looked up once for the class.
+const int kMoving = Animator::StringToHash("Moving");
+const int kDie = Animator::StringToHash("Die");
+const int kAttacking = Animator::StringToHash("Attacking");
+const int kWin = Animator::StringToHash("Win");
 
 // ---- the figure's world pieces (collider, animator, health bar)
-void AnimSetBool(Animator* /*animator*/, const std::string& /*name*/, bool /*value*/) {}
-void AnimSetTrigger(Animator* /*animator*/, const std::string& /*name*/) {}
+void AnimSetBool(Animator* animator, int id, bool value) {
+  if (animator) animator->SetBool(id, value);
+}
+void AnimSetTrigger(Animator* animator, int id) {
+  if (animator) animator->SetTrigger(id);
+}
 // Without a collider (bare fixtures) the bar sits as over a unit cube.
 glm::vec3 ColliderExtents(Collider* collider) { return collider ? collider->bounds().extents : glm::vec3(0.5f); }
 void RunFragments(FractureBreakEff* /*fragments*/) {}
@@ -38,6 +43,7 @@ void Unit::Awake() {
   RegisterUnitTasks();
   _collider = GetComponent<Collider>();
   if (!AI) AI = GetComponent<bt::BehaviorTree>();
+  if (!animator) animator = GetComponentInChildren<Animator>(true);
   if (!hasCustomAI) AIData = bt::TreeAsset::Load("UnitAI");
   if (stat && stat->hitCount < 1)
     Debug::LogError("Unit " + name() + ": stat hitCount " + std::to_string(stat->hitCount) + " is invalid, 1 is used");

@@ -1,5 +1,6 @@
 #include "tests/support/unit_fixture.h"
 
+#include "platform/anim/animator.h"
 #include "platform/bt/behavior_tree.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layer_mask.h"
@@ -27,6 +28,7 @@ Unit* UnitFixture::MakeUnit(const std::string& name, Team team, Race race, glm::
   auto* box = go->AddComponent<engine::BoxCollider>();
   box->SetSize({0.6f, 1.1f, 0.6f});
   box->SetCenter({0, 0.45f, 0});
+  go->AddComponent<engine::Animator>();
   auto* ai = go->AddComponent<bt::BehaviorTree>();
   ai->SetEnabled(false);
   auto* unit = go->AddComponent<Unit>();

@@ -2,6 +2,10 @@
 // hits cancelled by death, nearest-enemy search and the health bar's life.
 #include <gtest/gtest.h>
 
+#include "platform/anim/animator.h"
+#include "platform/physics/collider.h"
+#include "game/units/unit_automation.h"
+#include "platform/engine/automation.h"
 #include "tests/support/unit_fixture.h"
 
 namespace {
@@ -76,6 +80,30 @@ TEST_F(UnitTest, DeathIsReportedOncePerKillAndTheBarReturnedOnce) {
   EXPECT_FALSE(bar->inUse());
   EXPECT_EQ(overlay->pooledCount(), 1);
   EXPECT_FALSE(log->Contains("already"));  // the overlay never saw a second return
+}
+
+TEST_F(UnitTest, AnimationAndTreeFollowWalkAttackDeathAndWin) {
+  Unit* a = MakeUnit("A", Team::Player, Race::Melee, {0, 0, 0}, Stat(100, 200));
+  Unit* b = MakeUnit("B", Team::Enemy, Race::Melee, {0, 0, 1}, Stat(100, 10));
+  Step();
+  b->AI->SetEnabled(true);
+  b->SetMoving();
+  EXPECT_TRUE(b->IsMoving());
+  EXPECT_TRUE(b->animator->GetBool("Moving"));
+  b->SetAttack();  // an attack stops the walk
+  EXPECT_FALSE(b->animator->GetBool("Moving"));
+  EXPECT_TRUE(b->animator->GetBool("Attacking"));
+  b->TakeDamage(a);
+  EXPECT_TRUE(b->animator->GetBool("Die"));
+  EXPECT_FALSE(b->AI->enabled());
+  EXPECT_FALSE(b->collider()->enabled());
+
+  a->AI->SetEnabled(true);
+  a->SetMoving();
+  a->SetWin();
+  EXPECT_FALSE(a->IsMoving());
+  EXPECT_TRUE(a->animator->GetBool("Win"));
+  EXPECT_FALSE(a->AI->enabled());
 }
 
 TEST_F(UnitTest, APendingHitIsCancelledByTheAttackersDeath) {
@@ -157,6 +185,23 @@ TEST_F(UnitTest, HealthBarOffsetDependsOnTeamAndRace) {
     Step();
   }
   EXPECT_EQ(overlay->pooledCount(), overlay->createdCount());
+}
+
+TEST_F(UnitTest, AutomationStateListsUnits) {
+  Unit* a = MakeUnit("A", Team::Player, Race::Melee, {1, 0, 2}, Stat(100, 60));
+  Unit* b = MakeUnit("B", Team::Enemy, Race::Ranger, {0, 0, 5}, Stat(50, 10));
+  b->level = 3;
+  Step();
+  b->TakeDamage(a);
+  RegisterUnitAutomation();
+  auto units = engine::Automation::State()["units"];
+  ASSERT_EQ(units.size(), 2u);
+  EXPECT_EQ(units[0]["team"], "Player");
+  EXPECT_EQ(units[0]["position"], nlohmann::ordered_json({1.0, 0.0, 2.0}));
+  EXPECT_EQ(units[1]["race"], "Ranger");
+  EXPECT_EQ(units[1]["level"], 3);
+  EXPECT_EQ(units[1]["health"], 0);
+  EXPECT_EQ(units[1]["alive"], false);
 }
 
 }  // namespace
