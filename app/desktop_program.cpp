@@ -52,6 +52,11 @@ int RunDesktop(const ProgramOptions& options, int screenWidth, int screenHeight)
   engine::AudioSystem::Get().SetBackend(std::move(audio));
   engine::DebugConsole console([] { return KXCONST::ShowInGameDebug(); });
   console.Attach(window);
+  engine::Automation::RegisterCommand("console", [&console](const engine::Automation::Json& c) {
+    if (!console.SetVisible(c.value("show", true))) throw engine::AutomationError("the debug console is disabled in this build");
+    engine::Engine::Get().Step();
+    return engine::Automation::Json{{"visible", console.visible()}};
+  });
   engine::Automation::RegisterCommand("screenshot", [&window](const engine::Automation::Json& c) {
     std::string file = c.value("file", "");
     if (file.empty()) throw engine::AutomationError("screenshot needs \"file\"");

@@ -57,12 +57,16 @@ void DebugConsole::Detach() {
   _visible = false;
 }
 
-void DebugConsole::Toggle() {
-  if (!_visible && _allowed && !_allowed()) {
+void DebugConsole::Toggle() { SetVisible(!_visible); }
+
+bool DebugConsole::SetVisible(bool visible) {
+  if (visible && _allowed && !_allowed()) {
     Debug::Log("Debug console is disabled in this build");
-    return;
+    _visible = false;
+    return false;
   }
-  _visible = !_visible;
+  _visible = visible;
+  return true;
 }
 
 bool DebugConsole::OnEvent(const void* sdlEvent) {

@@ -27,6 +27,8 @@ class DebugConsole {
   void Detach();
 
   void Toggle();
+  // Shows or hides it; showing is refused (false) where the gate says no.
+  bool SetVisible(bool visible);
   bool visible() const { return _visible; }
 
   // Runs a command line now: JSON ({"do":"state"}) or a bare command name. The result

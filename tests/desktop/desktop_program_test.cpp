@@ -110,6 +110,19 @@ TEST_F(DesktopProgramTest, ScreenshotShowsBackgroundMeshesAndButton) {
   EXPECT_GT(down.r, down.b);
 }
 
+TEST_F(DesktopProgramTest, DebugConsoleDrawsOverTheGame) {
+  const std::string shot = Shot("console.png");
+  std::string script = "{\"do\":\"console\",\"show\":true}\n"
+                       "{\"do\":\"screenshot\",\"file\":\"" + shot + "\"}\n"
+                       "{\"do\":\"console\",\"show\":false}\n";
+  ASSERT_EQ(Run(script), 0) << Output();
+  EXPECT_NE(Output().find("\"visible\":true"), std::string::npos) << Output();
+  auto t = engine::LoadImageFile(shot);
+  ASSERT_TRUE(t);
+  // The console's window covers the top left corner, where the scene shows its background.
+  EXPECT_GT(Distance(Pixel(*t, 60, 120), Expected(DemoLayout::kBackground)), 12);
+}
+
 TEST_F(DesktopProgramTest, ScreenshotWithoutFileFailsAndTheWindowCarriesOn) {
   std::string script = "{\"do\":\"screenshot\"}\n{\"do\":\"frames\",\"n\":1}\n";
   // A failed command makes the status 1, and the commands after it still run.
