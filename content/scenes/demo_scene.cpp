@@ -1,5 +1,7 @@
 #include "content/scenes/demo_scene.h"
 
+#include <cmath>
+
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/engine/debug.h"
@@ -14,6 +16,8 @@
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/text_mesh.h"
+#include "platform/render/trail_renderer.h"
 
 namespace content {
 
@@ -54,6 +58,17 @@ class Pulse : public Behaviour {
     if (!bar) return;
     float t = Time::time();
     bar->UpdateUI(50.0f + 50.0f * std::cos(t));
+  }
+};
+
+// Circles a centre, leaving its trail behind.
+class Orbiter : public Behaviour {
+ public:
+  glm::vec3 center{0, 0, 0};
+  float radius = 1.5f;
+  void Update() override {
+    float a = Time::time() * 2.5f;
+    transform()->SetPosition(center + glm::vec3(std::cos(a) * radius, 0.4f * std::sin(a * 2.0f), std::sin(a) * radius));
   }
 };
 
@@ -121,8 +136,26 @@ void BuildWorld() {
     middle->AddComponent<Pulse>()->bar = bar;
   }
 
+  auto* comet = Shape("Comet", PrimitiveType::Sphere, {0, 1.2f, 8}, glm::vec3(0.3f), {1.0f, 0.95f, 0.6f, 1});
+  comet->GetComponent<MeshRenderer>()->material()->shader = "Unlit";
+  auto* orbit = comet->AddComponent<Orbiter>();
+  orbit->center = {0, 1.2f, 8};
+  auto* trail = comet->AddComponent<TrailRenderer>();
+  trail->time = 0.6f;
+  trail->startWidth = 0.25f;
+  trail->endWidth = 0.0f;
+  trail->startColor = {1.0f, 0.9f, 0.4f, 0.9f};
+  trail->endColor = {1.0f, 0.3f, 0.1f, 0.0f};
+
+  auto* sign = GameObject::Create("Sign");
+  sign->transform()->SetPosition({0, 2.6f, 8});
+  auto* text = sign->AddComponent<TextMesh>();
+  text->text = "engine at work";
+  text->characterSize = 0.5f;
+  text->color = {1.0f, 1.0f, 1.0f, 1.0f};
+
   auto* sparks = GameObject::Create("Sparks");
-  sparks->transform()->SetPosition({0, -0.8f, 8});
+  sparks->transform()->SetPosition({1.0f, -0.9f, 6.0f});
   sparks->transform()->SetEulerAngles({-90, 0, 0});
   auto* ps = sparks->AddComponent<ParticleSystem>();
   ps->startLifetime = 1.2f;

@@ -1,7 +1,7 @@
 // "Demo": a small scene that shows the engine at work until the game's own scenes take
 // over the start: a camera over a floor with lit shapes turning and bobbing on tweens and
-// coroutines, a health bar, a spark fountain, and a UI title with a button that counts
-// its taps and clicks.
+// coroutines, a comet with a trail, a world sign, a health bar, a spark fountain, and a
+// UI title with a button that counts its taps and clicks.
 #pragma once
 
 namespace content {

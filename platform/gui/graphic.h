@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/engine/component.h"
+#include "platform/engine/text_anchor.h"
 #include "platform/engine/texture.h"
 
 namespace engine {
@@ -48,7 +49,6 @@ class Image : public Graphic {
   float _fillAmount = 1.0f;
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 class Text : public Graphic {

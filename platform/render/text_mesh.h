@@ -3,12 +3,10 @@
 
 #include <string>
 
+#include "platform/engine/text_anchor.h"
 #include "platform/render/renderer.h"
 
 namespace engine {
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
 
 class TextMesh : public Renderer {
  public:

@@ -186,7 +186,10 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
     d.distance = glm::length(glm::vec3(d.model[3]) - eye);
     (r->EffectiveColor().a < 0.999f ? transparent : opaque).push_back(d);
   }
-  // Far to near, so see-through parts blend over what is behind them.
+  // Opaque parts near to far, so hidden pixels fail the depth test before shading (the
+  // software GL of the desktop is bound by fragment work); see-through parts far to
+  // near, so they blend over what is behind them.
+  std::sort(opaque.begin(), opaque.end(), [](const MeshDraw& a, const MeshDraw& b) { return a.distance < b.distance; });
   std::sort(transparent.begin(), transparent.end(), [](const MeshDraw& a, const MeshDraw& b) {
     if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
     return a.distance > b.distance;
