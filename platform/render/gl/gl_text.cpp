@@ -50,10 +50,11 @@ void* TextCache::Font(const std::string& file, int pixelSize, bool bold, bool it
 }
 
 const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool bold, bool italic, int wrapWidth,
-                                  const std::string& fontFile) {
+                                  const std::string& fontFile, int lineAlign) {
   if (text.empty() || !_ready) return nullptr;
   pixelSize = std::clamp(pixelSize, 4, 512);
-  Key key{text, pixelSize, (bold ? 1 : 0) | (italic ? 2 : 0), std::max(wrapWidth, 0), fontFile};
+  lineAlign = std::clamp(lineAlign, 0, 2);
+  Key key{text, pixelSize, (bold ? 1 : 0) | (italic ? 2 : 0), std::max(wrapWidth, 0), fontFile, lineAlign};
   if (auto it = _entries.find(key); it != _entries.end()) {
     it->second.lastUsedFrame = _frame;
     return &it->second;
@@ -61,6 +62,9 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
   auto* font = static_cast<TTF_Font*>(Font(fontFile, pixelSize, bold, italic));
   if (!font) return nullptr;
   const SDL_Color white{255, 255, 255, 255};
+  TTF_SetFontWrappedAlign(font, lineAlign == 1 ? TTF_WRAPPED_ALIGN_CENTER
+                                : lineAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                 : TTF_WRAPPED_ALIGN_LEFT);
   SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))
                                  : TTF_RenderUTF8_Blended(font, text.c_str(), white);
   if (!s) return nullptr;

@@ -24,10 +24,11 @@ class TextCache {
   // False (logged once) when SDL2_ttf or the font cannot be opened; texts are then skipped.
   bool Init();
 
-  // The texture of a string at a pixel size; wrapWidth > 0 breaks lines at that width.
-  // Null for an empty string or when no font is open.
+  // The texture of a string at a pixel size; wrapWidth > 0 breaks lines at that width,
+  // each line placed by lineAlign (0 left, 1 centre, 2 right). Null for an empty string
+  // or when no font is open.
   const TextTexture* Get(const std::string& text, int pixelSize, bool bold, bool italic, int wrapWidth,
-                         const std::string& fontFile = {});
+                         const std::string& fontFile = {}, int lineAlign = 0);
   // Drops textures unused since `frame - keepFrames`.
   void Collect(long frame, long keepFrames = 120);
   void SetFrame(long frame) { _frame = frame; }
@@ -38,7 +39,7 @@ class TextCache {
 
   bool _ready = false;
   long _frame = 0;
-  using Key = std::tuple<std::string, int, int, int, std::string>;  // text, size, style, wrap, font
+  using Key = std::tuple<std::string, int, int, int, std::string, int>;  // text, size, style, wrap, font, align
   std::map<Key, TextTexture> _entries;
   std::map<std::tuple<std::string, int, int>, void*> _fonts;  // file, size, style
   std::map<std::string, bool> _badFonts;

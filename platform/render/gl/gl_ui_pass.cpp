@@ -126,9 +126,9 @@ void GlRenderBackend::DrawCanvases() {
       const int px = std::max(1, static_cast<int>(std::lround(text->fontSize * scale)));
       const bool bold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
       const bool italic = text->fontStyle == FontStyle::Italic || text->fontStyle == FontStyle::BoldAndItalic;
-      const gl::TextTexture* t = _texts.Get(text->text, px, bold, italic, static_cast<int>(r.width), text->font);
-      if (!t) continue;
       int a = static_cast<int>(text->alignment);
+      const gl::TextTexture* t = _texts.Get(text->text, px, bold, italic, static_cast<int>(r.width), text->font, a % 3);
+      if (!t) continue;
       float fx = (a % 3) * 0.5f, fy = 1.0f - (a / 3) * 0.5f;
       glm::vec2 size{static_cast<float>(t->width), static_cast<float>(t->height)};
       glm::vec2 min{r.x + (r.width - size.x) * fx, r.y + (r.height - size.y) * fy};
