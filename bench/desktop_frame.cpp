@@ -1,5 +1,5 @@
 // One desktop frame at 540x960 through the GL renderer on this machine's software GL
-// (Mesa llvmpipe): 30 unit figures built from primitives and walking, 30 health bars,
+// (Mesa llvmpipe): 30 of the game's unit figures walking, 30 health bars,
 // and a HUD-like canvas (top bar, counters, a scroll list, a bottom row of buttons).
 // "budget_share" is the share of a 60 fps frame (16.67 ms) one frame takes.
 // Run under a display: xvfb-run -a build/bench/bench_desktop_frame
@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "content/units/unit_prefabs.h"
+#include "game/config/const.h"
 #include "platform/anim/animator.h"
 #include "platform/desktop/desktop_window.h"
 #include "platform/engine/engine.h"
@@ -168,8 +170,19 @@ void BM_DesktopFrame(benchmark::State& state) {
   auto body = std::make_shared<Material>("Body", glm::vec4(0.8f, 0.3f, 0.3f, 1));
   auto trim = std::make_shared<Material>("Trim", glm::vec4(0.9f, 0.85f, 0.6f, 1));
   auto* overlay = GameObject::Create("Bars")->AddComponent<HealthbarOverlay>();
+  // The game's own figures, both races over the levels; a figure of nine parts where a
+  // prefab is missing.
+  content::RegisterUnitPrefabs();
   for (int i = 0; i < 30; ++i) {
-    auto* unit = Figure(i, body, trim);
+    Race race = i % 2 ? Race::Ranger : Race::Melee;
+    int level = (i / 2) % CONST::MAX_UNIT_LEVEL;
+    GameObject* unit = Instantiate(content::UnitPrefabName(race, level));
+    if (unit) {
+      unit->transform()->SetPosition({(i % 6) * 1.2f - 3.0f, 0, 4.0f + (i / 6) * 1.5f});
+      if (auto* anim = unit->GetComponentInChildren<Animator>()) anim->SetBool("Moving", true);
+    } else {
+      unit = Figure(i, body, trim);
+    }
     overlay->RequestHealthbar()->SetupUI(100, 30.0f + i * 2, unit->transform(), {0, 2.4f, 0});
   }
   BuildHud();
