@@ -8,6 +8,7 @@
 #include "platform/engine/engine.h"
 #include "platform/engine/tween.h"
 #include "platform/gui/canvas.h"
+#include "platform/image/texture_assets.h"
 #include "platform/gui/graphic.h"
 #include "platform/gui/rect_transform.h"
 #include "platform/gui/selectable.h"
@@ -72,6 +73,23 @@ class Orbiter : public Behaviour {
   }
 };
 
+// Two greens in squares, eight to a side.
+TexturePtr CheckerTexture() {
+  auto t = std::make_shared<Texture>();
+  t->width = t->height = 128;
+  t->pixels.resize(128 * 128 * 4);
+  for (int y = 0; y < 128; ++y)
+    for (int x = 0; x < 128; ++x) {
+      bool dark = ((x / 16) + (y / 16)) % 2 == 0;
+      uint8_t* p = &t->pixels[(y * 128 + x) * 4];
+      p[0] = dark ? 70 : 95;
+      p[1] = dark ? 130 : 160;
+      p[2] = dark ? 70 : 90;
+      p[3] = 255;
+    }
+  return t;
+}
+
 glm::vec4 Rgb(const float (&c)[3]) { return {c[0], c[1], c[2], 1.0f}; }
 
 GameObject* Shape(const std::string& name, PrimitiveType type, const glm::vec3& at, const glm::vec3& scale,
@@ -117,7 +135,12 @@ void BuildWorld() {
   sun->transform()->SetEulerAngles({50, -30, 0});
   sun->AddComponent<Light>()->intensity = 1.0f;
 
-  Shape("Floor", PrimitiveType::Plane, {0, -1.0f, 6}, {0.8f, 1, 0.8f}, {0.30f, 0.55f, 0.30f, 1});
+  // The floor's picture comes through the renderer's property block, as a board cell's
+  // frame does; assets/Textures/DemoFloor.png would replace the generated one.
+  auto* floor = Shape("Floor", PrimitiveType::Plane, {0, -1.0f, 6}, {0.8f, 1, 0.8f}, {1, 1, 1, 1});
+  MaterialPropertyBlock block;
+  block.SetTexture("_MainTex", LoadTextureOr("Textures/DemoFloor", CheckerTexture));
+  floor->GetComponent<MeshRenderer>()->SetPropertyBlock(block);
   const glm::vec4 colors[3] = {{0.85f, 0.25f, 0.25f, 1}, {0.25f, 0.75f, 0.95f, 1}, {0.95f, 0.85f, 0.25f, 1}};
   const PrimitiveType types[3] = {PrimitiveType::Cube, PrimitiveType::Cube, PrimitiveType::Cube};
   for (int i = 0; i < 3; ++i) {

@@ -102,6 +102,17 @@ TEST_F(DesktopProgramTest, ScreenshotShowsBackgroundMeshesAndButton) {
     EXPECT_GT(Distance(c, button), 60) << p.what;
   }
 
+  // The floor shows its checker picture (given through the renderer's "_MainTex").
+  const int row = kHeight * 70 / 100;
+  int low = 255, high = 0;
+  for (int x = 0; x < kWidth; ++x) low = std::min(low, Pixel(*shot, x, row).g), high = std::max(high, Pixel(*shot, x, row).g);
+  int changes = 0;
+  bool light = Pixel(*shot, 0, row).g > (low + high) / 2;
+  for (int x = 1; x < kWidth; ++x)
+    if (bool l = Pixel(*shot, x, row).g > (low + high) / 2; l != light) ++changes, light = l;
+  EXPECT_GT(high - low, 15) << "floor squares";
+  EXPECT_GE(changes, 3) << "floor squares";
+
   // Held down, the button shows its pressed look: the same hue, darker.
   auto held = engine::LoadImageFile(pressed);
   ASSERT_TRUE(held);

@@ -138,6 +138,11 @@ void GlRenderBackend::EndFrame() {
   _batch.Flush();
   _stats.drawCalls += _batch.drawCalls();
   _last = _stats;
+  // A GL error means a drawing call was refused; say so once rather than every frame.
+  if (GLenum err = glGetError(); err != GL_NO_ERROR && !_glErrorLogged) {
+    _glErrorLogged = true;
+    Debug::LogWarning("GL error " + std::to_string(err) + " while drawing frame " + std::to_string(_frame.frameCount));
+  }
   if (_frame.frameCount % kCollectEveryFrames == 0) {
     _meshes.Collect();
     _textures.Collect();

@@ -76,6 +76,7 @@ class GlRenderBackend final : public IRenderBackend {
   gl::TextCache _texts;
   gl::Batch _batch;
   bool _textReady = false;
+  bool _glErrorLogged = false;
 };
 
 }  // namespace engine

@@ -145,7 +145,7 @@ TextureCache::~TextureCache() {
   if (_white) glDeleteTextures(1, &_white);
 }
 
-unsigned TextureCache::Upload(unsigned name, int width, int height, const uint8_t* rgbaTopRows) {
+unsigned TextureCache::Upload(unsigned name, int width, int height, const uint8_t* rgbaTopRows, bool mipmaps) {
   GLuint t = name;
   if (!t) glGenTextures(1, &t);
   glBindTexture(GL_TEXTURE_2D, t);
@@ -155,7 +155,8 @@ unsigned TextureCache::Upload(unsigned name, int width, int height, const uint8_
     std::copy_n(rgbaTopRows + static_cast<size_t>(height - 1 - y) * row, row, flipped.data() + y * row);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -187,11 +188,11 @@ unsigned TextureCache::Get(const TexturePtr& texture) {
     Entry e;
     e.texture = texture;
     e.revision = texture->revision;
-    e.name = Upload(0, texture->width, texture->height, texture->pixels.data());
+    e.name = Upload(0, texture->width, texture->height, texture->pixels.data(), true);
     it = _entries.emplace(texture.get(), e).first;
   } else if (it->second.revision != texture->revision) {
     it->second.revision = texture->revision;
-    Upload(it->second.name, texture->width, texture->height, texture->pixels.data());
+    Upload(it->second.name, texture->width, texture->height, texture->pixels.data(), true);
   }
   return it->second.name;
 }

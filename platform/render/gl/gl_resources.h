@@ -48,8 +48,10 @@ class TextureCache {
   void Collect();
 
   // Uploads RGBA rows given from the top so that v = 0 is the bottom row, as the meshes'
-  // and sprites' coordinates expect. Creates the texture when `name` is 0.
-  static unsigned Upload(unsigned name, int width, int height, const uint8_t* rgbaTopRows);
+  // and sprites' coordinates expect. Creates the texture when `name` is 0. Mipmaps keep
+  // textures on far, tilted surfaces from shimmering; texts, drawn at their own size,
+  // go without.
+  static unsigned Upload(unsigned name, int width, int height, const uint8_t* rgbaTopRows, bool mipmaps = false);
 
  private:
   struct Entry {
