@@ -99,6 +99,11 @@ void BuildHud() {
   auto* fill = Box(canvas, {540, 1700}, {900, 40}, {0.3f, 0.9f, 0.3f, 1});
   fill->type = ImageType::Filled;
   fill->SetFillAmount(0.6f);
+  // A radial timer, as offers show.
+  auto* timer = Box(canvas, {980, 1560}, {120, 120}, {1, 1, 1, 0.9f});
+  timer->type = ImageType::Filled;
+  timer->fillMethod = FillMethod::Radial360;
+  timer->SetFillAmount(0.7f);
   // A clipped scroll list of twelve rows.
   auto* view = GameObject::Create("List", canvas->transform());
   Place(view, {540, 520}, {1000, 500});
