@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <functional>
+#include <vector>
 
 #include "platform/desktop/desktop_window.h"
 #include "platform/engine/automation.h"
@@ -212,13 +213,19 @@ void DebugConsole::DrawScenes() {
     }
     ImGui::PopID();
   };
-  for (int i = 0; i < SceneManager::sceneCount(); ++i) {
-    Scene* scene = SceneManager::GetSceneAt(i);
-    if (!scene) continue;
-    if (ImGui::TreeNodeEx(scene->name().c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
+  std::vector<Scene*> scenes;
+  for (int i = 0; i < SceneManager::sceneCount(); ++i)
+    if (Scene* scene = SceneManager::GetSceneAt(i)) scenes.push_back(scene);
+  // The objects that outlive scene loads, as the last entry.
+  if (Scene* persistent = Engine::Get().persistentScene()) scenes.push_back(persistent);
+  for (Scene* scene : scenes) {
+    std::string label = scene == Engine::Get().persistentScene() ? "DontDestroyOnLoad" : scene->name();
+    ImGui::PushID(scene);
+    if (ImGui::TreeNodeEx(label.c_str(), ImGuiTreeNodeFlags_DefaultOpen)) {
       for (GameObject* go : scene->GetRootGameObjects()) node(go);
       ImGui::TreePop();
     }
+    ImGui::PopID();
   }
 }
 
