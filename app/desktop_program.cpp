@@ -45,9 +45,10 @@ int RunDesktop(const ProgramOptions& options, int screenWidth, int screenHeight)
   engine::RenderSystem::Get().SetBackend(std::move(renderer));
   // Without a sound device the backend falls back to silence and says so once in the log;
   // a dummy driver asked for outright gets its one line here.
-  const char* asked = std::getenv("SDL_AUDIODRIVER");
+  const char* env = std::getenv("SDL_AUDIODRIVER");
+  const std::string asked = env ? env : "";  // copied: the backend may change the variable
   auto audio = std::make_unique<engine::SdlAudioBackend>();
-  if (audio->isOpen() && audio->driver() == "dummy" && asked && std::string(asked) == "dummy")
+  if (audio->isOpen() && audio->driver() == "dummy" && asked == "dummy")
     engine::Debug::Log("Audio: SDL_AUDIODRIVER=dummy, running silent");
   engine::AudioSystem::Get().SetBackend(std::move(audio));
   engine::DebugConsole console([] { return KXCONST::ShowInGameDebug(); });
