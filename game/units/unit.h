@@ -15,12 +15,12 @@
 #include "platform/bt/tree_asset.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/texture.h"
 #include "platform/render/healthbar_overlay.h"
 
 namespace engine {
 class Animator;
 class Collider;
-class Sprite;
 }  // namespace engine
 
 class Projectile;
@@ -38,7 +38,7 @@ class Unit : public engine::Behaviour {
   std::string unitName;
   Race race = Race::Ranger;  // Ranger fights with projectiles, anything else in melee
   Team team = Team::Player;  // set by the battle controller
-  std::shared_ptr<const engine::Sprite> avatar;
+  engine::SpritePtr avatar;  // portrait for popups
   std::string attackSound;   // clip played at each attack; empty: none
   std::string dieSound;      // authored; nothing plays it
   bool customDie = false;    // death shows the fragments instead of the death animation
