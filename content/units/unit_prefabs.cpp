@@ -6,6 +6,7 @@
 
 #include "content/units/figure_builder.h"
 #include "content/units/unit_avatar.h"
+#include "content/units/unit_sounds.h"
 #include "content/units/unit_body.h"
 #include "content/units/unit_stats.h"
 #include "game/config/const.h"
@@ -109,7 +110,7 @@ void RegisterProjectiles() {
       p->speed = look.speed;
       p->muzzleEffect = engine::Resources::LoadPrefab(EffectName("Muzzle"));
       p->explosionEffect = engine::Resources::LoadPrefab(EffectName("Explosion"));
-      p->splatterSound = "Audios/Splatter";
+      p->splatterSound = UnitSound("Splatter");
     });
   }
 }
@@ -123,6 +124,7 @@ engine::PrefabPtr ProjectileForLevel(int level) {
 
 struct UnitSetup {
   std::string unitName;
+  int level;
   Race race;
   float height;   // of the figure, for the collider and the health bar
   float width;
@@ -132,7 +134,7 @@ struct UnitSetup {
   engine::SpritePtr avatar;
   bool attackFx;
   float attackDelay;
-  const char* attackSound;
+  engine::AudioClipPtr attackSound;
 };
 
 Unit* FinishUnit(GameObject& root, GameObject* model, const UnitSetup& s, const UnitStatPtr& stat) {
@@ -141,6 +143,7 @@ Unit* FinishUnit(GameObject& root, GameObject* model, const UnitSetup& s, const 
   AddUnitBody(root, {s.width, s.height, s.depth});
   auto* unit = root.AddComponent<Unit>();
   unit->unitName = s.unitName;
+  unit->level = s.level;
   unit->race = s.race;
   unit->stat = stat;
   unit->AI = ai;
@@ -191,8 +194,8 @@ void RegisterBeast(int level, UnitStatPtr stat) {
     auto* model = GameObject::Create("Model", root.transform());
     BuildBeast(model->transform(), level, k, kBeastSkin[static_cast<size_t>(level)]);
     FinishUnit(root, model,
-               {"Dino " + std::to_string(level + 1), Race::Melee, 1.0f * k, 0.6f * k, 1.2f * k, {0, 0.6f * k, 0.7f * k}, nullptr, avatar,
-                true, 0.3f, "Audios/DinoAttack"},
+               {"Dino " + std::to_string(level + 1), level, Race::Melee, 1.0f * k, 0.6f * k, 1.2f * k, {0, 0.6f * k, 0.7f * k}, nullptr, avatar,
+                true, 0.3f, UnitSound("Bite")},
                stat);
   });
 }
@@ -230,8 +233,8 @@ void RegisterHuman(int level, UnitStatPtr stat) {
     auto* model = GameObject::Create("Model", root.transform());
     BuildHuman(model->transform(), level, k, kHumanCloth[static_cast<size_t>(level)]);
     FinishUnit(root, model,
-               {"Human " + std::to_string(level + 1), Race::Ranger, 1.15f * k, 0.5f * k, 0.4f * k, {0, 0.64f * k, 0.6f * k},
-                ProjectileForLevel(level), avatar, false, 0.2f, "Audios/HumanShoot"},
+               {"Human " + std::to_string(level + 1), level, Race::Ranger, 1.15f * k, 0.5f * k, 0.4f * k, {0, 0.64f * k, 0.6f * k},
+                ProjectileForLevel(level), avatar, false, 0.2f, UnitSound(level < 4 ? "Bow" : level < 8 ? "Rifle" : "Cannon")},
                stat);
   });
 }
@@ -301,9 +304,9 @@ void RegisterBoss(int id) {
     float k = b.scale;
     FractureBreakEff* fragments = BuildFragments(root, b);
     Unit* unit = FinishUnit(root, model,
-               {name, b.race, 1.0f * k, 0.7f * k, 1.2f * k, {0, 0.65f * k, 0.75f * k},
+               {name, 0, b.race, 1.0f * k, 0.7f * k, 1.2f * k, {0, 0.65f * k, 0.75f * k},
                 b.race == Race::Ranger ? engine::Resources::LoadPrefab("Units/Projectile/Fireball") : nullptr, avatar,
-                b.race == Race::Melee, 0.4f, "Audios/BossAttack"},
+                b.race == Race::Melee, 0.4f, UnitSound("Roar")},
                stat);
     unit->customDie = true;
     unit->fragments = fragments;

@@ -237,6 +237,9 @@ void Unit::ReturnHealthbar() {
   _healthbar.Reset();
 }
 
+// A unit that goes with its scene gives its bar back (the overlay may already be gone).
+void Unit::OnDestroy() { ReturnHealthbar(); }
+
 void Unit::Destroy() {
   ReturnHealthbar();
   engine::Destroy(gameObject());
