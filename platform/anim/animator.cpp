@@ -37,6 +37,8 @@ AnimatorParameter* Animator::Find(int id, AnimatorParameterType type, bool creat
     p.name = name.empty() ? "#" + std::to_string(id) : std::string(name);
     p.type = type;
     it = _params.emplace(id, std::move(p)).first;
+  } else if (!name.empty() && it->second.name[0] == '#') {
+    it->second.name = std::string(name);  // first set by id, now we know its name
   }
   // Bools and triggers read alike; writing one kind through the other is a mistake.
   bool compatible = it->second.type == type;

@@ -107,9 +107,9 @@ std::unique_ptr<btCollisionShape> MeshCollider::MakeShape(const glm::vec3& scale
   if (!_mesh || _mesh->vertices.empty()) return nullptr;
   auto hull = std::make_unique<btConvexHullShape>();
   for (auto& v : _mesh->vertices) hull->addPoint(ToBt(v * scale), false);
-  hull->recalcLocalAabb();
+  hull->setMargin(0.01f);  // outside the hull: keep it thin
   hull->optimizeConvexHull();
-  hull->setMargin(0.01f);
+  hull->recalcLocalAabb();
   return hull;
 }
 

@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
@@ -13,6 +14,8 @@ namespace engine {
 
 namespace {
 constexpr float kMaxRayLength = 1e5f;
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
 Collider* ColliderOf(const btCollisionObject* obj) {
   return obj ? static_cast<Collider*>(obj->getUserPointer()) : nullptr;
@@ -384,6 +387,10 @@ bool PhysicsWorld::Queryable(const Collider* c, int layerMask) const {
 }
 
 bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) {
+  if (!Finite(ray.origin) || !Finite(ray.direction)) {
+    Debug::LogWarning("Physics: Raycast with a non-finite origin or direction finds nothing");
+    return false;
+  }
   float len = glm::length(ray.direction);
   if (!(len > 1e-12f) || !(maxDistance > 0)) return false;
   SyncTransforms();
@@ -406,6 +413,10 @@ template <class Shape>
 int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat& orientation, int layerMask,
                           std::span<Collider*> results) {
   if (results.empty()) return 0;
+  if (!Finite(center) || !std::isfinite(orientation.w) || !Finite(glm::vec3(orientation.x, orientation.y, orientation.z))) {
+    Debug::LogWarning("Physics: an overlap query with a non-finite centre or rotation finds nothing");
+    return 0;
+  }
   SyncTransforms();
   btCollisionObject probe;
   probe.setCollisionShape(&shape);
@@ -421,6 +432,10 @@ int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat
 
 int PhysicsWorld::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
                              int layerMask, std::span<Collider*> results) {
+  if (!Finite(halfExtents)) {
+    Debug::LogWarning("Physics: OverlapBox with non-finite half sizes finds nothing");
+    return 0;
+  }
   glm::vec3 h = glm::max(glm::abs(halfExtents), glm::vec3(1e-4f));
   btBoxShape box(ToBt(h));
   box.setMargin(std::min(0.04f, std::min({h.x, h.y, h.z})));
@@ -428,6 +443,10 @@ int PhysicsWorld::OverlapBox(const glm::vec3& center, const glm::vec3& halfExten
 }
 
 int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int layerMask, std::span<Collider*> results) {
+  if (!std::isfinite(radius)) {
+    Debug::LogWarning("Physics: OverlapSphere with a non-finite radius finds nothing");
+    return 0;
+  }
   btSphereShape sphere(std::max(std::abs(radius), 1e-4f));
   return Overlap(sphere, center, glm::quat(1, 0, 0, 0), layerMask, results);
 }

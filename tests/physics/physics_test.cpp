@@ -11,6 +11,7 @@
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/picking.h"
+#include "platform/physics/primitive_object.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "tests/support/engine_fixture.h"
@@ -90,6 +91,19 @@ TEST_F(PhysicsTest, RaycastHitsTheNearestColliderOnTheMaskedLayers) {
     EXPECT_NEAR(hit.point.z, c.distance, 1e-3);
     EXPECT_NEAR(hit.normal.z, -1.0f, 1e-3);
   }
+}
+
+TEST_F(PhysicsTest, NonFiniteQueriesFindNothingAndSaySo) {
+  Box("Box", {0, 0, 0}, glm::vec3(4));
+  const float nan = std::nanf("");
+  RaycastHit hit;
+  EXPECT_FALSE(Physics::Raycast({nan, 0, -5}, {0, 0, 1}, hit));
+  EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 0}, hit));
+  EXPECT_TRUE(Physics::OverlapBox({0, nan, 0}, glm::vec3(1)).empty());
+  EXPECT_TRUE(Physics::OverlapBox({0, 0, 0}, {Physics::Infinity, 1, 1}).empty());
+  EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, nan).empty());
+  EXPECT_EQ(Physics::OverlapBox({0, 0, 0}, glm::vec3(1)).size(), 1u);
+  EXPECT_GE(log->Lines().size(), 4u);
 }
 
 TEST_F(PhysicsTest, RaycastSeesObjectsMovedThisFrame) {
@@ -315,6 +329,19 @@ TEST_F(PhysicsTest, ForceActsOverOneStepAndTorqueSpins) {
   float x = ball->transform()->position().x;
   Step(10);
   EXPECT_FLOAT_EQ(ball->transform()->position().x, x);
+}
+
+TEST_F(PhysicsTest, MeshCollidersTakeTheHullOfTheirRenderersMesh) {
+  GameObject* piece = CreatePrimitiveObject(PrimitiveType::Cube, "Piece");
+  DestroyImmediate(piece->GetComponent<Collider>());
+  piece->transform()->SetPosition({0, 0, 5});
+  piece->transform()->SetLocalScale({2, 2, 2});
+  piece->AddComponent<MeshCollider>();
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
+  EXPECT_EQ(NameOf(hit), "Piece");
+  EXPECT_NEAR(hit.distance, 4.0f, 0.02f);  // hull of the unit cube, scaled twice
+  EXPECT_NEAR(piece->GetComponent<Collider>()->bounds().extents.y, 1.0f, 0.02f);
 }
 
 TEST_F(PhysicsTest, ScreenPickingFindsTheObjectUnderTheFinger) {
