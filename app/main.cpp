@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/desktop_program.h"
 #include "app/headless_runner.h"
 #include "app/program.h"
 #include "platform/engine/debug.h"
@@ -23,14 +24,15 @@ int main(int argc, char** argv) {
 
   engine::EngineOptions eo;
   eo.virtualClock = true;
-  if (!o.screen.empty() && !app::ParseScreen(o.screen, eo.screenWidth, eo.screenHeight)) {
+  // A phone-shaped window by default; headless runs use the full reference size.
+  int width = o.headless ? 1080 : 540, height = o.headless ? 1920 : 960;
+  if (!o.screen.empty() && !app::ParseScreen(o.screen, width, height)) {
     std::cerr << "--screen must look like 1080x1920" << std::endl;
     return 2;
   }
-  if (!o.headless) {
-    std::cerr << "The desktop window is not part of this build yet; running headless." << std::endl;
-    o.headless = true;
-  }
+  eo.screenWidth = width;
+  eo.screenHeight = height;
+  if (!o.headless) return app::RunDesktop(o, width, height);
   if (!app::StartProgram(o, eo)) return 1;
 
   int status = 0;

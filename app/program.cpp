@@ -3,8 +3,14 @@
 #include <cstdio>
 
 #include "content/content.h"
+#include "game/save/data_automation.h"
+#include "platform/android/android_bridge.h"
+#include "services/ads/ads_automation.h"
+#include "services/analytics/analytics_automation.h"
+#include "services/bootstrap/services_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
+#include "platform/gui/gui_automation.h"
 
 namespace app {
 
@@ -21,8 +27,14 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   eo.dataDir = options.dataDir;
   eo.seed = options.seed;
   engine::Engine::Create(eo);
+  engine::InstallAndroidBridge();
   content::RegisterAll();
   engine::Automation::RegisterCoreCommands();
+  engine::RegisterGuiAutomation();
+  RegisterDataAutomation();
+  RegisterServicesAutomation();
+  RegisterAnalyticsAutomation();
+  RegisterAdsAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {
     engine::Debug::LogError("Cannot start: no scene named '" + scene + "'");

@@ -165,9 +165,11 @@ void Engine::RunSeconds(double seconds) {
   RunFrames(std::max(frames, 0));
 }
 
-int Engine::AddStageHandler(FrameStage stage, std::function<void()> fn) {
+int Engine::AddStageHandler(FrameStage stage, std::function<void()> fn, int order) {
   int id = _nextStageId++;
-  _stageHandlers.push_back({id, stage, std::move(fn)});
+  _stageHandlers.push_back({id, stage, order, std::move(fn)});
+  std::stable_sort(_stageHandlers.begin(), _stageHandlers.end(),
+                   [](const StageHandler& a, const StageHandler& b) { return a.order < b.order; });
   return id;
 }
 

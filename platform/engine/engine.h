@@ -52,7 +52,8 @@ class Engine {
   VirtualClock* virtualClock() { return _virtualClock; }
   void SetFixedDeltaTime(double dt) { _options.fixedDeltaTime = dt; }
 
-  int AddStageHandler(FrameStage stage, std::function<void()> fn);
+  // Handlers of a stage run by ascending order, then in the order they were added.
+  int AddStageHandler(FrameStage stage, std::function<void()> fn, int order = 0);
   void RemoveStageHandler(int id);
 
   // Per-engine services of other layers (physics world, audio backend, ...), created on
@@ -185,7 +186,7 @@ class Engine {
 
   std::vector<std::shared_ptr<CoroutineEntry>> _coroutines;
 
-  struct StageHandler { int id; FrameStage stage; std::function<void()> fn; };
+  struct StageHandler { int id; FrameStage stage; int order; std::function<void()> fn; };
   std::vector<StageHandler> _stageHandlers;
   int _nextStageId = 1;
 

@@ -32,6 +32,17 @@ std::filesystem::path DefaultRoot() {
 #endif
 }
 
+std::vector<std::filesystem::path>& ExtraRoots() {
+  static std::vector<std::filesystem::path> roots = [] {
+    std::vector<std::filesystem::path> r;
+#ifdef MB_GENERATED_ASSETS_DIR
+    r.emplace_back(MB_GENERATED_ASSETS_DIR);
+#endif
+    return r;
+  }();
+  return roots;
+}
+
 std::map<std::string, PrefabPtr>& Prefabs() {
   static std::map<std::string, PrefabPtr> prefabs;
   return prefabs;
@@ -62,15 +73,28 @@ std::filesystem::path Resources::AssetsRoot() {
   return Root();
 }
 
+void Resources::AddSearchRoot(const std::filesystem::path& root) {
+  ExtraRoots().push_back(root);
+  ClearCache();
+}
+
+std::vector<std::filesystem::path> Resources::SearchRoots() {
+  std::vector<std::filesystem::path> roots{AssetsRoot()};
+  for (auto& r : ExtraRoots()) roots.push_back(r);
+  return roots;
+}
+
 std::optional<std::filesystem::path> Resources::ResolveFile(const std::string& path, const std::vector<std::string>& exts) {
   if (path.empty() || !SafeRelative(path)) return std::nullopt;
-  auto base = AssetsRoot() / path;
   std::error_code ec;
-  if (std::filesystem::is_regular_file(base, ec)) return base;
-  for (auto& ext : exts) {
-    auto p = base;
-    p += ext;
-    if (std::filesystem::is_regular_file(p, ec)) return p;
+  for (auto& root : SearchRoots()) {
+    auto base = root / path;
+    if (std::filesystem::is_regular_file(base, ec)) return base;
+    for (auto& ext : exts) {
+      auto p = base;
+      p += ext;
+      if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
   }
   return std::nullopt;
 }

@@ -33,6 +33,10 @@ class Resources {
  public:
   static void SetAssetsRoot(const std::filesystem::path& root);
   static std::filesystem::path AssetsRoot();
+  // Further folders searched after the assets root, in order (content generated at build
+  // time lives in one).
+  static void AddSearchRoot(const std::filesystem::path& root);
+  static std::vector<std::filesystem::path> SearchRoots();
 
   // The file of an asset path: the path itself, else with ".json", else ".txt".
   static std::optional<std::filesystem::path> ResolveFile(const std::string& path,

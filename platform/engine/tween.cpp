@@ -241,8 +241,6 @@ template <>
 int64_t Lerp<int64_t>(const int64_t& a, const int64_t& change, float p) {
   return a + static_cast<int64_t>(std::llround(static_cast<double>(change) * p));
 }
-template <>
-double Lerp<double>(const double& a, const double& change, float p) { return a + change * p; }
 }  // namespace
 
 template <class T>

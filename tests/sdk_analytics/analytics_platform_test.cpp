@@ -120,6 +120,20 @@ TEST_F(AnalyticsPlatformTest, EventsSurviveARestart) {
   EXPECT_EQ(rows, (Rows{{"first_run"}, {"second_run"}}));
 }
 
+TEST_F(AnalyticsPlatformTest, AnUnopenableFileCostsOneErrorLineAndNothingElse) {
+  // A folder where the file should be: SQLite cannot open it.
+  std::filesystem::create_directories(dataDir.path() / sdk::EventStore::kFileName);
+  Restart();
+  MakeReady();
+  for (int i = 0; i < 3; ++i) AnalyticsPlatform::Get().LogEvent("level_start");
+  AnalyticsPlatform::Get().SetUserProperty("property_completed_level", "1");
+  int errors = 0;
+  for (auto& line : log->Lines())
+    if (line.level == engine::LogLevel::Error) ++errors;
+  EXPECT_EQ(errors, 1);
+  EXPECT_TRUE(log->Contains("events are not recorded"));
+}
+
 // ---- push messaging
 
 class MessagingTest : public AnalyticsPlatformTest {};

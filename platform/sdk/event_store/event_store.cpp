@@ -33,15 +33,19 @@ void EventStore::EnsureTable(const std::string& createSql) {
 bool EventStore::Open() {
   std::string file = FilePath();
   if (_db && _path == file) return true;
+  if (!_db && _failedPath == file) return false;  // said once already; the game goes on without it
   Close();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
   if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-    engine::Debug::LogError("EventStore: cannot open " + file + ": " + (_db ? sqlite3_errmsg(_db) : "out of memory"));
+    engine::Debug::LogError("EventStore: cannot open " + file + ": " + (_db ? sqlite3_errmsg(_db) : "out of memory") +
+                            "; events are not recorded");
     Close();
+    _failedPath = file;
     return false;
   }
   _path = file;
+  _failedPath.clear();
   sqlite3_busy_timeout(_db, 2000);
   // WAL with NORMAL sync: a committed row survives a crash of the process, and readers
   // (the sqlite3 tool) never block the game.
@@ -81,21 +85,31 @@ sqlite3_stmt* EventStore::Prepare(const std::string& sql) {
   return st;
 }
 
-bool EventStore::Write(const std::string& sql, const std::vector<SqlValue>& values) {
-  if (!Open()) return false;
-  sqlite3_stmt* st = Prepare(sql);
-  if (!st) return false;
+bool EventStore::Bind(sqlite3_stmt* st, const std::vector<SqlValue>& values) {
   sqlite3_reset(st);
   sqlite3_clear_bindings(st);
   for (size_t i = 0; i < values.size(); ++i) {
     int index = static_cast<int>(i) + 1;
     const SqlValue& v = values[i];
-    if (auto* n = std::get_if<int64_t>(&v)) sqlite3_bind_int64(st, index, *n);
-    else if (auto* d = std::get_if<double>(&v)) sqlite3_bind_double(st, index, *d);
+    int rc = SQLITE_OK;
+    if (auto* n = std::get_if<int64_t>(&v)) rc = sqlite3_bind_int64(st, index, *n);
+    else if (auto* d = std::get_if<double>(&v)) rc = sqlite3_bind_double(st, index, *d);
     else if (auto* s = std::get_if<std::string>(&v))
-      sqlite3_bind_text(st, index, s->c_str(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
-    else sqlite3_bind_null(st, index);
+      rc = sqlite3_bind_text(st, index, s->c_str(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
+    else rc = sqlite3_bind_null(st, index);
+    if (rc != SQLITE_OK) {
+      engine::Debug::LogError(std::string("EventStore: cannot bind value ") + std::to_string(index) + ": " +
+                              sqlite3_errmsg(_db));
+      return false;
+    }
   }
+  return true;
+}
+
+bool EventStore::Write(const std::string& sql, const std::vector<SqlValue>& values) {
+  if (!Open()) return false;
+  sqlite3_stmt* st = Prepare(sql);
+  if (!st || !Bind(st, values)) return false;
   int rc = sqlite3_step(st);
   sqlite3_reset(st);
   if (rc != SQLITE_DONE) {
@@ -103,6 +117,33 @@ bool EventStore::Write(const std::string& sql, const std::vector<SqlValue>& valu
     return false;
   }
   return true;
+}
+
+std::vector<std::vector<SqlValue>> EventStore::Read(const std::string& sql, const std::vector<SqlValue>& values) {
+  std::vector<std::vector<SqlValue>> rows;
+  if (!Open()) return rows;
+  sqlite3_stmt* st = Prepare(sql);
+  if (!st || !Bind(st, values)) return rows;
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    std::vector<SqlValue> row;
+    for (int i = 0; i < sqlite3_column_count(st); ++i) {
+      switch (sqlite3_column_type(st, i)) {
+        case SQLITE_INTEGER: row.emplace_back(static_cast<int64_t>(sqlite3_column_int64(st, i))); break;
+        case SQLITE_FLOAT: row.emplace_back(sqlite3_column_double(st, i)); break;
+        case SQLITE_NULL: row.emplace_back(nullptr); break;
+        default: {
+          const unsigned char* t = sqlite3_column_text(st, i);
+          row.emplace_back(std::string(t ? reinterpret_cast<const char*>(t) : "",
+                                       static_cast<size_t>(sqlite3_column_bytes(st, i))));
+        }
+      }
+    }
+    rows.push_back(std::move(row));
+  }
+  if (rc != SQLITE_DONE) engine::Debug::LogError(std::string("EventStore: cannot read: ") + sqlite3_errmsg(_db));
+  sqlite3_reset(st);
+  return rows;
 }
 
 }  // namespace sdk

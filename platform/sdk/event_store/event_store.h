@@ -36,6 +36,10 @@ class EventStore {
   // when the file cannot be opened or the statement fails; nothing is half-written.
   bool Write(const std::string& sql, const std::vector<SqlValue>& values);
 
+  // Runs one query with bound values and returns its rows; empty (and a log line) on
+  // failure. For tools and the automation protocol, not for the game's own logic.
+  std::vector<std::vector<SqlValue>> Read(const std::string& sql, const std::vector<SqlValue>& values = {});
+
   // The file in the current data folder.
   static std::string FilePath();
 
@@ -47,9 +51,11 @@ class EventStore {
   void Close();
   sqlite3_stmt* Prepare(const std::string& sql);
   bool Exec(const std::string& sql);
+  bool Bind(sqlite3_stmt* st, const std::vector<SqlValue>& values);
 
   sqlite3* _db = nullptr;
   std::string _path;
+  std::string _failedPath;  // the file that could not be opened, so the error is logged once
   std::vector<std::string> _tables;
   std::map<std::string, sqlite3_stmt*> _statements;
 };
