@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "content/content.h"
+#include "game/board/board_automation.h"
 #include "game/save/data_automation.h"
+#include "game/units/unit_automation.h"
 #include "platform/android/android_bridge.h"
 #include "services/ads/ads_automation.h"
 #include "services/analytics/analytics_automation.h"
@@ -32,6 +34,8 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   engine::Automation::RegisterCoreCommands();
   engine::RegisterGuiAutomation();
   RegisterDataAutomation();
+  RegisterBoardAutomation();
+  RegisterUnitAutomation();
   RegisterServicesAutomation();
   RegisterAnalyticsAutomation();
   RegisterAdsAutomation();
