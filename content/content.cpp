@@ -3,7 +3,6 @@
 #include "content/scenes/demo_scene.h"
 #include "content/units/unit_prefabs.h"
 #include "content/units/unit_skirmish.h"
-#include "game/units/unit_automation.h"
 
 namespace content {
 
@@ -11,7 +10,6 @@ void RegisterAll() {
   RegisterDemoScene();
   RegisterUnitPrefabs();
   RegisterSkirmishScene();
-  RegisterUnitAutomation();
 }
 
 const char* StartScene() { return "Demo"; }

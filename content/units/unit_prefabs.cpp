@@ -5,9 +5,12 @@
 #include <vector>
 
 #include "content/units/figure_builder.h"
+#include "content/units/unit_avatar.h"
+#include "content/units/unit_sounds.h"
 #include "content/units/unit_body.h"
 #include "content/units/unit_stats.h"
 #include "game/config/const.h"
+#include "game/enemies/fracture_break_eff.h"
 #include "game/units/projectile.h"
 #include "game/units/unit.h"
 #include "platform/bt/behavior_tree.h"
@@ -46,7 +49,7 @@ std::vector<UnitStatPtr>& Records(Race race) {
   return race == Race::Melee ? melee : ranger;
 }
 
-float FigureScale(int level) { return 0.7f + 0.07f * static_cast<float>(level); }
+float FigureScale(int level) { return 0.7f + 0.05f * static_cast<float>(level); }
 
 // ---- effects and projectiles
 
@@ -107,7 +110,7 @@ void RegisterProjectiles() {
       p->speed = look.speed;
       p->muzzleEffect = engine::Resources::LoadPrefab(EffectName("Muzzle"));
       p->explosionEffect = engine::Resources::LoadPrefab(EffectName("Explosion"));
-      p->splatterSound = "Audios/Splatter";
+      p->splatterSound = UnitSound("Splatter");
     });
   }
 }
@@ -121,15 +124,17 @@ engine::PrefabPtr ProjectileForLevel(int level) {
 
 struct UnitSetup {
   std::string unitName;
+  int level;
   Race race;
   float height;   // of the figure, for the collider and the health bar
   float width;
   float depth;
   glm::vec3 shootPoint;
   engine::PrefabPtr projectile;
+  engine::SpritePtr avatar;
   bool attackFx;
   float attackDelay;
-  const char* attackSound;
+  engine::AudioClipPtr attackSound;
 };
 
 Unit* FinishUnit(GameObject& root, GameObject* model, const UnitSetup& s, const UnitStatPtr& stat) {
@@ -138,6 +143,7 @@ Unit* FinishUnit(GameObject& root, GameObject* model, const UnitSetup& s, const 
   AddUnitBody(root, {s.width, s.height, s.depth});
   auto* unit = root.AddComponent<Unit>();
   unit->unitName = s.unitName;
+  unit->level = s.level;
   unit->race = s.race;
   unit->stat = stat;
   unit->AI = ai;
@@ -145,6 +151,7 @@ Unit* FinishUnit(GameObject& root, GameObject* model, const UnitSetup& s, const 
   unit->baseModel = model;
   unit->shootPosition = Pivot(root.transform(), "ShootPosition", s.shootPoint)->transform();
   unit->projectile = s.projectile;
+  unit->avatar = s.avatar;
   unit->hasAttackFx = s.attackFx;
   if (s.attackFx) unit->attackFx = engine::Resources::LoadPrefab(EffectName("MeleeHit"));
   unit->attackDelay = s.attackDelay;
@@ -181,13 +188,14 @@ void BuildBeast(Transform* model, int level, float k, glm::vec4 skin) {
 }
 
 void RegisterBeast(int level, UnitStatPtr stat) {
-  engine::Resources::RegisterPrefab(UnitPrefabName(Race::Melee, level), [level, stat](GameObject& root) {
+  auto avatar = MakeUnitAvatar("Dino " + std::to_string(level + 1), Race::Melee, kBeastSkin[static_cast<size_t>(level)]);
+  engine::Resources::RegisterPrefab(UnitPrefabName(Race::Melee, level), [level, stat, avatar](GameObject& root) {
     float k = FigureScale(level);
     auto* model = GameObject::Create("Model", root.transform());
     BuildBeast(model->transform(), level, k, kBeastSkin[static_cast<size_t>(level)]);
     FinishUnit(root, model,
-               {"Dino " + std::to_string(level + 1), Race::Melee, 1.0f * k, 0.6f * k, 1.2f * k, {0, 0.6f * k, 0.7f * k}, nullptr, true,
-                0.3f, "Audios/DinoAttack"},
+               {"Dino " + std::to_string(level + 1), level, Race::Melee, 1.0f * k, 0.6f * k, 1.1f * k, {0, 0.6f * k, 0.7f * k}, nullptr, avatar,
+                true, 0.3f, UnitSound("Bite")},
                stat);
   });
 }
@@ -219,13 +227,14 @@ void BuildHuman(Transform* model, int level, float k, glm::vec4 cloth) {
 }
 
 void RegisterHuman(int level, UnitStatPtr stat) {
-  engine::Resources::RegisterPrefab(UnitPrefabName(Race::Ranger, level), [level, stat](GameObject& root) {
+  auto avatar = MakeUnitAvatar("Human " + std::to_string(level + 1), Race::Ranger, kHumanCloth[static_cast<size_t>(level)]);
+  engine::Resources::RegisterPrefab(UnitPrefabName(Race::Ranger, level), [level, stat, avatar](GameObject& root) {
     float k = FigureScale(level);
     auto* model = GameObject::Create("Model", root.transform());
     BuildHuman(model->transform(), level, k, kHumanCloth[static_cast<size_t>(level)]);
     FinishUnit(root, model,
-               {"Human " + std::to_string(level + 1), Race::Ranger, 1.15f * k, 0.5f * k, 0.4f * k, {0, 0.64f * k, 0.6f * k},
-                ProjectileForLevel(level), false, 0.2f, "Audios/HumanShoot"},
+               {"Human " + std::to_string(level + 1), level, Race::Ranger, 1.15f * k, 0.5f * k, 0.4f * k, {0, 0.64f * k, 0.6f * k},
+                ProjectileForLevel(level), avatar, false, 0.2f, UnitSound(level < 4 ? "Bow" : level < 8 ? "Rifle" : "Cannon")},
                stat);
   });
 }
@@ -262,6 +271,21 @@ void BuildBoss(Transform* model, const BossLook& b) {
            b.color * 0.7f, {0, 0, 25.0f * static_cast<float>(side)});
 }
 
+// Broken pieces of a boss, hidden until its death bursts them.
+FractureBreakEff* BuildFragments(GameObject& root, const BossLook& b) {
+  auto* go = GameObject::Create("Fragments", root.transform());
+  float k = b.scale;
+  for (int i = 0; i < 8; ++i) {
+    float x = (static_cast<float>(i % 2) - 0.5f) * 0.4f * k;
+    float y = (0.25f + 0.25f * static_cast<float>((i / 2) % 2)) * k;
+    float z = (static_cast<float>(i / 4) - 0.5f) * 0.5f * k;
+    Part(go->transform(), "Piece", P::Cube, {x, y, z}, glm::vec3(0.3f) * k, i % 3 == 0 ? kIvory : b.color);
+  }
+  auto* eff = go->AddComponent<FractureBreakEff>();
+  go->SetActive(false);
+  return eff;
+}
+
 void RegisterBoss(int id) {
   const BossLook& b = kBosses[id - 1];
   // The boss table rewrites health, damage and attack rate of this record.
@@ -273,15 +297,19 @@ void RegisterBoss(int id) {
   stat->speed = 1.2f;
   stat->hitCount = 1;
   std::string name = kBossPrefabNames[id - 1];
-  engine::Resources::RegisterPrefab(name, [b, stat, name](GameObject& root) {
+  auto avatar = MakeUnitAvatar(name, b.race, b.color);
+  engine::Resources::RegisterPrefab(name, [b, stat, name, avatar](GameObject& root) {
     auto* model = GameObject::Create("Model", root.transform());
     BuildBoss(model->transform(), b);
     float k = b.scale;
-    FinishUnit(root, model,
-               {name, b.race, 1.0f * k, 0.7f * k, 1.2f * k, {0, 0.65f * k, 0.75f * k},
-                b.race == Race::Ranger ? engine::Resources::LoadPrefab("Units/Projectile/Fireball") : nullptr,
-                b.race == Race::Melee, 0.4f, "Audios/BossAttack"},
+    FractureBreakEff* fragments = BuildFragments(root, b);
+    Unit* unit = FinishUnit(root, model,
+               {name, 0, b.race, 1.0f * k, 0.7f * k, 1.2f * k, {0, 0.65f * k, 0.75f * k},
+                b.race == Race::Ranger ? engine::Resources::LoadPrefab("Units/Projectile/Fireball") : nullptr, avatar,
+                b.race == Race::Melee, 0.4f, UnitSound("Roar")},
                stat);
+    unit->customDie = true;
+    unit->fragments = fragments;
   });
 }
 

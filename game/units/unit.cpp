@@ -7,6 +7,7 @@
 #include <glm/gtx/norm.hpp>
 
 #include "game/ai/ai_task.h"
+#include "game/enemies/fracture_break_eff.h"
 #include "game/units/projectile.h"
 #include "game/units/unit_audio.h"
 #include "platform/engine/debug.h"
@@ -33,8 +34,6 @@ void AnimSetTrigger(Animator* animator, int id) {
 }
 // Without a collider (bare fixtures) the bar sits as over a unit cube.
 glm::vec3 ColliderExtents(Collider* collider) { return collider ? collider->bounds().extents : glm::vec3(0.5f); }
-void RunFragments(FractureBreakEff* /*fragments*/) {}
-GameObject* FragmentsObject(FractureBreakEff* /*fragments*/) { return nullptr; }
 
 int32_t HitCount(const UnitStat& s) { return std::max<int32_t>(1, s.hitCount); }
 }  // namespace
@@ -63,6 +62,11 @@ void Unit::EnableAI() {
   if (!AI) {
     Debug::LogError("Unit " + name() + " has no behaviour-tree runner");
     return;
+  }
+  // A unit asked to fight before it woke up loads the shared tree now.
+  if (!AIData && !hasCustomAI) {
+    RegisterUnitTasks();
+    AIData = bt::TreeAsset::Load("UnitAI");
   }
   if (!AIData) {
     Debug::LogError("Unit " + name() + " has no behaviour tree to run");
@@ -115,7 +119,7 @@ void Unit::SetWin() {
 }
 
 void Unit::Attack(Unit* target) {
-  if (_attackCooldown > 0 || !target) return;
+  if (_attackCooldown > 0 || !target || !stat) return;
   SetAttack();
   if (_currentHealth <= 0) {
     Debug::LogWarning("Unit " + name() + " already died");
@@ -131,7 +135,7 @@ void Unit::Attack(Unit* target) {
 }
 
 void Unit::Attack(const UnitList& targets) {
-  if (_attackCooldown > 0) return;
+  if (_attackCooldown > 0 || !stat) return;
   SetAttack();
   unit_audio::PlayOneShot(attackSound, 0.5f);
   _attackCooldown = 1.0f / (stat->attackRate * static_cast<float>(HitCount(*stat)));
@@ -212,8 +216,8 @@ Coroutine Unit::CustomDeath() {
   co_await EndOfFrame();
   if (baseModel) baseModel->SetActive(false);
   if (fragments) {
-    if (GameObject* go = FragmentsObject(fragments)) go->SetActive(true);
-    RunFragments(fragments);
+    fragments->gameObject()->SetActive(true);
+    fragments->RunEff();
   }
 }
 
@@ -232,6 +236,9 @@ void Unit::ReturnHealthbar() {
   _healthbar->Return();
   _healthbar.Reset();
 }
+
+// A unit that goes with its scene gives its bar back (the overlay may already be gone).
+void Unit::OnDestroy() { ReturnHealthbar(); }
 
 void Unit::Destroy() {
   ReturnHealthbar();
