@@ -173,7 +173,7 @@ void BuildWorld() {
   auto* sign = GameObject::Create("Sign");
   sign->transform()->SetPosition({0, 2.6f, 8});
   auto* text = sign->AddComponent<TextMesh>();
-  text->text = "engine at work";
+  text->text = "the engine\nat work";
   text->characterSize = 0.5f;
   text->color = {1.0f, 1.0f, 1.0f, 1.0f};
 

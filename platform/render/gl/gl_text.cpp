@@ -65,8 +65,11 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
   TTF_SetFontWrappedAlign(font, lineAlign == 1 ? TTF_WRAPPED_ALIGN_CENTER
                                 : lineAlign == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                  : TTF_WRAPPED_ALIGN_LEFT);
-  SDL_Surface* s = wrapWidth > 0 ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(wrapWidth))
-                                 : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+  // The wrapping renderer also breaks at newlines (a wrap length of 0: only there).
+  const bool multiLine = wrapWidth > 0 || text.find('\n') != std::string::npos;
+  SDL_Surface* s = multiLine ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                              static_cast<Uint32>(std::max(wrapWidth, 0)))
+                             : TTF_RenderUTF8_Blended(font, text.c_str(), white);
   if (!s) return nullptr;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   SDL_FreeSurface(s);

@@ -39,7 +39,8 @@ void GlRenderBackend::DrawTextMeshes(const RenderWorld& world, const Camera& cam
     if (!t->isVisible() || t->text.empty() || !InMask(camera.cullingMask, t->gameObject())) continue;
     // Rendered large enough to stay sharp near the camera, then scaled into the world.
     int pixelSize = std::clamp(t->fontSize * 4, 24, 128);
-    const gl::TextTexture* tex = _texts.Get(t->text, pixelSize, false, false, 0);
+    const int a = static_cast<int>(t->anchor);
+    const gl::TextTexture* tex = _texts.Get(t->text, pixelSize, false, false, 0, {}, a % 3);
     if (!tex) continue;
     const float lineWorld = t->characterSize * static_cast<float>(t->fontSize) / 10.0f;
     const float perPixel = lineWorld / (static_cast<float>(pixelSize) * 1.17f);
