@@ -1,10 +1,18 @@
 #include "content/content.h"
 
 #include "content/scenes/demo_scene.h"
+#include "content/units/unit_prefabs.h"
+#include "content/units/unit_skirmish.h"
+#include "game/units/unit_automation.h"
 
 namespace content {
 
-void RegisterAll() { RegisterDemoScene(); }
+void RegisterAll() {
+  RegisterDemoScene();
+  RegisterUnitPrefabs();
+  RegisterSkirmishScene();
+  RegisterUnitAutomation();
+}
 
 const char* StartScene() { return "Demo"; }
 

@@ -10,7 +10,10 @@
 namespace engine {
 
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { _localRotation = glm::quat(glm::radians(d)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+  _localRotation = glm::quat(glm::radians(d));
+  ++s_changeCount;
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
   glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::toMat4(_localRotation) *
@@ -34,10 +37,12 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
+  ++s_changeCount;
   _localPosition = _parent ? glm::vec3(_parent->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
 }
 
 void Transform::SetRotation(const glm::quat& r) {
+  ++s_changeCount;
   _localRotation = _parent ? glm::inverse(_parent->rotation()) * r : r;
 }
 
@@ -70,7 +75,10 @@ void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
 }
 
 void Transform::Translate(const glm::vec3& delta) { SetPosition(position() + delta); }
-void Transform::Rotate(const glm::vec3& d) { _localRotation = _localRotation * glm::quat(glm::radians(d)); }
+void Transform::Rotate(const glm::vec3& d) {
+  _localRotation = _localRotation * glm::quat(glm::radians(d));
+  ++s_changeCount;
+}
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
@@ -128,6 +136,7 @@ void Transform::DetachFromParent() {
   auto& s = _parent->_children;
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   _parent = nullptr;
+  ++s_changeCount;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -137,6 +146,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   glm::quat wr = rotation();
   glm::vec3 ws = lossyScale();
   DetachFromParent();
+  ++s_changeCount;
   if (parent) {
     _parent = parent;
     parent->_children.push_back(this);

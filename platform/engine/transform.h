@@ -2,6 +2,7 @@
 // with world values derived on demand. Parent/child links of the hierarchy live here.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,9 @@ class Transform final : public Component {
   const glm::vec3& localPosition() const { return _localPosition; }
   const glm::quat& localRotation() const { return _localRotation; }
   const glm::vec3& localScale() const { return _localScale; }
-  void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
-  void SetLocalRotation(const glm::quat& r) { _localRotation = r; }
-  void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+  void SetLocalPosition(const glm::vec3& p) { _localPosition = p; ++s_changeCount; }
+  void SetLocalRotation(const glm::quat& r) { _localRotation = r; ++s_changeCount; }
+  void SetLocalScale(const glm::vec3& s) { _localScale = s; ++s_changeCount; }
   glm::vec3 localEulerAngles() const;  // degrees
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -62,6 +63,10 @@ class Transform final : public Component {
   bool IsChildOf(const Transform* other) const;
   Transform* root();
 
+  // Grows with every change to any transform, so caches of world poses (the physics
+  // world) can tell cheaply that nothing has moved since they last looked.
+  static uint64_t ChangeCount() { return s_changeCount; }
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -72,6 +77,7 @@ class Transform final : public Component {
   glm::vec3 _localScale{1.0f};
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+  static inline uint64_t s_changeCount = 0;
 };
 
 }  // namespace engine
