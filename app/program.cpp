@@ -4,10 +4,12 @@
 
 #include "content/content.h"
 #include "game/save/data_automation.h"
+#include "platform/android/android_bridge.h"
 #include "services/ads/ads_automation.h"
 #include "services/analytics/analytics_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
+#include "platform/gui/gui_automation.h"
 
 namespace app {
 
@@ -24,11 +26,13 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   eo.dataDir = options.dataDir;
   eo.seed = options.seed;
   engine::Engine::Create(eo);
+  engine::InstallAndroidBridge();
   content::RegisterAll();
   engine::Automation::RegisterCoreCommands();
   RegisterDataAutomation();
   RegisterAnalyticsAutomation();
   RegisterAdsAutomation();
+  engine::RegisterGuiAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {
     engine::Debug::LogError("Cannot start: no scene named '" + scene + "'");

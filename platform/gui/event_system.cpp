@@ -124,6 +124,8 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   return pointerId < 0 && Raycast(Input::mousePosition()) != nullptr;
 }
 
+GameObject* EventSystem::ReceiverOf(GameObject* go) { return go ? FindReceiver(go) : nullptr; }
+
 void EventSystem::SendClick(GameObject* go, const PointerEventData& data) {
   ForEachReceiving(go, "OnPointerDown", [&](Component& c) { c.OnPointerDown(data); });
   ForEachReceiving(go, "OnPointerUp", [&](Component& c) { c.OnPointerUp(data); });
