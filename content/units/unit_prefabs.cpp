@@ -8,6 +8,7 @@
 #include "content/units/unit_body.h"
 #include "content/units/unit_stats.h"
 #include "game/config/const.h"
+#include "game/enemies/fracture_break_eff.h"
 #include "game/units/projectile.h"
 #include "game/units/unit.h"
 #include "platform/bt/behavior_tree.h"
@@ -262,6 +263,21 @@ void BuildBoss(Transform* model, const BossLook& b) {
            b.color * 0.7f, {0, 0, 25.0f * static_cast<float>(side)});
 }
 
+// Broken pieces of a boss, hidden until its death bursts them.
+FractureBreakEff* BuildFragments(GameObject& root, const BossLook& b) {
+  auto* go = GameObject::Create("Fragments", root.transform());
+  float k = b.scale;
+  for (int i = 0; i < 8; ++i) {
+    float x = (static_cast<float>(i % 2) - 0.5f) * 0.4f * k;
+    float y = (0.25f + 0.25f * static_cast<float>((i / 2) % 2)) * k;
+    float z = (static_cast<float>(i / 4) - 0.5f) * 0.5f * k;
+    Part(go->transform(), "Piece", P::Cube, {x, y, z}, glm::vec3(0.3f) * k, i % 3 == 0 ? kIvory : b.color);
+  }
+  auto* eff = go->AddComponent<FractureBreakEff>();
+  go->SetActive(false);
+  return eff;
+}
+
 void RegisterBoss(int id) {
   const BossLook& b = kBosses[id - 1];
   // The boss table rewrites health, damage and attack rate of this record.
@@ -277,11 +293,14 @@ void RegisterBoss(int id) {
     auto* model = GameObject::Create("Model", root.transform());
     BuildBoss(model->transform(), b);
     float k = b.scale;
-    FinishUnit(root, model,
+    FractureBreakEff* fragments = BuildFragments(root, b);
+    Unit* unit = FinishUnit(root, model,
                {name, b.race, 1.0f * k, 0.7f * k, 1.2f * k, {0, 0.65f * k, 0.75f * k},
                 b.race == Race::Ranger ? engine::Resources::LoadPrefab("Units/Projectile/Fireball") : nullptr,
                 b.race == Race::Melee, 0.4f, "Audios/BossAttack"},
                stat);
+    unit->customDie = true;
+    unit->fragments = fragments;
   });
 }
 

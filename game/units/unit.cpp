@@ -7,6 +7,7 @@
 #include <glm/gtx/norm.hpp>
 
 #include "game/ai/ai_task.h"
+#include "game/enemies/fracture_break_eff.h"
 #include "game/units/projectile.h"
 #include "game/units/unit_audio.h"
 #include "platform/engine/debug.h"
@@ -33,8 +34,6 @@ void AnimSetTrigger(Animator* animator, int id) {
 }
 // Without a collider (bare fixtures) the bar sits as over a unit cube.
 glm::vec3 ColliderExtents(Collider* collider) { return collider ? collider->bounds().extents : glm::vec3(0.5f); }
-void RunFragments(FractureBreakEff* /*fragments*/) {}
-GameObject* FragmentsObject(FractureBreakEff* /*fragments*/) { return nullptr; }
 
 int32_t HitCount(const UnitStat& s) { return std::max<int32_t>(1, s.hitCount); }
 }  // namespace
@@ -212,8 +211,8 @@ Coroutine Unit::CustomDeath() {
   co_await EndOfFrame();
   if (baseModel) baseModel->SetActive(false);
   if (fragments) {
-    if (GameObject* go = FragmentsObject(fragments)) go->SetActive(true);
-    RunFragments(fragments);
+    fragments->gameObject()->SetActive(true);
+    fragments->RunEff();
   }
 }
 

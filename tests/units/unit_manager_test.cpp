@@ -100,7 +100,9 @@ TEST_F(UnitManagerTest, ShippedCatalogBuildsEveryLevel) {
       EXPECT_EQ(race == Race::Ranger, unit->projectile != nullptr);
       // Strength (health x damage per second) grows by about two each level.
       int strength = unit->stat->health * unit->stat->damage;
-      if (previousStrength > 0) EXPECT_NEAR(static_cast<double>(strength) / previousStrength, 2.0, 0.15);
+      if (previousStrength > 0) {
+        EXPECT_NEAR(static_cast<double>(strength) / previousStrength, 2.0, 0.15);
+      }
       previousStrength = strength;
     }
   }

@@ -4,6 +4,8 @@
 
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
+#include "content/units/unit_prefabs.h"
+#include "game/enemies/fracture_break_eff.h"
 #include "game/units/unit_automation.h"
 #include "platform/engine/automation.h"
 #include "tests/support/unit_fixture.h"
@@ -202,6 +204,25 @@ TEST_F(UnitTest, AutomationStateListsUnits) {
   EXPECT_EQ(units[1]["level"], 3);
   EXPECT_EQ(units[1]["health"], 0);
   EXPECT_EQ(units[1]["alive"], false);
+}
+
+TEST_F(UnitTest, CustomDeathHidesTheModelAndBurstsTheFragments) {
+  content::RegisterUnitPrefabs();
+  auto* boss = engine::InstantiateAs<Unit>(engine::Resources::LoadPrefab("Red Dragon"));
+  ASSERT_NE(boss, nullptr);
+  ASSERT_TRUE(boss->customDie);
+  ASSERT_NE(boss->fragments, nullptr);
+  boss->stat->health = 50;
+  Watch(boss);
+  Unit* killer = MakeUnit("Killer", Team::Player, Race::Melee, {0, 0, -3}, Stat(100, 500));
+  Step();
+  boss->TakeDamage(killer);
+  EXPECT_TRUE(boss->baseModel->activeSelf());  // the burst waits for the end of the frame
+  Step();
+  EXPECT_FALSE(boss->baseModel->activeSelf());
+  EXPECT_TRUE(boss->fragments->gameObject()->activeSelf());
+  EXPECT_FALSE(boss->animator->GetBool("Die"));
+  EXPECT_EQ(deaths.size(), 1u);
 }
 
 }  // namespace
