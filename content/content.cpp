@@ -1,8 +1,12 @@
 #include "content/content.h"
 
 #include "content/scenes/demo_scene.h"
+#include "content/scenes/level_fake_scene.h"
+#include "content/scenes/level_scene.h"
 #include "content/units/unit_prefabs.h"
 #include "content/units/unit_skirmish.h"
+#include "game/battle/battle_automation.h"
+#include "game/board/board_automation.h"
 #include "game/units/unit_automation.h"
 
 namespace content {
@@ -12,8 +16,12 @@ void RegisterAll() {
   RegisterUnitPrefabs();
   RegisterSkirmishScene();
   RegisterUnitAutomation();
+  RegisterLevelScenes();
+  RegisterLevelFakeScene();
+  RegisterBoardAutomation();
+  RegisterBattleAutomation();
 }
 
-const char* StartScene() { return "Demo"; }
+const char* StartScene() { return "LevelBase"; }
 
 }  // namespace content
