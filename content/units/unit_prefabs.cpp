@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "content/units/figure_builder.h"
+#include "content/units/unit_avatar.h"
+#include "content/units/unit_sounds.h"
 #include "content/units/unit_body.h"
 #include "content/units/unit_stats.h"
 #include "game/config/const.h"
@@ -108,7 +110,7 @@ void RegisterProjectiles() {
       p->speed = look.speed;
       p->muzzleEffect = engine::Resources::LoadPrefab(EffectName("Muzzle"));
       p->explosionEffect = engine::Resources::LoadPrefab(EffectName("Explosion"));
-      p->splatterSound = "Audios/Splatter";
+      p->splatterSound = UnitSound("Splatter");
     });
   }
 }
@@ -122,15 +124,17 @@ engine::PrefabPtr ProjectileForLevel(int level) {
 
 struct UnitSetup {
   std::string unitName;
+  int level;
   Race race;
   float height;   // of the figure, for the collider and the health bar
   float width;
   float depth;
   glm::vec3 shootPoint;
   engine::PrefabPtr projectile;
+  engine::SpritePtr avatar;
   bool attackFx;
   float attackDelay;
-  const char* attackSound;
+  engine::AudioClipPtr attackSound;
 };
 
 Unit* FinishUnit(GameObject& root, GameObject* model, const UnitSetup& s, const UnitStatPtr& stat) {
@@ -139,6 +143,7 @@ Unit* FinishUnit(GameObject& root, GameObject* model, const UnitSetup& s, const 
   AddUnitBody(root, {s.width, s.height, s.depth});
   auto* unit = root.AddComponent<Unit>();
   unit->unitName = s.unitName;
+  unit->level = s.level;
   unit->race = s.race;
   unit->stat = stat;
   unit->AI = ai;
@@ -146,6 +151,7 @@ Unit* FinishUnit(GameObject& root, GameObject* model, const UnitSetup& s, const 
   unit->baseModel = model;
   unit->shootPosition = Pivot(root.transform(), "ShootPosition", s.shootPoint)->transform();
   unit->projectile = s.projectile;
+  unit->avatar = s.avatar;
   unit->hasAttackFx = s.attackFx;
   if (s.attackFx) unit->attackFx = engine::Resources::LoadPrefab(EffectName("MeleeHit"));
   unit->attackDelay = s.attackDelay;
@@ -182,13 +188,14 @@ void BuildBeast(Transform* model, int level, float k, glm::vec4 skin) {
 }
 
 void RegisterBeast(int level, UnitStatPtr stat) {
-  engine::Resources::RegisterPrefab(UnitPrefabName(Race::Melee, level), [level, stat](GameObject& root) {
+  auto avatar = MakeUnitAvatar("Dino " + std::to_string(level + 1), Race::Melee, kBeastSkin[static_cast<size_t>(level)]);
+  engine::Resources::RegisterPrefab(UnitPrefabName(Race::Melee, level), [level, stat, avatar](GameObject& root) {
     float k = FigureScale(level);
     auto* model = GameObject::Create("Model", root.transform());
     BuildBeast(model->transform(), level, k, kBeastSkin[static_cast<size_t>(level)]);
     FinishUnit(root, model,
-               {"Dino " + std::to_string(level + 1), Race::Melee, 1.0f * k, 0.6f * k, 1.2f * k, {0, 0.6f * k, 0.7f * k}, nullptr, true,
-                0.3f, "Audios/DinoAttack"},
+               {"Dino " + std::to_string(level + 1), level, Race::Melee, 1.0f * k, 0.6f * k, 1.2f * k, {0, 0.6f * k, 0.7f * k}, nullptr, avatar,
+                true, 0.3f, UnitSound("Bite")},
                stat);
   });
 }
@@ -220,13 +227,14 @@ void BuildHuman(Transform* model, int level, float k, glm::vec4 cloth) {
 }
 
 void RegisterHuman(int level, UnitStatPtr stat) {
-  engine::Resources::RegisterPrefab(UnitPrefabName(Race::Ranger, level), [level, stat](GameObject& root) {
+  auto avatar = MakeUnitAvatar("Human " + std::to_string(level + 1), Race::Ranger, kHumanCloth[static_cast<size_t>(level)]);
+  engine::Resources::RegisterPrefab(UnitPrefabName(Race::Ranger, level), [level, stat, avatar](GameObject& root) {
     float k = FigureScale(level);
     auto* model = GameObject::Create("Model", root.transform());
     BuildHuman(model->transform(), level, k, kHumanCloth[static_cast<size_t>(level)]);
     FinishUnit(root, model,
-               {"Human " + std::to_string(level + 1), Race::Ranger, 1.15f * k, 0.5f * k, 0.4f * k, {0, 0.64f * k, 0.6f * k},
-                ProjectileForLevel(level), false, 0.2f, "Audios/HumanShoot"},
+               {"Human " + std::to_string(level + 1), level, Race::Ranger, 1.15f * k, 0.5f * k, 0.4f * k, {0, 0.64f * k, 0.6f * k},
+                ProjectileForLevel(level), avatar, false, 0.2f, UnitSound(level < 4 ? "Bow" : level < 8 ? "Rifle" : "Cannon")},
                stat);
   });
 }
@@ -289,15 +297,16 @@ void RegisterBoss(int id) {
   stat->speed = 1.2f;
   stat->hitCount = 1;
   std::string name = kBossPrefabNames[id - 1];
-  engine::Resources::RegisterPrefab(name, [b, stat, name](GameObject& root) {
+  auto avatar = MakeUnitAvatar(name, b.race, b.color);
+  engine::Resources::RegisterPrefab(name, [b, stat, name, avatar](GameObject& root) {
     auto* model = GameObject::Create("Model", root.transform());
     BuildBoss(model->transform(), b);
     float k = b.scale;
     FractureBreakEff* fragments = BuildFragments(root, b);
     Unit* unit = FinishUnit(root, model,
-               {name, b.race, 1.0f * k, 0.7f * k, 1.2f * k, {0, 0.65f * k, 0.75f * k},
-                b.race == Race::Ranger ? engine::Resources::LoadPrefab("Units/Projectile/Fireball") : nullptr,
-                b.race == Race::Melee, 0.4f, "Audios/BossAttack"},
+               {name, 0, b.race, 1.0f * k, 0.7f * k, 1.2f * k, {0, 0.65f * k, 0.75f * k},
+                b.race == Race::Ranger ? engine::Resources::LoadPrefab("Units/Projectile/Fireball") : nullptr, avatar,
+                b.race == Race::Melee, 0.4f, UnitSound("Roar")},
                stat);
     unit->customDie = true;
     unit->fragments = fragments;

@@ -80,7 +80,7 @@ void RegisterSkirmishScene() {
     }
     auto* skirmish = engine::GameObject::Create("Skirmish")->AddComponent<Skirmish>();
     skirmish->Build(*catalog, a, b);
-    skirmish->Fight();
+    skirmish->fightOnStart = true;
   });
 }
 

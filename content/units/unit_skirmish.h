@@ -19,6 +19,11 @@ class Skirmish : public engine::Behaviour {
              float gap = 6.0f);
   // Enables every unit's tree.
   void Fight();
+  // Fight() on the first frame (a scene builder cannot: its units are not awake yet).
+  bool fightOnStart = false;
+  void Start() override {
+    if (fightOnStart) Fight();
+  }
   bool IsOver() const { return player.empty() || enemy.empty(); }
   int deaths() const { return _deaths; }
 

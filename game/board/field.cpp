@@ -8,6 +8,7 @@
 #include "game/units/unit_manager.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/tween.h"
+#include "platform/gui/event_system.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layer_mask.h"
@@ -55,8 +56,7 @@ PlaceBox* Field::GetNearestBox(const glm::vec3& p) const {
 }
 
 bool Field::IsPointerOverUI(const glm::vec2& screenPoint) const {
-  if (PointerOverUI) return PointerOverUI(screenPoint);
-  return false;
+  return !engine::EventSystem::current->RaycastAll(screenPoint).empty();
 }
 
 Unit* Field::selectedUnit() const { return _selectedUnit.Get(); }

@@ -4,7 +4,6 @@
 // the battle controller writes the board into the saved layout.
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -32,8 +31,6 @@ class Field : public engine::Behaviour {
   std::vector<engine::Ref<PlaceBox>> placeableBoxes;
   IBattleController* gameController = nullptr;
   bool isDeleteMode = false;
-  // Replaces the user-interface check (tools, tests); empty: the UI event system decides.
-  std::function<bool(const glm::vec2&)> PointerOverUI;
 
   // ---- queries
   // The cell at `index`, or for -1 the first empty cell; nullptr when there is none.

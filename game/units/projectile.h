@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/resources.h"
 
@@ -20,7 +21,7 @@ class Projectile : public engine::Behaviour {
   float speed = 5.0f;  // world units per second
   engine::PrefabPtr muzzleEffect;
   engine::PrefabPtr explosionEffect;
-  std::string splatterSound;  // clip played when destroyed; empty: none
+  engine::AudioClipPtr splatterSound;  // played when destroyed
   // A shot that has hit nothing for this long (its target died and it flew past
   // everything) goes back to the pool quietly instead of flying on for ever.
   float maxLifetime = 8.0f;

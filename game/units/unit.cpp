@@ -63,6 +63,11 @@ void Unit::EnableAI() {
     Debug::LogError("Unit " + name() + " has no behaviour-tree runner");
     return;
   }
+  // A unit asked to fight before it woke up loads the shared tree now.
+  if (!AIData && !hasCustomAI) {
+    RegisterUnitTasks();
+    AIData = bt::TreeAsset::Load("UnitAI");
+  }
   if (!AIData) {
     Debug::LogError("Unit " + name() + " has no behaviour tree to run");
     return;
@@ -114,7 +119,7 @@ void Unit::SetWin() {
 }
 
 void Unit::Attack(Unit* target) {
-  if (_attackCooldown > 0 || !target) return;
+  if (_attackCooldown > 0 || !target || !stat) return;
   SetAttack();
   if (_currentHealth <= 0) {
     Debug::LogWarning("Unit " + name() + " already died");
@@ -130,7 +135,7 @@ void Unit::Attack(Unit* target) {
 }
 
 void Unit::Attack(const UnitList& targets) {
-  if (_attackCooldown > 0) return;
+  if (_attackCooldown > 0 || !stat) return;
   SetAttack();
   unit_audio::PlayOneShot(attackSound, 0.5f);
   _attackCooldown = 1.0f / (stat->attackRate * static_cast<float>(HitCount(*stat)));
@@ -231,6 +236,9 @@ void Unit::ReturnHealthbar() {
   _healthbar->Return();
   _healthbar.Reset();
 }
+
+// A unit that goes with its scene gives its bar back (the overlay may already be gone).
+void Unit::OnDestroy() { ReturnHealthbar(); }
 
 void Unit::Destroy() {
   ReturnHealthbar();

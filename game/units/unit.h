@@ -11,16 +11,17 @@
 
 #include "game/units/unit_stat.h"
 #include "game/units/unit_types.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/bt/behavior_tree.h"
 #include "platform/bt/tree_asset.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/texture.h"
 #include "platform/render/healthbar_overlay.h"
 
 namespace engine {
 class Animator;
 class Collider;
-class Sprite;
 }  // namespace engine
 
 class Projectile;
@@ -38,9 +39,9 @@ class Unit : public engine::Behaviour {
   std::string unitName;
   Race race = Race::Ranger;  // Ranger fights with projectiles, anything else in melee
   Team team = Team::Player;  // set by the battle controller
-  std::shared_ptr<const engine::Sprite> avatar;
-  std::string attackSound;   // clip played at each attack; empty: none
-  std::string dieSound;      // authored; nothing plays it
+  engine::SpritePtr avatar;  // portrait for popups
+  engine::AudioClipPtr attackSound;  // played at each attack
+  engine::AudioClipPtr dieSound;     // authored; nothing plays it
   bool customDie = false;    // death shows the fragments instead of the death animation
   bool hasAttackFx = false;  // a melee attack spawns attackFx
   float attackDelay = 0.2f;  // seconds from the start of an attack to its hit
@@ -93,6 +94,7 @@ class Unit : public engine::Behaviour {
   void Start() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
+  void OnDestroy() override;
 
   // For fixtures: puts health to a value (clamped at 0) without any hit or death rule.
   void SetCurrentHealth(int32_t health) { _currentHealth = health < 0 ? 0 : health; }

@@ -12,8 +12,8 @@ Player& Current() {
 void SetPlayer(Player player) { Current() = std::move(player); }
 bool HasPlayer() { return static_cast<bool>(Current()); }
 
-void PlayOneShot(const std::string& clip, float volume) {
-  if (clip.empty() || !Current()) return;
+void PlayOneShot(const engine::AudioClipPtr& clip, float volume) {
+  if (!clip || !Current()) return;
   Current()(clip, volume);
 }
 

@@ -95,7 +95,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& p) const {
     Graphic* g = it->graphic;
     if (!g->raycastTarget || !it->screenRect.Contains(p)) continue;
     if (it->clipped && !it->clipRect.Contains(p)) continue;
-    if (!CanvasGroup::BlocksRaycastsOf(g->gameObject())) continue;
+    if (!it->blocksRaycasts) continue;
     out.push_back({g->gameObject(), g});
   }
   return out;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ai/shared_unit.h"
+#include "game/enemies/camera_shake.h"
 #include "tests/support/unit_fixture.h"
 
 namespace {
@@ -167,6 +168,18 @@ TEST_F(UnitTasksTest, FaceEnemyTurnsOnlyAboutTheVerticalAxis) {
   glm::vec3 f = me->transform()->forward();
   EXPECT_NEAR(f.x, 1.0f, 1e-4);
   EXPECT_NEAR(f.y, 0.0f, 1e-4);
+}
+
+TEST_F(UnitTasksTest, ShakeCameraAndVictory) {
+  auto* rig = engine::GameObject::Create("CameraRig")->AddComponent<CameraShake>();
+  Unit* me = MakeUnit("Me", Team::Player, Race::Melee, {0, 0, 0}, Stat(100, 10));
+  Step();
+  Install(me, {{"task", "ShakeCamera"}, {"duration", 0.5}, {"amount", 0.2}});
+  EXPECT_EQ(TickOnce(me), TaskStatus::Success);
+  EXPECT_TRUE(rig->IsShaking());
+  Install(me, {{"task", "Victory"}});
+  EXPECT_EQ(TickOnce(me), TaskStatus::Success);
+  EXPECT_FALSE(me->AI->enabled());
 }
 
 }  // namespace

@@ -8,6 +8,10 @@
 
 #include "game/save/data_manager.h"
 #include "platform/engine/screen.h"
+#include "platform/gui/canvas.h"
+#include "platform/gui/graphic.h"
+#include "platform/gui/rect_transform.h"
+#include "platform/gui/selectable.h"
 #include "platform/input/input.h"
 #include "tests/board/board_fixture.h"
 
@@ -156,11 +160,26 @@ TEST_F(BoardTest, DeleteModeLogsTheViewportPoint) {
   EXPECT_NEAR(y, 0.5f, 1e-4f);
 }
 
-TEST_F(BoardTest, TouchStartingOverTheInterfacePicksNothing) {
+TEST_F(BoardTest, TouchOverAButtonPicksNothing) {
   Unit* unit = Put(7, 1, Race::Melee);
-  glm::vec2 over = ScreenOf(CellPosition(7));
-  // A button covers the unit's cell on the screen.
-  field->PointerOverUI = [over](const glm::vec2& p) { return glm::distance(p, over) < 40.0f; };
+  Put(2, 0, Race::Ranger);
+  const glm::vec2 over = ScreenOf(CellPosition(7));
+  {
+    engine::Engine::ConstructionScope scope;
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* button = engine::GameObject::Create("BuyButton", canvas->transform());
+    auto* rect = button->AddComponent<engine::RectTransform>();
+    rect->anchorMin = rect->anchorMax = {0, 0};
+    rect->sizeDelta = {200, 120};
+    rect->anchoredPosition = over;
+    button->AddComponent<engine::Image>();
+    button->AddComponent<engine::Button>();
+  }
+  Step();
+  ASSERT_TRUE(field->IsPointerOverUI(over));
+  ASSERT_FALSE(field->IsPointerOverUI(ScreenOf(CellPosition(2))));
+
   engine::InputInjector::TouchDown(over);
   Step(3);
   EXPECT_EQ(field->selectedUnit(), nullptr);
@@ -168,6 +187,9 @@ TEST_F(BoardTest, TouchStartingOverTheInterfacePicksNothing) {
   Step();
   EXPECT_EQ(controller->saves, 0);
   EXPECT_LT(glm::distance(unit->transform()->position(), CellPosition(7)), 1e-4f);
+  // A unit away from the button is still picked up.
+  Drag(2, 3);
+  EXPECT_EQ(Board(), (Layout{{3, "R0"}, {7, "M1"}}));
 }
 
 }  // namespace

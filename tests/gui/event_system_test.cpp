@@ -282,3 +282,26 @@ TEST_F(GuiTest, OtherHandlersOnALockedButtonStillSeePresses) {
 }
 
 }  // namespace
+
+namespace {
+
+class BoardPiece : public engine::Behaviour, public engine::IPointerDownHandler {
+ public:
+  int downs = 0;
+  void OnPointerDown(const engine::PointerEventData&) override { ++downs; }
+};
+
+TEST_F(GuiTest, TouchesMissingTheUiReachTheWorldTarget) {
+  auto* canvas = MakeCanvas();
+  int clicks = 0;
+  MakeButton(canvas, "Play", {540, 960}, &clicks);
+  auto* piece = engine::GameObject::Create("Piece")->AddComponent<BoardPiece>();
+  engine::EventSystem::current->SetWorldPointerTarget(
+      [piece](const glm::vec2& p) { return p.y < 500 ? piece->gameObject() : nullptr; });
+  Tap({540, 100});
+  Tap({540, 960});  // the UI is in front
+  EXPECT_EQ(piece->downs, 1);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

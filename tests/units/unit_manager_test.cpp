@@ -97,6 +97,8 @@ TEST_F(UnitManagerTest, ShippedCatalogBuildsEveryLevel) {
       EXPECT_NE(unit->AI, nullptr);
       EXPECT_FALSE(unit->AI->enabled());
       EXPECT_NE(unit->AIData, nullptr);
+      ASSERT_NE(unit->avatar, nullptr);
+      EXPECT_EQ(unit->avatar->texture->pixels.size(), 64u * 64u * 4u);
       EXPECT_EQ(race == Race::Ranger, unit->projectile != nullptr);
       // Strength (health x damage per second) grows by about two each level.
       int strength = unit->stat->health * unit->stat->damage;

@@ -6,6 +6,7 @@
 #include "platform/physics/collider.h"
 #include "content/units/unit_prefabs.h"
 #include "game/enemies/fracture_break_eff.h"
+#include "game/units/unit_audio.h"
 #include "game/units/unit_automation.h"
 #include "platform/engine/automation.h"
 #include "tests/support/unit_fixture.h"
@@ -223,6 +224,24 @@ TEST_F(UnitTest, CustomDeathHidesTheModelAndBurstsTheFragments) {
   EXPECT_TRUE(boss->fragments->gameObject()->activeSelf());
   EXPECT_FALSE(boss->animator->GetBool("Die"));
   EXPECT_EQ(deaths.size(), 1u);
+}
+
+TEST_F(UnitTest, AttackSoundGoesThroughTheAudioPlayerWhenThereIsOne) {
+  Unit* a = MakeUnit("A", Team::Player, Race::Melee, {0, 0, 0}, Stat(100, 10));
+  Unit* b = MakeUnit("B", Team::Enemy, Race::Melee, {0, 0, 1}, Stat(100, 10));
+  a->attackSound = engine::AudioClip::FromSamples("bite", {0, 1, 0});
+  Step();
+  unit_audio::SetPlayer(nullptr);
+  a->Attack(b);  // no player: silently nothing
+  RunSeconds(1.1);
+  std::vector<float> volumes;
+  unit_audio::SetPlayer([&](const engine::AudioClipPtr& clip, float volume) {
+    EXPECT_EQ(clip, a->attackSound);
+    volumes.push_back(volume);
+  });
+  a->Attack(b);
+  unit_audio::SetPlayer(nullptr);
+  EXPECT_EQ(volumes, std::vector<float>{0.5f});
 }
 
 }  // namespace
