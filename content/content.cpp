@@ -6,7 +6,6 @@
 #include "content/units/unit_prefabs.h"
 #include "content/units/unit_skirmish.h"
 #include "game/battle/battle_automation.h"
-#include "game/board/board_automation.h"
 #include "game/units/unit_automation.h"
 
 namespace content {
@@ -18,7 +17,6 @@ void RegisterAll() {
   RegisterUnitAutomation();
   RegisterLevelScenes();
   RegisterLevelFakeScene();
-  RegisterBoardAutomation();
   RegisterBattleAutomation();
 }
 

@@ -12,7 +12,6 @@
 #include "game/battle/game_fake_controller.h"
 #include "game/battle/level_base.h"
 #include "game/enemies/place_holders.h"
-#include "platform/gui/event_system.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
 #include "ui/widgets/win_confetti_effect.h"
@@ -86,7 +85,6 @@ void BuildLevelFake() {
   auto* confetti = GameObject::Create("WinConfettiEffect");
   host->WinConfettiEffect = confetti->AddComponent<WinConfettiEffect>();
 
-  field->PointerOverUI = [](const glm::vec2& point) { return engine::EventSystem::current->Raycast(point) != nullptr; };
 
   auto* controller = GameObject::Create("GameController")->AddComponent<GameFakeController>();
   controller->unitsRoot = unitsRoot;

@@ -15,7 +15,6 @@
 #include "game/enemies/environment_manager.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/debug.h"
-#include "platform/gui/event_system.h"
 #include "platform/render/light.h"
 #include "platform/render/particle_system.h"
 #include "ui/widgets/win_confetti_effect.h"
@@ -132,8 +131,6 @@ void BuildLevel(bool bossMode) {
   host->defaultLight = lights.defaultLight;
   host->highlightLight = lights.highlightLight;
 
-  // A touch on a button is not a drag on the board.
-  field->PointerOverUI = [](const glm::vec2& point) { return engine::EventSystem::current->Raycast(point) != nullptr; };
 
   auto* controllerObject = GameObject::Create("GameController");
   auto* controller = controllerObject->AddComponent<GameController>();

@@ -479,6 +479,10 @@ void GameController::SetUIFight() {
 
 void GameController::SetUIDelete() {
   LevelBase* host = levelBase();
+  if (host) {
+    _meleeAdBeforeDelete = host->buyMeleeAd && host->buyMeleeAd->gameObject()->activeSelf();
+    _rangerAdBeforeDelete = host->buyRangerAd && host->buyRangerAd->gameObject()->activeSelf();
+  }
   SetShown(fightButton, false);
   SetShown(buyBeastGemButton, false);
   SetShown(buyHumanGemButton, false);
@@ -500,6 +504,9 @@ void GameController::SetUIDefault() {
   if (host) {
     SetShown(host->meleeOffer, true);
     SetShown(host->rangerOffer, true);
+    if (_meleeAdBeforeDelete) SetShown(host->buyMeleeAd, true);
+    if (_rangerAdBeforeDelete) SetShown(host->buyRangerAd, true);
+    _meleeAdBeforeDelete = _rangerAdBeforeDelete = false;
   }
   UpdateButtonStatus();
   if (host) {

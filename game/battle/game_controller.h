@@ -134,4 +134,8 @@ class GameController : public BaseController, public IBattleController {
   void SetShown(engine::GameObject* element, bool shown);
 
   Maxima _maxima;
+  // Ad-buy buttons shown when delete mode began; the refresh of the tutorial levels
+  // never shows them, so leaving delete mode brings these back.
+  bool _meleeAdBeforeDelete = false;
+  bool _rangerAdBeforeDelete = false;
 };
