@@ -19,7 +19,9 @@ Json TeamState(const GameController& controller, Team team) {
   Json out = Json::array();
   if (!controller.unitsRoot) return out;
   for (Unit* unit : controller.unitsRoot->GetComponentsInChildren<Unit>()) {
-    if (unit->team != team || !unit->IsAlive()) continue;
+    // A unit made this frame reads its health on its first frame; none has died before the fight.
+    bool living = unit->IsAlive() || !controller.FightStarted();
+    if (unit->team != team || !living) continue;
     out.push_back({{"name", unit->name()},
                    {"level", unit->level},
                    {"race", ToString(unit->race)},

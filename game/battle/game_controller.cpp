@@ -556,6 +556,7 @@ void GameController::WatchFight(const std::vector<Unit*>& units) {
     if (unit->team == Team::Player) _playerTeam.push_back(unit);
 
   _playing = true;
+  _fightStarted = true;
   if (field) field->SetEnabled(false);
   engine::Ref<GameController> self(this);
   for (Unit* unit : units) {

@@ -64,6 +64,8 @@ class GameController : public BaseController, public IBattleController {
   // ---- state
   bool IsPlaying() const override { return _playing; }
   bool HasMainController() const { return _hasMainController; }
+  // Whether Fight has begun in this scene (before it every unit stands unhurt).
+  bool FightStarted() const { return _fightStarted; }
   ::MainController* MainControllerRef() const;
   LevelBase* levelBase() const { return _levelBase.Get(); }
   const UnitList& playerTeam() const { return _playerTeam; }
@@ -119,6 +121,7 @@ class GameController : public BaseController, public IBattleController {
   engine::Ref<LevelBase> _levelBase;
   bool _hasMainController = false;
   bool _playing = false;
+  bool _fightStarted = false;
   UnitList _playerTeam;
   UnitList _enemyTeam;
 
