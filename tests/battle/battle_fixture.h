@@ -20,6 +20,10 @@ class SoundRecorder : public IBattleAudioPlayer {
 };
 
 class BattleTest : public testing_support::EngineTest {
+ public:
+  // "M2" / "R0".
+  static std::string Name(int level, Race race);
+
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -37,7 +41,6 @@ class BattleTest : public testing_support::EngineTest {
   // "M2" for every occupied board cell / every saved cell.
   std::map<int, std::string> Board() const;
   static std::map<int, std::string> Saved();
-  static std::string Name(int level, Race race);
 
   GameController* controller = nullptr;
   SoundRecorder sounds;
