@@ -6,7 +6,6 @@
 #include "content/units/unit_prefabs.h"
 #include "content/units/unit_skirmish.h"
 #include "game/battle/battle_automation.h"
-#include "game/units/unit_automation.h"
 
 namespace content {
 
@@ -14,7 +13,6 @@ void RegisterAll() {
   RegisterDemoScene();
   RegisterUnitPrefabs();
   RegisterSkirmishScene();
-  RegisterUnitAutomation();
   RegisterLevelScenes();
   RegisterLevelFakeScene();
   RegisterBattleAutomation();

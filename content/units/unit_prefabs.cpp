@@ -49,7 +49,7 @@ std::vector<UnitStatPtr>& Records(Race race) {
   return race == Race::Melee ? melee : ranger;
 }
 
-float FigureScale(int level) { return 0.7f + 0.07f * static_cast<float>(level); }
+float FigureScale(int level) { return 0.7f + 0.05f * static_cast<float>(level); }
 
 // ---- effects and projectiles
 
@@ -194,7 +194,7 @@ void RegisterBeast(int level, UnitStatPtr stat) {
     auto* model = GameObject::Create("Model", root.transform());
     BuildBeast(model->transform(), level, k, kBeastSkin[static_cast<size_t>(level)]);
     FinishUnit(root, model,
-               {"Dino " + std::to_string(level + 1), level, Race::Melee, 1.0f * k, 0.6f * k, 1.2f * k, {0, 0.6f * k, 0.7f * k}, nullptr, avatar,
+               {"Dino " + std::to_string(level + 1), level, Race::Melee, 1.0f * k, 0.6f * k, 1.1f * k, {0, 0.6f * k, 0.7f * k}, nullptr, avatar,
                 true, 0.3f, UnitSound("Bite")},
                stat);
   });

@@ -15,7 +15,8 @@ UnitManager* UnitManager::Instance() { return InstanceRef().Get(); }
 void UnitManager::Awake() {
   BaseController::Awake();
   InstanceRef() = this;
-  engine::DontDestroyOnLoad(gameObject());
+  // The catalog lives for the whole run: its root object survives every scene load.
+  engine::DontDestroyOnLoad(transform()->root()->gameObject());
 }
 
 const std::vector<engine::PrefabPtr>* UnitManager::Templates(Race race) const {

@@ -85,6 +85,10 @@ bool BehaviorTree::SetBehavior(std::shared_ptr<const TreeAsset> asset) {
     engine::Debug::LogError("BehaviorTree on " + name() + ": no tree asset to install");
     return false;
   }
+  if (_ticking) {
+    engine::Debug::LogError("BehaviorTree on " + name() + ": cannot install '" + asset->name + "' from inside its own tick");
+    return false;
+  }
   Variables variables;
   TreeBuilder builder(this, variables);
   std::unique_ptr<Task> root;
@@ -125,12 +129,20 @@ void BehaviorTree::StartTree() {
 void BehaviorTree::OnEnable() { StartTree(); }
 
 void BehaviorTree::OnDisable() {
-  if (_root) _root->Abort();
+  if (!_root) return;
+  if (_ticking) _abortAfterTick = true;
+  else _root->Abort();
 }
 
 void BehaviorTree::Tick() {
-  if (!_root || !_awake || _stopped) return;
+  if (!_root || !_awake || _stopped || _ticking) return;
+  _ticking = true;
   _status = _root->Tick();
+  _ticking = false;
+  if (_abortAfterTick) {
+    _abortAfterTick = false;
+    _root->Abort();
+  }
   if (_status != TaskStatus::Running && !restartWhenComplete) _stopped = true;
 }
 

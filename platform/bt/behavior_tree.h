@@ -23,7 +23,8 @@ class BehaviorTree : public engine::Behaviour {
   bool restartWhenComplete = false;
 
   // Builds the tree from the asset. A broken asset (unknown task, bad parameter, missing
-  // variable) is logged as an error and nothing is installed: false.
+  // variable) is logged as an error and nothing is installed: false. Refused while the
+  // runner's own tree is being ticked.
   bool SetBehavior(std::shared_ptr<const TreeAsset> asset);
   std::shared_ptr<const TreeAsset> ExternalBehavior() const { return _asset; }
   bool HasTree() const { return static_cast<bool>(_root); }
@@ -60,6 +61,10 @@ class BehaviorTree : public engine::Behaviour {
   Variables _variables;
   bool _awake = false;
   bool _stopped = false;
+  // A task may disable the runner from inside a tick (a unit's victory does): the abort
+  // then waits until the tick has unwound.
+  bool _ticking = false;
+  bool _abortAfterTick = false;
   TaskStatus _status = TaskStatus::Inactive;
 
   struct Listener { int id; std::string name; std::function<void()> fn; };

@@ -146,6 +146,27 @@ TEST_F(BehaviorTreeTest, DisabledRunnerDoesNotTickAndRestartsFromTheRoot) {
   EXPECT_EQ(g_trace.awakes["a"], 1);
 }
 
+// A leaf that switches its own runner off, as a unit's victory does.
+class SwitchOff : public bt::Action {
+ public:
+  TaskStatus OnUpdate() override {
+    Owner()->SetEnabled(false);
+    return TaskStatus::Running;
+  }
+};
+
+TEST_F(BehaviorTreeTest, DisablingFromInsideATickAbortsAfterTheTick) {
+  bt::TaskRegistry::RegisterTask<SwitchOff>("SwitchOff");
+  ASSERT_TRUE(Install(Node("Parallel", {Leaf("a", "R"), {{"task", "SwitchOff"}}, Leaf("b", "R")})));
+  Run(1);
+  EXPECT_FALSE(runner->enabled());
+  EXPECT_EQ(g_trace.updates["b"], 1);  // the tick finished first
+  EXPECT_EQ(g_trace.ends["a"], 1);     // then the running branch was aborted, once
+  EXPECT_EQ(g_trace.ends["b"], 1);
+  Run(2);
+  EXPECT_EQ(g_trace.updates["a"], 1);
+}
+
 TEST_F(BehaviorTreeTest, EventSwitchesToItsBranchOnce) {
   ASSERT_TRUE(Install(Node("Repeater",
                            {Node("Selector", {Node("Sequence", {{{"task", "HasReceivedEvent"}, {"eventName", "Complete"}},

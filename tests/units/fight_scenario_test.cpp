@@ -48,8 +48,13 @@ TEST_F(FightScenarioTest, ArmiesFightUntilOneSideIsDead) {
     skirmish->Build(*catalog, c.player, c.enemy);
     ASSERT_EQ(skirmish->player.size(), c.player.size());
     Step();
+    std::vector<std::pair<Unit*, glm::vec3>> rangers;  // they shoot from where they stand
+    for (UnitList* side : {&skirmish->player, &skirmish->enemy})
+      for (Unit* u : *side)
+        if (u->race == Race::Ranger) rangers.emplace_back(u, u->transform()->position());
     skirmish->Fight();
     ASSERT_TRUE(RunToTheEnd(120));
+    for (auto& [u, at] : rangers) EXPECT_EQ(u->transform()->position(), at);
     EXPECT_EQ(skirmish->enemy.empty(), c.playerWins);
     EXPECT_EQ(skirmish->player.empty(), !c.playerWins);
     // Survivors hear "Complete" from their trees and celebrate; their trees stop.
