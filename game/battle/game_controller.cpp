@@ -541,13 +541,36 @@ void GameController::LeaveDeleteMode() {
 
 void GameController::Fight() {
   if (_playing) return;
+  std::vector<Unit*> units = FightingUnits();
+  if (!CanFight(units)) return;
   if (LevelShell* shell = Shell()) {
     shell->SetUIOnFight();
     shell->StopReward();
   }
   SetUIFight();
-  WatchFight(unitsRoot ? unitsRoot->GetComponentsInChildren<Unit>() : std::vector<Unit*>{});
+  WatchFight(units);
   engine::Time::SetTimeScale(static_cast<float>(GameInfo::speed));
+  WinIfNoEnemy();
+}
+
+std::vector<Unit*> GameController::FightingUnits() const {
+  return unitsRoot ? unitsRoot->GetComponentsInChildren<Unit>() : std::vector<Unit*>{};
+}
+
+// Only death reports end a fight, so a fight without a player unit would never end: it
+// does not begin, and the player can still buy.
+bool GameController::CanFight(const std::vector<Unit*>& units) const {
+  for (Unit* unit : units)
+    if (unit->team == Team::Player) return true;
+  Debug::LogWarning("No unit on the board: the fight does not start");
+  return false;
+}
+
+// A level without enemies (a broken table row) is won at once rather than never ending.
+void GameController::WinIfNoEnemy() {
+  if (!_playing || !_enemyTeam.empty()) return;
+  Debug::LogWarning("No enemy in this level: the fight is won at once");
+  Victory();
 }
 
 void GameController::WatchFight(const std::vector<Unit*>& units) {

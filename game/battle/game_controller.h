@@ -108,6 +108,9 @@ class GameController : public BaseController, public IBattleController {
   void ClearFight();
   void WireFightButton();
   void WatchFight(const std::vector<Unit*>& units);
+  std::vector<Unit*> FightingUnits() const;
+  bool CanFight(const std::vector<Unit*>& units) const;
+  void WinIfNoEnemy();
   void ShowConfetti();
   // Half a turn about the vertical axis: enemies face the player's side.
   static void TurnAround(Unit* unit);

@@ -77,13 +77,16 @@ bool GameFakeController::TryBuyUnit(int level, Race race) {
 
 void GameFakeController::Fight() {
   if (_playing) return;
+  std::vector<Unit*> units = FightingUnits();
+  if (!CanFight(units)) return;
   if (LevelShell* shell = Shell()) {
     shell->SetUIOnFight();
     shell->StopReward();
   }
   if (fightButton) fightButton->gameObject()->SetActive(false);
   if (field) field->Hide();
-  WatchFight(unitsRoot ? unitsRoot->GetComponentsInChildren<Unit>() : std::vector<Unit*>{});
+  WatchFight(units);
+  WinIfNoEnemy();
 }
 
 void GameFakeController::FadeOutLater() {

@@ -10,7 +10,9 @@
 #include "game/config/game_config.h"
 #include "game/save/data_manager.h"
 #include "platform/engine/pool.h"
+#include "platform/gui/rect_transform.h"
 #include "platform/gui/selectable.h"
+#include "content/scenes/level_fake_scene.h"
 #include "shell/main_controller.h"
 #include "tests/battle/battle_fixture.h"
 
@@ -186,6 +188,26 @@ TEST_F(ShellBattleTest, ResultFlowsShowThePopupAfterTheDelay) {
     sounds.played.clear();
     SetUp();
   }
+}
+
+TEST_F(ShellBattleTest, HandLaidVictoryFadesAtTwoSecondsAndShowsThePopupAtTwoAndAHalf) {
+  content::RegisterLevelFakeScene();
+  Start("LevelFake");
+  controller->Fight();
+  auto enemies = controller->enemyTeam();
+  for (Unit* enemy : enemies) enemy->OnDie(enemy);
+  ASSERT_FALSE(controller->IsPlaying());
+  EXPECT_EQ(sounds.played.back(), "Audios/Win");
+  RectTransform* panel = controller->levelBase()->PanelLoader;
+  RunSeconds(1.9);
+  EXPECT_FALSE(panel->gameObject()->activeSelf());
+  RunSeconds(0.2);
+  EXPECT_TRUE(panel->gameObject()->activeSelf());
+  EXPECT_FALSE(shell.Called("Victory level"));
+  RunSeconds(0.5);
+  EXPECT_TRUE(shell.Called("Victory level"));
+  EXPECT_TRUE(shell.Called("SetUIOnWin"));
+  EXPECT_EQ(DataManager::Instance().SaveGameData.defeatTimes, 0);
 }
 
 TEST_F(ShellBattleTest, DeleteModeAndFightTellTheHud) {

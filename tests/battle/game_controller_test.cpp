@@ -252,6 +252,32 @@ TEST_F(BattleTest, AFightLeavesTheSavedBoardAlone) {
   }
 }
 
+TEST_F(BattleTest, AFightThatCouldNeverEndDoesNotHang) {
+  struct Case {
+    std::vector<std::string> enemies;
+    std::map<int, std::string> board;
+    bool started;
+    const char* line;
+  };
+  const Case cases[] = {{{"M0"}, {}, false, "No unit on the board: the fight does not start"},
+                        {{}, {{0, "M0"}}, true, "No enemy in this level: the fight is won at once"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    SetLevelRow(c.enemies);
+    SetSavedBoard(c.board);
+    Start();
+    controller->Fight();
+    EXPECT_TRUE(log->Has(c.line));
+    EXPECT_FALSE(controller->IsPlaying());
+    EXPECT_EQ(controller->FightStarted(), c.started);
+    EXPECT_EQ(Shown(controller->fightButton), !c.started);
+    EXPECT_EQ(log->Has("WIN"), c.started);
+    Restart();
+    content::RegisterUnitPrefabs();
+    content::RegisterLevelScenes();
+  }
+}
+
 TEST_F(BattleTest, TwoBossColumnsMakeTwoBossesWithTheTableValues) {
   BossDOB row;
   row.Lv = 1;
