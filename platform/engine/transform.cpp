@@ -12,20 +12,24 @@ namespace engine {
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
   _localRotation = glm::quat(glm::radians(d));
-  ++s_changeCount;
+  Touch();
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
+  uint64_t version = HierarchyVersion();
+  if (version == _cachedVersion) return _cachedWorld;
   glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::toMat4(_localRotation) *
                     glm::scale(glm::mat4(1.0f), _localScale);
-  return _parent ? _parent->localToWorldMatrix() * local : local;
+  _cachedWorld = _parent ? _parent->localToWorldMatrix() * local : local;
+  _cachedVersion = version;
+  return _cachedWorld;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 glm::vec3 Transform::position() const {
   if (!_parent) return _localPosition;
-  return glm::vec3(_parent->localToWorldMatrix() * glm::vec4(_localPosition, 1.0f));
+  return glm::vec3(_parent->localToWorldMatrix()[3]) + glm::mat3(_parent->localToWorldMatrix()) * _localPosition;
 }
 
 glm::quat Transform::rotation() const {
@@ -37,12 +41,12 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-  ++s_changeCount;
+  Touch();
   _localPosition = _parent ? glm::vec3(_parent->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
 }
 
 void Transform::SetRotation(const glm::quat& r) {
-  ++s_changeCount;
+  Touch();
   _localRotation = _parent ? glm::inverse(_parent->rotation()) * r : r;
 }
 
@@ -77,7 +81,7 @@ void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
 void Transform::Translate(const glm::vec3& delta) { SetPosition(position() + delta); }
 void Transform::Rotate(const glm::vec3& d) {
   _localRotation = _localRotation * glm::quat(glm::radians(d));
-  ++s_changeCount;
+  Touch();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -136,7 +140,7 @@ void Transform::DetachFromParent() {
   auto& s = _parent->_children;
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   _parent = nullptr;
-  ++s_changeCount;
+  Touch();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -146,7 +150,6 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   glm::quat wr = rotation();
   glm::vec3 ws = lossyScale();
   DetachFromParent();
-  ++s_changeCount;
   if (parent) {
     _parent = parent;
     parent->_children.push_back(this);
@@ -158,6 +161,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 ps = _parent ? _parent->lossyScale() : glm::vec3(1.0f);
     _localScale = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
   }
+  Touch();  // after every field is set: cached world values of the old place are stale
   gameObject()->RefreshActiveInHierarchy();
 }
 

@@ -22,6 +22,7 @@ struct ColliderBody {
   glm::vec3 position{0.0f};
   glm::quat rotation{1, 0, 0, 0};
   glm::vec3 scale{1.0f};
+  uint64_t syncedVersion = 0;  // the transform's hierarchy version the pose above was read at
   int layer = 0;
 };
 

@@ -262,6 +262,10 @@ void PhysicsWorld::Rebuild(Collider* c) {
 bool PhysicsWorld::SyncOne(Collider* c, bool checkLayer) {
   ColliderBody& b = *c->_body;
   Transform* t = c->transform();
+  // Nothing on the way up to the root moved since the last read: the pose is current.
+  uint64_t version = t->HierarchyVersion();
+  if (!checkLayer && version == b.syncedVersion && b.syncedVersion != 0) return false;
+  b.syncedVersion = version;
   glm::vec3 scale = glm::abs(t->lossyScale());
   if (scale != b.scale) {
     Rebuild(c);
