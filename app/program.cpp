@@ -39,6 +39,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterServicesAutomation();
   RegisterAnalyticsAutomation();
   RegisterAdsAutomation();
+  engine::RegisterGuiAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {
     engine::Debug::LogError("Cannot start: no scene named '" + scene + "'");

@@ -1,8 +1,11 @@
 #include "content/content.h"
 
 #include "content/scenes/demo_scene.h"
+#include "content/scenes/level_fake_scene.h"
+#include "content/scenes/level_scene.h"
 #include "content/units/unit_prefabs.h"
 #include "content/units/unit_skirmish.h"
+#include "game/battle/battle_automation.h"
 
 namespace content {
 
@@ -10,8 +13,11 @@ void RegisterAll() {
   RegisterDemoScene();
   RegisterUnitPrefabs();
   RegisterSkirmishScene();
+  RegisterLevelScenes();
+  RegisterLevelFakeScene();
+  RegisterBattleAutomation();
 }
 
-const char* StartScene() { return "Demo"; }
+const char* StartScene() { return "LevelBase"; }
 
 }  // namespace content

@@ -1,0 +1,92 @@
+#include "game/battle/battle_automation.h"
+
+#include "game/battle/game_controller.h"
+#include "game/battle/level_base.h"
+#include "platform/engine/automation.h"
+#include "platform/gui/canvas_group.h"
+#include "platform/gui/event_system.h"
+#include "platform/gui/graphic.h"
+#include "platform/gui/selectable.h"
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+GameController* FindController() { return engine::FindObjectOfType<GameController>(); }
+
+bool Shown(const engine::Component* element) { return element && element->gameObject()->activeInHierarchy(); }
+
+Json TeamState(const GameController& controller, Team team) {
+  Json out = Json::array();
+  if (!controller.unitsRoot) return out;
+  for (Unit* unit : controller.unitsRoot->GetComponentsInChildren<Unit>()) {
+    // A unit made this frame reads its health on its first frame; none has died before the fight.
+    bool living = unit->IsAlive() || !controller.FightStarted();
+    if (unit->team != team || !living) continue;
+    out.push_back({{"name", unit->name()},
+                   {"level", unit->level},
+                   {"race", ToString(unit->race)},
+                   {"health", unit->CurrentHealth()},
+                   {"cell", unit->index}});
+  }
+  return out;
+}
+
+// Presses a button as a finger would: only a shown, interactable one.
+void Press(engine::Button* button, const std::string& what) {
+  if (!Shown(button)) throw engine::AutomationError(what + " is not shown");
+  engine::GameObject* go = button->gameObject();
+  if (!button->IsInteractable() || !engine::CanvasGroup::InteractableOf(go))
+    throw engine::AutomationError(what + " is not interactable");
+  engine::EventSystem::SendClick(go, engine::PointerEventData{});
+  engine::Engine::Get().Step();
+}
+
+GameController& RequireController() {
+  GameController* controller = FindController();
+  if (!controller) throw engine::AutomationError("no level is loaded");
+  return *controller;
+}
+}  // namespace
+
+Json BattleState(const GameController* c) {
+  if (!c) return Json{{"playing", nullptr}, {"teams", nullptr}, {"prices", nullptr}, {"buttons", nullptr}};
+  LevelBase* host = c->levelBase();
+  Json buttons{{"fight", Shown(c->fightButton)},
+               {"buyMeleeGem", Shown(c->buyBeastGemButton)},
+               {"buyRangerGem", Shown(c->buyHumanGemButton)},
+               {"buyMeleeAd", host && Shown(host->buyMeleeAd)},
+               {"buyRangerAd", host && Shown(host->buyRangerAd)},
+               {"deleteMode", host && Shown(host->btnDeleteMode)},
+               {"stopDeleteMode", host && Shown(host->btnStopDeleteMode)}};
+  Json prices{{"Melee", c->buyBeastPriceText ? Json(c->buyBeastPriceText->text) : Json(nullptr)},
+              {"Ranger", c->buyHumanPriceText ? Json(c->buyHumanPriceText->text) : Json(nullptr)}};
+  return Json{{"playing", c->IsPlaying()},
+              {"teams", {{"Player", TeamState(*c, Team::Player)}, {"Enemy", TeamState(*c, Team::Enemy)}}},
+              {"prices", prices},
+              {"buttons", buttons}};
+}
+
+void RegisterBattleAutomation() {
+  for (const char* field : {"playing", "teams", "prices", "buttons"}) {
+    std::string name = field;
+    engine::Automation::RegisterStateField(name, [name]() -> Json { return BattleState(FindController())[name]; });
+  }
+  engine::Automation::RegisterCommand("buy", [](const Json& command) {
+    std::string race = command.value("race", "");
+    if (race != "Melee" && race != "Ranger") throw engine::AutomationError("buy needs \"race\": \"Melee\" or \"Ranger\"");
+    GameController& controller = RequireController();
+    LevelBase* host = controller.levelBase();
+    bool melee = race == "Melee";
+    engine::Button* gem = melee ? controller.buyBeastGemButton : controller.buyHumanGemButton;
+    engine::Button* ad = host ? (melee ? host->buyMeleeAd : host->buyRangerAd) : nullptr;
+    if (Shown(gem)) Press(gem, "the " + race + " gem button");
+    else if (Shown(ad)) Press(ad, "the " + race + " ad button");
+    else throw engine::AutomationError("no " + race + " buy button is shown");
+    return Json{{"frame", engine::Time::frameCount()}};
+  });
+  engine::Automation::RegisterCommand("fight", [](const Json&) {
+    GameController& controller = RequireController();
+    Press(controller.fightButton, "the fight button");
+    return Json{{"frame", engine::Time::frameCount()}, {"playing", controller.IsPlaying()}};
+  });
+}
