@@ -3,6 +3,8 @@
 #include "platform/engine/debug.h"
 #include "platform/sdk/analytics/analytics_platform.h"
 #include "platform/sdk/analytics/messaging.h"
+#include "platform/sdk/remote_config/http_source.h"
+#include "platform/sdk/remote_config/remote_config_client.h"
 #include "services/analytics/kx_adjust.h"
 #include "services/analytics/kx_analytics.h"
 #include "services/analytics/kx_apps_flyer.h"
@@ -10,8 +12,8 @@
 #include "services/bootstrap/mod_settings.h"
 
 void ConfigureRemoteConfigClient(const std::string& url) {
-  if (!url.empty())
-    engine::Debug::LogWarning("Remote config URL " + url + " needs the web client; reading the local file instead");
+  if (url.empty()) return;  // the client's own default: remote_config.json in the data folder
+  sdk::RemoteConfigClient::DefaultInstance().SetSource(std::make_unique<sdk::HttpSource>(url));
 }
 
 void CreateAnalyticsComponents(KXMOD& mod, const ModSettings& settings) {

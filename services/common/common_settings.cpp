@@ -33,5 +33,6 @@ std::shared_ptr<CommonSettings> CommonSettings::Load(const std::string& path) {
   Read(*j, "EnableCheckNetworkReachability", s->EnableCheckNetworkReachability);
   Read(*j, "EnableCheckInternetConnection", s->EnableCheckInternetConnection);
   Read(*j, "IntervalCheckConnection", s->IntervalCheckConnection);
+  Read(*j, "DomainsCheckInternet", s->DomainsCheckInternet);
   return s;
 }

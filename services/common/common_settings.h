@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct CommonSettings {
   bool EnableProductBuild = false;
@@ -17,6 +18,8 @@ struct CommonSettings {
   bool EnableCheckNetworkReachability = true;
   bool EnableCheckInternetConnection = true;
   int IntervalCheckConnection = 30;
+  // Probe URLs replacing KXConfig::DomainsCheckInternet when not empty (a dev server's page).
+  std::vector<std::string> DomainsCheckInternet;
 
   inline static const char* ResourcePath = "CommonSettingsData";
   // Nothing when the asset is missing or not a JSON object (the reason is logged).

@@ -80,6 +80,7 @@ void KXCommon::Initialize() {
   KXConfig::EnableNetworkReachable = cs.EnableCheckNetworkReachability;
   KXConfig::EnableInternetConnection = cs.EnableCheckInternetConnection;
   KXConfig::IntervalCheckInternetConnection = cs.IntervalCheckConnection;
+  if (!cs.DomainsCheckInternet.empty()) KXConfig::DomainsCheckInternet = cs.DomainsCheckInternet;
   connectionResult = ConnectionResult::Working;
 }
 

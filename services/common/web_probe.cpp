@@ -1,9 +1,14 @@
 #include "services/common/web_probe.h"
 
-#include "platform/engine/debug.h"
+#include "platform/web/web_request.h"
 
 void WebProbe(const std::string& url, std::function<void(bool ok)> done) {
-  // Without a web client nothing can be reached.
-  engine::Debug::LogWarning("No web client to probe " + url);
-  if (done) done(false);
+  auto request = engine::WebRequest::Get(url);
+  request->OnComplete([done](engine::WebRequest& r) {
+    // A network error, an error status or any error text counts as a failed server.
+    bool failed = r.isNetworkError() || r.isHttpError() || !r.error().empty() ||
+                  r.result() != engine::WebResult::Success;
+    if (done) done(!failed);
+  });
+  request->SendWebRequest();
 }

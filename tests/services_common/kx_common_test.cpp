@@ -10,6 +10,7 @@
 #include "services/common/connection_manager.h"
 #include "services/common/kx_common.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/loopback_server.h"
 
 namespace {
 
@@ -64,6 +65,10 @@ TEST_F(KXCommonTest, SettingsPublishTheFlags) {
   EXPECT_TRUE(KXConfig::EnableNetworkReachable);
   EXPECT_FALSE(KXConfig::EnableInternetConnection);
   EXPECT_EQ(KXConfig::IntervalCheckInternetConnection, 12);
+  EXPECT_EQ(KXConfig::DomainsCheckInternet, std::vector<std::string>{"https://127.0.0.1/"});
+  Restart();
+  Start(R"({"DomainsCheckInternet": ["http://127.0.0.1:8080/"]})");
+  EXPECT_EQ(KXConfig::DomainsCheckInternet, std::vector<std::string>{"http://127.0.0.1:8080/"});
 }
 
 TEST_F(KXCommonTest, MissingSettingsAreReportedAndTheLayerStillStarts) {
@@ -195,4 +200,23 @@ TEST_F(KXCommonTest, LoadingOverlayHidesAfterItsRealTimeTimeout) {
   EXPECT_TRUE(loading->IsShowing()) << "the first time-out ended when the overlay was hidden";
 }
 
+}  // namespace
+
+// The default probe: a real GET against a loopback server.
+namespace {
+TEST_F(KXCommonTest, WebProbeAgainstLoopbackServer) {
+  testing_support::LoopbackServer server;
+  server.Put("index.html", "ok");
+  ASSERT_TRUE(server.Start());
+  struct Case { std::string path; ConnectionResult expected; };
+  const Case cases[] = {{"/", ConnectionResult::Working}, {"/?fail=503", ConnectionResult::CannotReachInternet}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    KXConfig::DomainsCheckInternet = {server.Url(c.path)};
+    std::vector<ConnectionResult> results;
+    ConnectionManager::Instance()->CheckConnection([&](ConnectionResult r) { results.push_back(r); });
+    Step(3);
+    EXPECT_EQ(results, std::vector<ConnectionResult>{c.expected});
+  }
+}
 }  // namespace

@@ -1,0 +1,458 @@
+// The manager's singleton, initialisation, settings import, ordering, consent values,
+// session counter, configuration hooks, availability queries and native-ad queries.
+#include "services/ads/advertisements.h"
+
+#include <fmt/format.h>
+
+#include "platform/engine/debug.h"
+#include "platform/engine/prefs.h"
+#include "platform/engine/random.h"
+#include "platform/engine/time.h"
+#include "services/ads/ads_host.h"
+#include "services/ads/inert_ads.h"
+
+using namespace KXMobileAds;
+
+bool Advertisements::initialized = false;
+
+namespace {
+
+constexpr const char* kSessionKey = "KXMobileAds_Session";
+constexpr const char* kUserConsentKey = "UserConsent";
+constexpr const char* kCcpaConsentKey = "CcpaConsent";
+
+engine::Ref<Advertisements>& InstanceRef() {
+  static engine::Ref<Advertisements> ref;
+  return ref;
+}
+engine::Ref<GDPRConsentMessage>& ConsentRef() {
+  static engine::Ref<GDPRConsentMessage> ref;
+  return ref;
+}
+
+template <class T>
+Advertisements::AdapterFactory Make() {
+  return [](engine::GameObject& go) -> ICustomAds* { return go.AddComponent<T>(); };
+}
+
+std::map<SupportedAdvertisers, Advertisements::AdapterFactory> DefaultFactories() {
+  return {
+      {SupportedAdvertisers::Vungle, Make<CustomVungle>()},
+      {SupportedAdvertisers::AdColony, Make<CustomAdColony>()},
+      {SupportedAdvertisers::Chartboost, Make<CustomChartboost>()},
+      {SupportedAdvertisers::Tavro, Make<CustomTavroAds>()},
+      {SupportedAdvertisers::Heyzap, Make<CustomHeyzap>()},
+      {SupportedAdvertisers::AppLovin, Make<CustomAppLovin>()},
+      {SupportedAdvertisers::Facebook, Make<CustomFacebook>()},
+      {SupportedAdvertisers::MoPub, Make<CustomMoPub>()},
+      {SupportedAdvertisers::IronSource, Make<CustomIronSource>()},
+  };
+}
+
+std::map<SupportedAdvertisers, Advertisements::AdapterFactory>& Factories() {
+  static auto factories = DefaultFactories();
+  return factories;
+}
+
+UserConsent StoredConsent(const char* key) {
+  if (!engine::PlayerPrefs::HasKey(key)) return UserConsent::Unset;
+  int v = engine::PlayerPrefs::GetInt(key);
+  return (v == 1 || v == 2) ? static_cast<UserConsent>(v) : UserConsent::Unset;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- singleton
+
+Advertisements* Advertisements::Instance() {
+  if (auto* live = InstanceRef().Get()) return live;
+  if (!engine::Engine::Exists()) return nullptr;
+  auto* go = engine::GameObject::Create("MobieAdsScripts");
+  engine::DontDestroyOnLoad(go);
+  auto* ads = go->AddComponent<Advertisements>();
+  InstanceRef() = ads;
+  ConsentRef() = go->AddComponent<GDPRConsentMessage>();
+  return ads;
+}
+
+Advertisements* Advertisements::Existing() { return InstanceRef().Get(); }
+
+GDPRConsentMessage* Advertisements::ConsentMessage() { return ConsentRef().Get(); }
+
+void Advertisements::SetAdapterFactory(SupportedAdvertisers network, AdapterFactory factory) {
+  Factories()[network] = std::move(factory);
+}
+
+void Advertisements::ResetAdapterFactories() { Factories() = DefaultFactories(); }
+
+void Advertisements::OnDestroy() {
+  // The manager lives as long as its engine; a new engine starts a new run.
+  if (InstanceRef().Get() == this) {
+    InstanceRef().Reset();
+    initialized = false;
+  }
+}
+
+float Advertisements::Now() { return engine::Time::realtimeSinceStartup(); }
+
+void Advertisements::DebugLog(const std::string& text) const {
+  if (debug) engine::Debug::Log(text);
+}
+
+// ---------------------------------------------------------------- initialisation
+
+void Advertisements::Initialize(bool enableUMP) {
+  if (initialized) return;
+  AdsHost::InitializeCommon();
+  initialized = true;
+  StartCoroutine(WaitForConsent(enableUMP));
+}
+
+engine::Coroutine Advertisements::WaitForConsent(bool enableUMP) {
+  if (enableUMP) {
+    engine::Debug::Log("Enable UMP. Show UMP Consent message");
+    if (auto* message = ConsentMessage()) {
+      message->Show(nullptr);
+      while (!message->IsDone()) co_await engine::NextFrame();
+    }
+  } else {
+    engine::Debug::Log("UMP is disable");
+  }
+  ContinueInitialization();
+}
+
+void Advertisements::ContinueInitialization() {
+  if (!ImportSettings()) {
+    // No ads this run, but the loading scene must not wait for an app-open ad.
+    isShowedAppOpenWhenLoading = true;
+    return;
+  }
+  initialized = true;
+  IncreaseSession();
+
+  for (int n = 0; n < SupportedAdvertisersCount; ++n) {
+    auto network = static_cast<SupportedAdvertisers>(n);
+    const AdvertiserSettings* entry = nullptr;
+    for (auto& a : adSettings->advertiserSettings)
+      if (a.advertiser == network) { entry = &a; break; }
+    if (!entry || !entry->useSDK) continue;
+    auto factory = Factories().find(network);
+    ICustomAds* adapter = factory != Factories().end() && factory->second ? factory->second(*gameObject()) : nullptr;
+    if (!adapter) {
+      engine::Debug::LogWarning(fmt::format("No {} adapter in this build: the network is skipped", ToString(network)));
+      continue;
+    }
+    auto advertiser = std::make_shared<Advertiser>();
+    advertiser->advertiserScript = adapter;
+    advertiser->advertiser = network;
+    if (auto* m = adSettings->GetAdvertiserSettings(network)) {
+      advertiser->mediationSettings = std::make_shared<MediationSettings>(*m);
+    } else {
+      engine::Debug::LogWarning(
+          fmt::format("{} has no mediation settings: it is left out of every format list", ToString(network)));
+    }
+    advertiser->platformSettings = adSettings->GetPlaftormSettings(network);
+    allAdvertisers.push_back(std::move(advertiser));
+  }
+
+  DebugLog("User GDPR consent is set to: " + ToString(GetUserConsent()));
+  DebugLog("User CCPA consent is set to: " + ToString(GetCCPAConsent()));
+  for (auto& a : allAdvertisers)
+    a->advertiserScript->InitializeAds(GetUserConsent(), GetCCPAConsent(), a->platformSettings);
+
+  ApplySettings();
+  LoadRemoteConfigAdOrder();
+
+  isShowedAppOpenWhenLoading = !enableShowAppOpenAtLoading;
+  if (enableShowAppOpenAtLoading) StartCoroutine(WaitShowAppOpenWhenLoading());
+}
+
+bool Advertisements::ImportSettings() {
+  adSettings = AdSettings::Load("AdSettingsData");
+  if (!adSettings) {
+    engine::Debug::LogError(
+        "KX Ads Plugin is not properly configured. Go to KXPlugins > Mobile Ads to set up the plugin. See the "
+        "documentation");
+    return false;
+  }
+  const AdSettings& s = *adSettings;
+  intervalAppOpenFromStart = s.IntervalAppOpenFromStart;
+  intervalBetweenAppOpen = s.IntervalBetweenAppOpen;
+  intervalBetweenAppOpenInterstitial = s.IntervalBetweenAppOpenInterstitial;
+  intervalBetweenAppOpenRewarded = s.IntervalBetweenAppOpenRewarded;
+  intervalInterstitialFromStart = s.IntervalInterstitialFromStart;
+  intervalBetweenInterstitial = s.IntervalBetweenInterstitial;
+  intervalBetweenInterstitialRewarded = s.IntervalBetweenInterstitialRewarded;
+  intervalBetweenInterstitialAppOpen = s.IntervalBetweenInterstitialAppOpen;
+  intervalReloadNativeAd = s.IntervalReloadNativeAd;
+  maxRetryLoadAd = s.MaxRetryLoadAd;
+  waitWaterfallLoadAd = s.WaitWaterfallLoadAd;
+  waitAdditionRetryLoadAd = s.WaitAdditionRetryLoadAd;
+  enableLoadingShow = s.enableLoadingShow;
+  timeLoadingShow = s.timeLoadingShow;
+  enableShowAppOpenAtLoading = s.enableShowAppOpenAtLoading;
+  enableShowAppOpenFirstOpen = s.enableShowAppOpenFirstOpen;
+  timeWaitShowAppOpen = s.timeWaitShowAppOpen;
+  disableResetWaterfallWhenLoadSuccess = s.disableResetWaterfallWhenLoadSuccess;
+  disableAutoShowAppOpenWhenAppPause = s.disableAutoShowAppOpenWhenAppPause;
+
+  ApplyPacingOverrides();
+
+  bannerMediation = s.bannerMediation;
+  interstitialMediation = s.interstitialMediation;
+  rewardedMediation = s.rewardedMediation;
+  appOpenMediation = s.appOpenMediation;
+  nativeMediation = s.nativeMediation;
+  debug = s.debugLog && !AdsHost::DisableAllDebugLog();
+  debugMode = s.debugMode && !AdsHost::DisableAllDebugMode();
+  return true;
+}
+
+void Advertisements::ApplyPacingOverrides() {
+  // A value of 0 (or an unset key) never overrides; the enable flags travel only together
+  // with a positive time.
+  auto raise = [](float& field, float value) {
+    if (value > 0) field = value;
+  };
+  if (remoteConfigAdsTimer) {
+    const auto& t = *remoteConfigAdsTimer;
+    raise(intervalAppOpenFromStart, t.IntervalAppOpenFromStart);
+    raise(intervalBetweenAppOpen, t.IntervalBetweenAppOpen);
+    raise(intervalBetweenAppOpenInterstitial, t.IntervalBetweenAppOpenInterstitial);
+    raise(intervalBetweenAppOpenRewarded, t.IntervalBetweenAppOpenRewarded);
+    raise(intervalInterstitialFromStart, t.IntervalInterstitialFromStart);
+    raise(intervalBetweenInterstitial, t.IntervalBetweenInterstitial);
+    raise(intervalBetweenInterstitialRewarded, t.IntervalBetweenInterstitialRewarded);
+    raise(intervalBetweenInterstitialAppOpen, t.IntervalBetweenInterstitialAppOpen);
+    raise(intervalReloadNativeAd, t.IntervalReloadNativeAd);
+    if (t.TimeShowLoadingAds > 0) {
+      timeLoadingShow = t.TimeShowLoadingAds;
+      enableLoadingShow = t.EnableShowLoadingAds;
+    }
+    if (t.TimeWaitShowAppOpenWhenLoading > 0) {
+      timeWaitShowAppOpen = t.TimeWaitShowAppOpenWhenLoading;
+      enableShowAppOpenAtLoading = t.EnableShowAppOpenWhenLoading;
+      enableShowAppOpenFirstOpen = t.EnableShowAppOpenFirstOpen;
+    }
+    return;
+  }
+  auto remote = AdsHost::RemoteValues();
+  if (!remote) return;
+  const auto& r = *remote;
+  raise(intervalAppOpenFromStart, r.IntervalAppOpenFromStart);
+  raise(intervalBetweenAppOpen, r.IntervalBetweenAppOpen);
+  raise(intervalBetweenAppOpenInterstitial, r.IntervalBetweenAppOpenInterstitial);
+  raise(intervalBetweenAppOpenRewarded, r.IntervalBetweenAppOpenRewarded);
+  raise(intervalInterstitialFromStart, r.IntervalInterstitialFromStart);
+  raise(intervalBetweenInterstitial, r.IntervalBetweenInterstitial);
+  raise(intervalBetweenInterstitialRewarded, r.IntervalBetweenInterstitialRewarded);
+  raise(intervalBetweenInterstitialAppOpen, r.IntervalBetweenInterstitialAppOpen);
+  raise(intervalReloadNativeAd, r.IntervalReloadNativeAd);
+  if (r.MaxRetryLoadAd > 0) maxRetryLoadAd = r.MaxRetryLoadAd;
+  raise(waitWaterfallLoadAd, r.WaitWaterfallLoadAd);
+  raise(waitAdditionRetryLoadAd, r.WaitAdditionRetryLoadAd);
+  if (r.DisableResetWaterfallWhenLoadSuccess != 0)
+    disableResetWaterfallWhenLoadSuccess = r.DisableResetWaterfallWhenLoadSuccess > 0;
+  if (r.TimeShowLoadingAds > 0) {
+    timeLoadingShow = r.TimeShowLoadingAds;
+    enableLoadingShow = r.EnableShowLoadingAds;
+  }
+  if (r.TimeWaitShowAppOpenWhenLoading > 0) {
+    timeWaitShowAppOpen = r.TimeWaitShowAppOpenWhenLoading;
+    enableShowAppOpenAtLoading = r.EnableShowAppOpenWhenLoading;
+    enableShowAppOpenFirstOpen = r.EnableShowAppOpenFirstOpen;
+  }
+}
+
+// ---------------------------------------------------------------- ordering
+
+void Advertisements::ApplySettings() {
+  DebugLog("Banner mediation type: " + ToString(bannerMediation));
+  DebugLog("Interstitial mediation type: " + ToString(interstitialMediation));
+  DebugLog("Rewarded mediation type: " + ToString(rewardedMediation));
+  bannerAdvertisers = AdSelection::BuildList(allAdvertisers, SupportedAdTypes::Banner, bannerMediation);
+  interstitialAdvertisers =
+      AdSelection::BuildList(allAdvertisers, SupportedAdTypes::Interstitial, interstitialMediation);
+  rewardedAdvertisers = AdSelection::BuildList(allAdvertisers, SupportedAdTypes::Rewarded, rewardedMediation);
+  appOpenAdvertisers = AdSelection::BuildList(allAdvertisers, SupportedAdTypes::AppOpen, appOpenMediation);
+  nativeAdvertisers = AdSelection::BuildList(allAdvertisers, SupportedAdTypes::Native, nativeMediation);
+}
+
+void Advertisements::LoadRemoteConfigAdOrder() {
+  std::string text = _adOrderJson;
+  bool fromRemote = false;
+  if (text.empty()) {
+    if (auto remote = AdsHost::RemoteValues(); remote && !remote->AdOrderJson.empty()) {
+      text = remote->AdOrderJson;
+      fromRemote = true;
+    }
+  }
+  if (text.empty()) return;
+  std::string error;
+  auto order = AdOrder::Parse(text, &error);
+  if (!order) {
+    engine::Debug::LogError("Ads order is not valid JSON, the settings ordering stays: " + error);
+    return;
+  }
+  if (fromRemote) DebugLog("Remote interstitial mediation type: " + ToString(order->interstitialMediation));
+  UpdateSettings(*order);
+}
+
+void Advertisements::UpdateSettings(const AdOrder& adOrder) {
+  bannerMediation = adOrder.bannerMediation;
+  interstitialMediation = adOrder.interstitialMediation;
+  rewardedMediation = adOrder.rewardedMediation;
+  appOpenMediation = adOrder.appOpenMediation;
+  nativeMediation = adOrder.nativeMediation;
+  for (auto& entry : adOrder.advertisers)
+    for (auto& a : allAdvertisers)
+      if (a->advertiser == entry.advertiser) a->mediationSettings = std::make_shared<MediationSettings>(entry);
+  DebugLog("File Config Loaded");
+  ApplySettings();
+}
+
+ICustomAds* Advertisements::UseOrder(const AdvertiserList& list, SupportedAdTypes format) const {
+  return AdSelection::UseOrder(list, format);
+}
+
+ICustomAds* Advertisements::UsePercent(const AdvertiserList& list, SupportedAdTypes format) const {
+  return AdSelection::UsePercent(list, format, [](int total) { return engine::Random::Range(0, total); });
+}
+
+const AdvertiserList& Advertisements::ListOf(SupportedAdTypes format) const {
+  switch (format) {
+    case SupportedAdTypes::Banner: return bannerAdvertisers;
+    case SupportedAdTypes::Interstitial: return interstitialAdvertisers;
+    case SupportedAdTypes::Rewarded: return rewardedAdvertisers;
+    case SupportedAdTypes::AppOpen: return appOpenAdvertisers;
+    default: return nativeAdvertisers;
+  }
+}
+
+SupportedMediation Advertisements::KindOf(SupportedAdTypes format) const {
+  switch (format) {
+    case SupportedAdTypes::Banner: return bannerMediation;
+    case SupportedAdTypes::Interstitial: return interstitialMediation;
+    case SupportedAdTypes::Rewarded: return rewardedMediation;
+    case SupportedAdTypes::AppOpen: return appOpenMediation;
+    default: return nativeMediation;
+  }
+}
+
+ICustomAds* Advertisements::Select(SupportedAdTypes format) {
+  const auto& list = ListOf(format);
+  return KindOf(format) == SupportedMediation::PercentMediation ? UsePercent(list, format) : UseOrder(list, format);
+}
+
+std::shared_ptr<Advertiser> Advertisements::FirstOfNetwork(const AdvertiserList& list,
+                                                           SupportedAdvertisers network) const {
+  for (auto& a : list)
+    if (a->advertiser == network) return a;
+  return nullptr;
+}
+
+std::string Advertisements::NameOf(const ICustomAds* ads) const {
+  for (auto& a : allAdvertisers)
+    if (a->advertiserScript == ads) return ToString(a->advertiser);
+  return "Unknown";
+}
+
+std::optional<PlatformSettings> Advertisements::GetPlatformSettings(SupportedAdvertisers supportedAdvertiser) const {
+  for (auto& a : allAdvertisers) {
+    if (a->advertiser != supportedAdvertiser) continue;
+    for (auto& p : a->platformSettings)
+      if (p.platform == SupportedPlatforms::Android) return p;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------- consent and session
+
+void Advertisements::SetUserConsent(bool accept) {
+  engine::PlayerPrefs::SetInt(kUserConsentKey, accept ? 1 : 2);
+  if (initialized)
+    for (auto& a : allAdvertisers) a->advertiserScript->UpdateConsent(GetUserConsent(), GetCCPAConsent());
+}
+
+void Advertisements::SetCCPAConsent(bool accept) {
+  engine::PlayerPrefs::SetInt(kCcpaConsentKey, accept ? 1 : 2);
+  if (initialized)
+    for (auto& a : allAdvertisers) a->advertiserScript->UpdateConsent(GetUserConsent(), GetCCPAConsent());
+}
+
+UserConsent Advertisements::GetUserConsent() const { return StoredConsent(kUserConsentKey); }
+UserConsent Advertisements::GetCCPAConsent() const { return StoredConsent(kCcpaConsentKey); }
+bool Advertisements::UserConsentWasSet() const { return engine::PlayerPrefs::HasKey(kUserConsentKey); }
+bool Advertisements::CCPAConsentWasSet() const { return engine::PlayerPrefs::HasKey(kCcpaConsentKey); }
+
+void Advertisements::IncreaseSession() {
+  if (!engine::PlayerPrefs::HasKey(kSessionKey))
+    engine::PlayerPrefs::SetInt(kSessionKey, 0);
+  else
+    engine::PlayerPrefs::SetInt(kSessionKey, engine::PlayerPrefs::GetInt(kSessionKey) + 1);
+}
+
+// ---------------------------------------------------------------- configuration hooks
+
+void Advertisements::SetConfigAdsTimer(const RemoteConfigAdsTimer& config) { remoteConfigAdsTimer = config; }
+
+void Advertisements::SetCustomAdsUnit(SupportedAdvertisers supportedAdvertiser, const CustomAdsUnit* customAdsUnit) {
+  if (!customAdsUnit) return;
+  switch (supportedAdvertiser) {
+    case SupportedAdvertisers::Admob: customAdmobAdsUnit = *customAdsUnit; break;
+    case SupportedAdvertisers::AppLovin: customAppLovinAdsUnit = *customAdsUnit; break;
+    case SupportedAdvertisers::IronSource: customIronSourceAdsUnit = *customAdsUnit; break;
+    default: break;
+  }
+}
+
+void Advertisements::SetAdOrder(const std::string& adOrder) { _adOrderJson = adOrder; }
+
+// ---------------------------------------------------------------- availability
+
+namespace {
+bool AnyAnswers(const AdvertiserList& list, bool (ICustomAds::*query)()) {
+  for (auto& a : list)
+    if ((a->advertiserScript->*query)()) return true;
+  return false;
+}
+}  // namespace
+
+bool Advertisements::IsInterstitialAvailable() { return AnyAnswers(interstitialAdvertisers, &ICustomAds::IsInterstitialAvailable); }
+bool Advertisements::IsRewardVideoAvailable() { return AnyAnswers(rewardedAdvertisers, &ICustomAds::IsRewardVideoAvailable); }
+bool Advertisements::IsAppOpenAvailable() { return AnyAnswers(appOpenAdvertisers, &ICustomAds::IsAppOpenAvailable); }
+bool Advertisements::IsBannerAvailable() { return AnyAnswers(bannerAdvertisers, &ICustomAds::IsBannerAvailable); }
+
+// ---------------------------------------------------------------- native ads
+
+void Advertisements::LoadNativeAd() {
+  if (currentNativeAdvertiser) {
+    currentNativeAdvertiser->LoadNativeAd();
+    return;
+  }
+  for (auto& a : nativeAdvertisers) a->advertiserScript->LoadNativeAd();
+  engine::Debug::LogWarning("[Error] Current Native Advertiser NULL");
+}
+
+bool Advertisements::IsNativeAdReady() {
+  auto* ads = Select(SupportedAdTypes::Native);
+  return ads && ads->IsNativeAdAvailable();
+}
+
+std::shared_ptr<NativeAdData> Advertisements::GetNativeData(const std::string& position) {
+  positionShowNativeAd = position;
+  currentNativeAdvertiser = Select(SupportedAdTypes::Native);
+  return currentNativeAdvertiser ? currentNativeAdvertiser->GetNativeAdData() : nullptr;
+}
+
+std::shared_ptr<NativeAdData> Advertisements::GetCurrentNativeData() {
+  return currentNativeAdvertiser ? currentNativeAdvertiser->GetNativeAdData() : nullptr;
+}
+
+void Advertisements::NativeAdRegisterSceneNode(NativeAdComponentType type, void* view) {
+  if (currentNativeAdvertiser)
+    currentNativeAdvertiser->NativeAdRegisterSceneNode(type, view);
+  else
+    engine::Debug::LogWarning("[Error] Current Native Advertiser NULL");
+}
