@@ -1,0 +1,84 @@
+#include "platform/gui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/engine.h"
+#include "platform/engine/screen.h"
+#include "platform/gui/canvas_group.h"
+#include "platform/gui/event_system.h"
+#include "platform/gui/graphic.h"
+
+namespace engine {
+
+namespace {
+GameObject* ParentOf(const GameObject* go) {
+  Transform* p = go->transform()->parent();
+  return p ? p->gameObject() : nullptr;
+}
+
+void Visit(GameObject* go, Canvas* canvas, UiRect clip, bool clipped, std::vector<UiDrawItem>& out) {
+  if (!go->activeInHierarchy() || go->IsDestroyPending()) return;
+  UiRect rect = RectTransform::ScreenRectOf(go);
+  for (auto* g : go->GetComponents<Graphic>()) {
+    if (!g->enabled()) continue;
+    out.push_back({g, rect, clip, clipped, g->EffectiveAlpha(), canvas});
+  }
+  if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled()) {
+    clip = clipped ? clip.Intersect(rect) : rect;
+    clipped = true;
+  }
+  for (auto* child : go->transform()->children()) Visit(child->gameObject(), canvas, clip, clipped, out);
+}
+}  // namespace
+
+void Canvas::Awake() {
+  // Any engine that shows UI takes touches on it.
+  Engine::Get().Subsystem<EventSystem>();
+}
+
+float Canvas::scaleFactor() const {
+  if (!scaleWithScreenSize || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
+  float w = static_cast<float>(std::max(Screen::width(), 1)), h = static_cast<float>(std::max(Screen::height(), 1));
+  float logW = std::log2(w / referenceResolution.x), logH = std::log2(h / referenceResolution.y);
+  float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  return std::pow(2.0f, logW + (logH - logW) * match);
+}
+
+glm::vec2 Canvas::size() const {
+  return glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / scaleFactor();
+}
+
+UiRect Canvas::SafeAreaRect() const {
+  glm::vec4 a = Screen::safeArea();
+  return UiRect{a.x, a.y, a.z, a.w}.Scaled(1.0f / scaleFactor());
+}
+
+bool Canvas::isRootCanvas() const { return RootOf(gameObject()) == this; }
+Canvas* Canvas::rootCanvas() const { return RootOf(gameObject()); }
+
+Canvas* Canvas::RootOf(const GameObject* go) {
+  Canvas* found = nullptr;
+  for (const GameObject* g = go; g; g = ParentOf(g))
+    if (auto* c = g->GetComponent<Canvas>()) found = c;
+  return found;
+}
+
+std::vector<Canvas*> Canvas::RootCanvases() {
+  std::vector<Canvas*> out;
+  for (auto& go : Engine::Get().objects()) {
+    if (go->IsDestroyPending() || !go->activeInHierarchy()) continue;
+    auto* c = go->GetComponent<Canvas>();
+    if (c && c->enabled() && c->isRootCanvas()) out.push_back(c);
+  }
+  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+std::vector<UiDrawItem> CollectUiDrawList() {
+  std::vector<UiDrawItem> out;
+  for (Canvas* c : Canvas::RootCanvases()) Visit(c->gameObject(), c, UiRect{}, false, out);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// Canvas: the root of a UI tree, drawn over the 3D scene in screen space. The canvas is
+// laid out at a reference resolution (1080x1920) and scaled to the screen, matching its
+// width, its height or a blend (matchWidthOrHeight 0 = width, 1 = height). Canvases draw
+// by sortingOrder, then in creation order; inside one, in hierarchy order (later
+// siblings on top). A canvas below another canvas is part of that one.
+#pragma once
+
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "platform/engine/component.h"
+#include "platform/gui/rect_transform.h"
+
+namespace engine {
+
+class Graphic;
+
+class Canvas : public Behaviour {
+ public:
+  glm::vec2 referenceResolution{1080.0f, 1920.0f};
+  float matchWidthOrHeight = 0.0f;
+  // false: one canvas unit is one pixel.
+  bool scaleWithScreenSize = true;
+  int sortingOrder = 0;
+
+  void Awake() override;
+
+  // Screen pixels per canvas unit.
+  float scaleFactor() const;
+  // The canvas's own size in canvas units (the screen divided by the scale factor).
+  glm::vec2 size() const;
+  // The screen's safe area in canvas units.
+  UiRect SafeAreaRect() const;
+  glm::vec2 ScreenToCanvasPoint(const glm::vec2& screen) const { return screen / scaleFactor(); }
+  bool isRootCanvas() const;
+  Canvas* rootCanvas() const;
+  // The topmost canvas at or above an object; null when it is on none.
+  static Canvas* RootOf(const GameObject* go);
+
+  // Active root canvases, back to front.
+  static std::vector<Canvas*> RootCanvases();
+};
+
+// One element to draw or hit: its graphic, screen rectangle, clip rectangle (masks),
+// and alpha after canvas groups.
+struct UiDrawItem {
+  Graphic* graphic = nullptr;
+  UiRect screenRect;
+  UiRect clipRect;
+  bool clipped = false;
+  float alpha = 1.0f;
+  Canvas* canvas = nullptr;
+};
+
+// Every active, enabled graphic on every root canvas, back to front (the renderer's
+// drawing order and, reversed, the ray cast order).
+std::vector<UiDrawItem> CollectUiDrawList();
+
+// RectMask2D: children are drawn and hit only inside this object's rectangle.
+class RectMask2D : public Behaviour {};
+
+}  // namespace engine

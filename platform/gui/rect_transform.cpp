@@ -1,0 +1,86 @@
+#include "platform/gui/rect_transform.h"
+
+#include <algorithm>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/screen.h"
+#include "platform/gui/canvas.h"
+
+namespace engine {
+
+namespace {
+struct Layout {
+  UiRect rect;
+  glm::vec2 scale{1.0f};
+};
+
+GameObject* ParentOf(const GameObject* go) {
+  Transform* p = go->transform()->parent();
+  return p ? p->gameObject() : nullptr;
+}
+
+Layout Compute(const GameObject* go) {
+  if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) {
+    glm::vec2 s = c->size();
+    return {{0, 0, s.x, s.y}, {1.0f, 1.0f}};
+  }
+  GameObject* parentObject = ParentOf(go);
+  Layout parent = parentObject ? Compute(parentObject)
+                               : Layout{{0, 0, float(Screen::width()), float(Screen::height())}, {1.0f, 1.0f}};
+  glm::vec3 ls3 = go->transform()->localScale();
+  glm::vec3 lp3 = go->transform()->localPosition();
+  glm::vec2 ls(ls3.x, ls3.y), lp(lp3.x, lp3.y);
+  auto* rt = go->GetComponent<RectTransform>();
+  glm::vec2 anchorMin = rt ? rt->anchorMin : glm::vec2(0.0f);
+  glm::vec2 anchorMax = rt ? rt->anchorMax : glm::vec2(1.0f);
+  glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);
+  glm::vec2 sizeDelta = rt ? rt->sizeDelta : glm::vec2(0.0f);
+  glm::vec2 anchored = rt ? rt->anchoredPosition : glm::vec2(0.0f);
+
+  glm::vec2 pmin = parent.rect.min(), psize(parent.rect.width, parent.rect.height);
+  glm::vec2 aMin = pmin + psize * anchorMin, aMax = pmin + psize * anchorMax;
+  glm::vec2 size = (aMax - aMin) + sizeDelta * parent.scale;
+  glm::vec2 pivotPos = aMin + (aMax - aMin) * pivot + (anchored + lp) * parent.scale;
+  glm::vec2 scaled = size * ls;
+  glm::vec2 min = pivotPos - scaled * pivot;
+  return {{min.x, min.y, scaled.x, scaled.y}, parent.scale * ls};
+}
+}  // namespace
+
+UiRect UiRect::Intersect(const UiRect& o) const {
+  float x0 = std::max(x, o.x), y0 = std::max(y, o.y);
+  float x1 = std::min(x + width, o.x + o.width), y1 = std::min(y + height, o.y + o.height);
+  return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void RectTransform::Stretch() {
+  anchorMin = {0, 0};
+  anchorMax = {1, 1};
+  sizeDelta = {0, 0};
+  anchoredPosition = {0, 0};
+}
+
+glm::vec2 RectTransform::size() const {
+  GameObject* parent = ParentOf(gameObject());
+  UiRect p = parent ? CanvasRectOf(parent) : UiRect{0, 0, float(Screen::width()), float(Screen::height())};
+  return glm::vec2(p.width, p.height) * (anchorMax - anchorMin) + sizeDelta;
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(const glm::vec2& s) { sizeDelta += s - size(); }
+
+UiRect RectTransform::CanvasRect() const { return CanvasRectOf(gameObject()); }
+UiRect RectTransform::ScreenRect() const { return ScreenRectOf(gameObject()); }
+Canvas* RectTransform::canvas() const { return Canvas::RootOf(gameObject()); }
+
+UiRect RectTransform::CanvasRectOf(const GameObject* go) {
+  if (!go) return {};
+  return Compute(go).rect;
+}
+
+UiRect RectTransform::ScreenRectOf(const GameObject* go) {
+  if (!go) return {};
+  Canvas* c = Canvas::RootOf(go);
+  return CanvasRectOf(go).Scaled(c ? c->scaleFactor() : 1.0f);
+}
+
+}  // namespace engine

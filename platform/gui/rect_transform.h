@@ -1,0 +1,54 @@
+// RectTransform: the rectangle of a UI element inside its parent's rectangle (anchors,
+// pivot, size delta, anchored position), in canvas units. The root is the canvas, which
+// covers the screen. An object under a canvas without a RectTransform fills its parent.
+// The object's Transform adds to this: its local position (x, y) moves the rectangle
+// (so position tweens and punches work on UI) and its local scale (x, y) scales it about
+// the pivot, children included. Rotation is not applied to rectangles.
+#pragma once
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "platform/engine/component.h"
+
+namespace engine {
+
+class Canvas;
+
+// x, y (bottom-left), width, height.
+struct UiRect {
+  float x = 0, y = 0, width = 0, height = 0;
+  glm::vec2 min() const { return {x, y}; }
+  glm::vec2 max() const { return {x + width, y + height}; }
+  glm::vec2 center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+  bool Contains(const glm::vec2& p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
+  UiRect Intersect(const UiRect& o) const;
+  UiRect Scaled(float factor) const { return {x * factor, y * factor, width * factor, height * factor}; }
+};
+
+class RectTransform : public Component {
+ public:
+  glm::vec2 anchorMin{0.5f, 0.5f};
+  glm::vec2 anchorMax{0.5f, 0.5f};
+  glm::vec2 pivot{0.5f, 0.5f};
+  glm::vec2 sizeDelta{100.0f, 100.0f};
+  glm::vec2 anchoredPosition{0.0f, 0.0f};
+
+  // Anchors at both corners of the parent with no inset: fills the parent.
+  void Stretch();
+  // Width and height at the current anchors (sizeDelta when both anchors meet).
+  void SetSizeWithCurrentAnchors(const glm::vec2& size);
+  glm::vec2 size() const;
+
+  // The rectangle in canvas units and in screen pixels (origin bottom-left).
+  UiRect CanvasRect() const;
+  UiRect ScreenRect() const;
+  // The root canvas this element draws on; null when it is on none.
+  Canvas* canvas() const;
+
+  // Rectangles of any object: a missing RectTransform fills its parent.
+  static UiRect CanvasRectOf(const GameObject* go);
+  static UiRect ScreenRectOf(const GameObject* go);
+};
+
+}  // namespace engine

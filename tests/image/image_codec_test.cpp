@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/image/image_codec.h"
+#include "platform/web/md5.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+class ImageTest : public testing_support::EngineTest {};
+
+std::vector<uint8_t> GradientPixels(int w, int h) {
+  std::vector<uint8_t> p;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) p.insert(p.end(), {uint8_t(x * 40), uint8_t(y * 60), uint8_t(x + y), uint8_t(255 - x * 10)});
+  return p;
+}
+
+void Fill(engine::Texture& t, int w, int h) {
+  t.width = w;
+  t.height = h;
+  t.pixels = GradientPixels(w, h);
+}
+
+TEST_F(ImageTest, PngRoundTripKeepsEveryPixel) {
+  engine::Texture source;
+  Fill(source, 5, 3);
+  auto png = engine::EncodePng(source);
+  ASSERT_FALSE(png.empty());
+  engine::Texture decoded;  // a placeholder that takes the image's size
+  decoded.width = decoded.height = 2;
+  ASSERT_TRUE(engine::LoadImage(decoded, png));
+  EXPECT_EQ(decoded.width, 5);
+  EXPECT_EQ(decoded.height, 3);
+  EXPECT_EQ(decoded.pixels, source.pixels);
+  EXPECT_EQ(decoded.revision, 1u);
+}
+
+TEST_F(ImageTest, FileRoundTripAndBadInput) {
+  std::string path = (dataDir.path() / "shot.png").string();
+  engine::Texture shot;
+  Fill(shot, 4, 4);
+  ASSERT_TRUE(engine::SavePng(shot, path));
+  auto loaded = engine::LoadImageFile(path);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->pixels, GradientPixels(4, 4));
+
+  engine::Texture untouched;
+  Fill(untouched, 2, 2);
+  std::vector<uint8_t> garbage = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+  EXPECT_FALSE(engine::LoadImage(untouched, garbage));
+  EXPECT_EQ(untouched.pixels, GradientPixels(2, 2));
+  EXPECT_FALSE(engine::LoadImageFile((dataDir.path() / "missing.png").string()));
+  EXPECT_TRUE(engine::EncodePng(engine::Texture{}).empty());
+}
+
+TEST(Md5, MatchesPublishedDigests) {
+  struct Case { const char* input; const char* digest; };
+  const Case cases[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"a", "0cc175b9c0f1b6a831c399e269772661"},
+      {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+      {"message digest", "f96b697d7cb7938d525a2f31aaf161d0"},
+      {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"},
+  };
+  for (auto& c : cases) EXPECT_EQ(engine::Md5Hex(c.input), c.digest) << c.input;
+  EXPECT_EQ(engine::Md5Hex("abc", true), "900150983CD24FB0D6963F7D28E17F72");
+}
+
+}  // namespace
