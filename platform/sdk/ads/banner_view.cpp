@@ -58,7 +58,8 @@ void BannerView::Destroy() {
   OnBannerAdLoadFailed = nullptr;
   OnAdImpressionRecorded = nullptr;
   OnAdPaid = nullptr;
-  if (auto* strip = _strip.Get()) engine::Destroy(strip);
+  if (engine::Engine::Exists())
+    if (auto* strip = _strip.Get()) engine::Destroy(strip);
   _strip.Reset();
 }
 

@@ -1,5 +1,6 @@
 #include "platform/sdk/ads/full_screen_ad.h"
 
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
 #include "platform/sdk/ads/test_ad_screen.h"
@@ -23,6 +24,8 @@ void FullScreenAd::Destroy() {
   OnAdFullScreenContentFailed = nullptr;
   OnAdPaid = nullptr;
   OnAdImpressionRecorded = nullptr;
+  // At engine shutdown the screen goes with everything else.
+  if (!engine::Engine::Exists()) return;
   if (auto* screen = _screen.Get()) screen->Close();
 }
 
@@ -65,6 +68,7 @@ void FullScreenAd::ShowScreen(std::function<void(const Reward&)> onReward) {
       };
     }
     auto closed = [weak] {
+      if (!engine::Engine::Exists()) return;
       AdNetwork::Get().SetFullScreenShowing(false);
       if (auto s = weak.lock(); s && s->OnAdFullScreenContentClosed) s->OnAdFullScreenContentClosed();
     };

@@ -94,12 +94,19 @@ void TestAdScreen::Update() {
   if (_autoCloseSeconds > 0 && elapsed + 1e-6 >= _autoCloseSeconds) Close();
 }
 
+void TestAdScreen::OnDestroy() {
+  // Destroyed from outside (engine shutdown): nobody is told of a close any more.
+  _closed = true;
+  _onClosed = nullptr;
+  _onReward = nullptr;
+}
+
 void TestAdScreen::Close() {
   if (_closed) return;
   _closed = true;
-  engine::Destroy(gameObject());
   auto closed = std::move(_onClosed);
   _onClosed = nullptr;
+  engine::Destroy(gameObject());
   if (closed) closed();
 }
 

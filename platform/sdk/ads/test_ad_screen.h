@@ -26,6 +26,7 @@ class TestAdScreen : public engine::Behaviour {
                             std::function<void()> onClosed);
 
   void Update() override;
+  void OnDestroy() override;
   // Takes the screen away and reports the close (the close button calls this).
   void Close();
   bool rewardEarned() const { return _rewardEarned; }

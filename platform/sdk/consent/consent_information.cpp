@@ -40,8 +40,10 @@ class ConsentFormScreen : public engine::Behaviour {
   void Dismiss() {
     if (dismissed) return;
     dismissed = true;
+    auto fn = std::move(onDismissed);
+    onDismissed = nullptr;
     engine::Destroy(gameObject());
-    if (auto fn = std::move(onDismissed)) fn();
+    if (fn) fn();
   }
 };
 
