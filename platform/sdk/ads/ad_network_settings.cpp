@@ -5,6 +5,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/engine.h"
 #include "platform/engine/resources.h"
 
 namespace sdk::ads {
@@ -57,6 +58,11 @@ const UnitBehaviour& AdNetworkSettings::For(const std::string& unitId) const {
   return it == units.end() ? defaults : it->second;
 }
 
+double AdNetworkSettings::AutoCloseSeconds() const {
+  bool headless = engine::Engine::Exists() && engine::Engine::Get().virtualClock() != nullptr;
+  return headless && autoCloseSecondsHeadless >= 0 ? autoCloseSecondsHeadless : autoCloseSeconds;
+}
+
 std::optional<AdNetworkSettings> AdNetworkSettings::FromJson(const json& j, std::string* error) {
   try {
     if (!j.is_object()) throw std::invalid_argument("the settings are not a JSON object");
@@ -77,6 +83,7 @@ std::optional<AdNetworkSettings> AdNetworkSettings::FromJson(const json& j, std:
     if (j.contains("units"))
       for (auto& [id, u] : j.at("units").items()) s.units[id] = ReadUnit(u, s.defaults);
     Read(j, "autoCloseSeconds", s.autoCloseSeconds);
+    Read(j, "autoCloseSecondsHeadless", s.autoCloseSecondsHeadless);
     Read(j, "rewardSeconds", s.rewardSeconds);
     Read(j, "rewardType", s.rewardType);
     Read(j, "rewardAmount", s.rewardAmount);

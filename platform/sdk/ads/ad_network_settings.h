@@ -36,12 +36,15 @@ struct AdNetworkSettings {
   UnitBehaviour defaults;
   std::map<std::string, UnitBehaviour> units;
   double autoCloseSeconds = 0;     // full-screen test ads close by themselves (0: only by click)
+  double autoCloseSecondsHeadless = -1;  // the same on the virtual clock (headless runs); <0: as above
   double rewardSeconds = 3;        // countdown before a rewarded test ad earns its reward
   std::string rewardType = "coins";
   double rewardAmount = 1;
   double impressionDelay = 0.1;    // banner impression after it is on screen
 
   const UnitBehaviour& For(const std::string& unitId) const;
+  // The auto-close time that applies to this run (headless runs have their own).
+  double AutoCloseSeconds() const;
 
   // Members left out keep the defaults above; a member of the wrong type is an error.
   static std::optional<AdNetworkSettings> FromJson(const nlohmann::json& j, std::string* error = nullptr);

@@ -48,7 +48,7 @@ TestAdScreen* TestAdScreen::Open(const std::string& title, double rewardSeconds,
   auto* screen = go->AddComponent<TestAdScreen>();
   screen->_openedAt = engine::Time::realtimeSinceStartupAsDouble();
   screen->_rewardSeconds = onReward ? rewardSeconds : 0;
-  screen->_autoCloseSeconds = AdNetwork::Get().Settings().autoCloseSeconds;
+  screen->_autoCloseSeconds = AdNetwork::Get().Settings().AutoCloseSeconds();
   screen->_onReward = std::move(onReward);
   screen->_onClosed = std::move(onClosed);
   screen->Build(title);
