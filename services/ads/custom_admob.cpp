@@ -250,6 +250,8 @@ void CustomAdmob::Load(Format f) {
   state.adUnitIndex = std::clamp(state.adUnitIndex, 0, static_cast<int>(state.ids.size()) - 1);
   const std::string& unitId = state.ids[state.adUnitIndex];
   engine::Ref<CustomAdmob> self(this);
+  if (f == Format::AppOpen && !Advertisements::IsAppOpenSessionAllowed()) return;
+  ++state.loadsUnderWay;
 
   switch (f) {
     case Format::Interstitial: {
@@ -259,6 +261,7 @@ void CustomAdmob::Load(Format f) {
                                                                      std::optional<sdk::ads::LoadAdError> error) {
         auto* me = self.Get();
         if (!me) return;
+        --me->interstitialState.loadsUnderWay;
         if (error || !ad) return me->OnLoadFailed(Format::Interstitial, error.value_or(sdk::ads::LoadAdError{}));
         if (me->interstitial) me->interstitial->Destroy();
         me->interstitial = ad;
@@ -294,6 +297,7 @@ void CustomAdmob::Load(Format f) {
                                                                  std::optional<sdk::ads::LoadAdError> error) {
         auto* me = self.Get();
         if (!me) return;
+        --me->rewardedVideoState.loadsUnderWay;
         if (error || !ad) return me->OnLoadFailed(Format::Rewarded, error.value_or(sdk::ads::LoadAdError{}));
         if (me->rewardedVideo) me->rewardedVideo->Destroy();
         me->rewardedVideo = ad;
@@ -318,7 +322,6 @@ void CustomAdmob::Load(Format f) {
       break;
     }
     case Format::AppOpen: {
-      if (!Advertisements::IsAppOpenSessionAllowed()) return;
       if (appOpenAd) appOpenAd->Destroy();
       appOpenAd.reset();
       // App-open requests carry no extras.
@@ -326,6 +329,7 @@ void CustomAdmob::Load(Format f) {
                                                             std::optional<sdk::ads::LoadAdError> error) {
         auto* me = self.Get();
         if (!me) return;
+        --me->appOpenState.loadsUnderWay;
         if (error || !ad) return me->OnLoadFailed(Format::AppOpen, error.value_or(sdk::ads::LoadAdError{}));
         if (me->appOpenAd) me->appOpenAd->Destroy();
         me->appOpenAd = ad;
@@ -393,11 +397,15 @@ void CustomAdmob::OnLoadFailed(Format f, const sdk::ads::LoadAdError& error) {
   state.failedToLoad = true;
 }
 
-void CustomAdmob::ScheduleLoad(Format f, float delay) { StartCoroutine(InvokeLoad(f, delay)); }
+void CustomAdmob::ScheduleLoad(Format f, float delay) {
+  ++StateOf(f).loadsUnderWay;
+  StartCoroutine(InvokeLoad(f, delay));
+}
 
 engine::Coroutine CustomAdmob::InvokeLoad(Format f, float delay) {
   // Game time, like the other delayed calls of the adapter.
   co_await engine::WaitForSeconds(delay);
+  --StateOf(f).loadsUnderWay;
   Load(f);
 }
 
@@ -423,11 +431,14 @@ void CustomAdmob::Update() {
 
 void CustomAdmob::OnApplicationFocus(bool focused) {
   if (!focused || !initialized) return;
-  if (!interstitialId.empty() && !IsInterstitialAvailable() && interstitialState.currentRetry == maxRetryCount)
-    LoadInterstitial();
-  if (!rewardedVideoId.empty() && !IsRewardVideoAvailable() && rewardedVideoState.currentRetry == maxRetryCount)
-    LoadRewardedVideo();
-  if (!appOpenId.empty() && !IsAppOpenAvailable() && appOpenState.currentRetry == maxRetryCount) LoadAppOpenAd();
+  // Only a format whose retries are used up reloads; one whose focus pass is still under
+  // way keeps that pass instead of starting a second one beside it.
+  auto rested = [this](const FormatState& s) {
+    return s.currentRetry == maxRetryCount && s.loadsUnderWay == 0 && !s.failedToLoad;
+  };
+  if (!interstitialId.empty() && !IsInterstitialAvailable() && rested(interstitialState)) LoadInterstitial();
+  if (!rewardedVideoId.empty() && !IsRewardVideoAvailable() && rested(rewardedVideoState)) LoadRewardedVideo();
+  if (!appOpenId.empty() && !IsAppOpenAvailable() && rested(appOpenState)) LoadAppOpenAd();
 }
 
 void CustomAdmob::OnDestroy() {

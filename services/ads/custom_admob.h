@@ -73,6 +73,7 @@ class CustomAdmob : public engine::Behaviour, public ICustomAds {
     int currentRetry = 0;
     bool failedToLoad = false;     // a reload is pending for the next frame
     float reloadTime = 30;         // seconds of game time before that reload
+    int loadsUnderWay = 0;         // requests awaiting an answer and reloads waiting their delay
   };
 
   // ---- state (public like the rest of the service layer's records)

@@ -35,6 +35,8 @@ TEST_F(WaterfallTest, ThreeUnitsTwoRetryRoundsThenRestUntilFocus) {
   EXPECT_EQ(UnitsRequested(AdFormat::Interstitial).size(), 9u) << "retries used up: nothing more loads";
 
   engine::Engine::Get().SendApplicationFocus(true);
+  RunSeconds(0.2);
+  engine::Engine::Get().SendApplicationFocus(true);  // again while that pass is under way
   RunSeconds(10);
   auto after = UnitsRequested(AdFormat::Interstitial);
   ASSERT_EQ(after.size(), 12u) << "focus reloads one more pass of the waterfall";
