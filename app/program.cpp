@@ -4,9 +4,11 @@
 
 #include "content/content.h"
 #include "game/save/data_automation.h"
+#include "platform/android/android_bridge.h"
 #include "services/analytics/analytics_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
+#include "platform/gui/gui_automation.h"
 
 namespace app {
 
@@ -23,8 +25,10 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   eo.dataDir = options.dataDir;
   eo.seed = options.seed;
   engine::Engine::Create(eo);
+  engine::InstallAndroidBridge();
   content::RegisterAll();
   engine::Automation::RegisterCoreCommands();
+  engine::RegisterGuiAutomation();
   RegisterDataAutomation();
   RegisterAnalyticsAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;

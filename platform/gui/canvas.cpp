@@ -17,18 +17,41 @@ GameObject* ParentOf(const GameObject* go) {
   return p ? p->gameObject() : nullptr;
 }
 
-void Visit(GameObject* go, Canvas* canvas, UiRect clip, bool clipped, std::vector<UiDrawItem>& out) {
+// What a subtree inherits while the draw list is walked top-down.
+struct Inherited {
+  UiRect rect;  // canvas units
+  glm::vec2 scale{1.0f};
+  UiRect clip;  // screen pixels
+  bool clipped = false;
+  float alpha = 1.0f;
+  bool blocks = true;
+};
+
+void Visit(GameObject* go, Canvas* canvas, float factor, Inherited in, std::vector<UiDrawItem>& out) {
   if (!go->activeInHierarchy() || go->IsDestroyPending()) return;
-  UiRect rect = RectTransform::ScreenRectOf(go);
+  for (auto* group : go->GetComponents<CanvasGroup>()) {
+    if (!group->enabled()) continue;
+    if (group->ignoreParentGroups) {
+      in.alpha = 1.0f;
+      in.blocks = true;
+    }
+    in.alpha *= group->alpha;
+    in.blocks = in.blocks && group->blocksRaycasts;
+  }
+  UiRect screen = in.rect.Scaled(factor);
   for (auto* g : go->GetComponents<Graphic>()) {
     if (!g->enabled()) continue;
-    out.push_back({g, rect, clip, clipped, g->EffectiveAlpha(), canvas});
+    out.push_back({g, screen, in.clip, in.clipped, g->color.a * in.alpha, in.blocks, canvas});
   }
   if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled()) {
-    clip = clipped ? clip.Intersect(rect) : rect;
-    clipped = true;
+    in.clip = in.clipped ? in.clip.Intersect(screen) : screen;
+    in.clipped = true;
   }
-  for (auto* child : go->transform()->children()) Visit(child->gameObject(), canvas, clip, clipped, out);
+  for (auto* child : go->transform()->children()) {
+    Inherited next = in;
+    next.rect = RectTransform::ChildRect(child->gameObject(), in.rect, in.scale, &next.scale);
+    Visit(child->gameObject(), canvas, factor, next, out);
+  }
 }
 }  // namespace
 
@@ -77,7 +100,12 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 
 std::vector<UiDrawItem> CollectUiDrawList() {
   std::vector<UiDrawItem> out;
-  for (Canvas* c : Canvas::RootCanvases()) Visit(c->gameObject(), c, UiRect{}, false, out);
+  for (Canvas* c : Canvas::RootCanvases()) {
+    Inherited root;
+    glm::vec2 size = c->size();
+    root.rect = {0, 0, size.x, size.y};
+    Visit(c->gameObject(), c, c->scaleFactor(), root, out);
+  }
   return out;
 }
 

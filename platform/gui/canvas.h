@@ -50,6 +50,8 @@ struct UiDrawItem {
   UiRect clipRect;
   bool clipped = false;
   float alpha = 1.0f;
+  // false when a canvas group above lets pointers pass through.
+  bool blocksRaycasts = true;
   Canvas* canvas = nullptr;
 };
 

@@ -95,7 +95,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& p) const {
     Graphic* g = it->graphic;
     if (!g->raycastTarget || !it->screenRect.Contains(p)) continue;
     if (it->clipped && !it->clipRect.Contains(p)) continue;
-    if (!CanvasGroup::BlocksRaycastsOf(g->gameObject())) continue;
+    if (!it->blocksRaycasts) continue;
     out.push_back({g->gameObject(), g});
   }
   return out;
@@ -123,6 +123,8 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     if (t.fingerId == pointerId) return Raycast(t.position) != nullptr;
   return pointerId < 0 && Raycast(Input::mousePosition()) != nullptr;
 }
+
+GameObject* EventSystem::ReceiverOf(GameObject* go) { return go ? FindReceiver(go) : nullptr; }
 
 void EventSystem::SendClick(GameObject* go, const PointerEventData& data) {
   ForEachReceiving(go, "OnPointerDown", [&](Component& c) { c.OnPointerDown(data); });

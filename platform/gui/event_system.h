@@ -75,6 +75,8 @@ class EventSystem {
   // is hit; returns the object under the point or null.
   void SetWorldPointerTarget(std::function<GameObject*(const glm::vec2&)> finder) { _worldTarget = std::move(finder); }
 
+  // The object a press on go reaches: go or the nearest ancestor with a pointer handler.
+  static GameObject* ReceiverOf(GameObject* go);
   // Sends down, up and click to the object's components (the automation "click").
   static void SendClick(GameObject* go, const PointerEventData& data);
 

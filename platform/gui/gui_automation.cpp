@@ -24,12 +24,14 @@ void RegisterGuiAutomation() {
     GameObject* go = Automation::FindByPath(path);
     if (!go) throw AutomationError("no object at \"" + path + "\"");
     if (!go->activeInHierarchy()) throw AutomationError("\"" + path + "\" is inactive");
+    // A finger on a button's label presses the button: the click goes where a touch would.
+    GameObject* receiver = EventSystem::ReceiverOf(go);
     bool interactable = CanvasGroup::InteractableOf(go);
-    for (auto& comp : go->components())
+    for (auto& comp : receiver->components())
       if (comp->isActiveAndEnabled() && !comp->IsInteractable()) interactable = false;
     if (!interactable) throw AutomationError("\"" + path + "\" is not interactable");
     if (!CanvasGroup::BlocksRaycastsOf(go)) throw AutomationError("\"" + path + "\" takes no pointer input (canvas group)");
-    EventSystem::SendClick(go, PointerEventData{});
+    EventSystem::SendClick(receiver, PointerEventData{});
     Engine::Get().Step();
     return Json{{"frame", Time::frameCount()}};
   });

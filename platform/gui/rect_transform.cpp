@@ -27,23 +27,9 @@ Layout Compute(const GameObject* go) {
   GameObject* parentObject = ParentOf(go);
   Layout parent = parentObject ? Compute(parentObject)
                                : Layout{{0, 0, float(Screen::width()), float(Screen::height())}, {1.0f, 1.0f}};
-  glm::vec3 ls3 = go->transform()->localScale();
-  glm::vec3 lp3 = go->transform()->localPosition();
-  glm::vec2 ls(ls3.x, ls3.y), lp(lp3.x, lp3.y);
-  auto* rt = go->GetComponent<RectTransform>();
-  glm::vec2 anchorMin = rt ? rt->anchorMin : glm::vec2(0.0f);
-  glm::vec2 anchorMax = rt ? rt->anchorMax : glm::vec2(1.0f);
-  glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);
-  glm::vec2 sizeDelta = rt ? rt->sizeDelta : glm::vec2(0.0f);
-  glm::vec2 anchored = rt ? rt->anchoredPosition : glm::vec2(0.0f);
-
-  glm::vec2 pmin = parent.rect.min(), psize(parent.rect.width, parent.rect.height);
-  glm::vec2 aMin = pmin + psize * anchorMin, aMax = pmin + psize * anchorMax;
-  glm::vec2 size = (aMax - aMin) + sizeDelta * parent.scale;
-  glm::vec2 pivotPos = aMin + (aMax - aMin) * pivot + (anchored + lp) * parent.scale;
-  glm::vec2 scaled = size * ls;
-  glm::vec2 min = pivotPos - scaled * pivot;
-  return {{min.x, min.y, scaled.x, scaled.y}, parent.scale * ls};
+  Layout out;
+  out.rect = RectTransform::ChildRect(go, parent.rect, parent.scale, &out.scale);
+  return out;
 }
 }  // namespace
 
@@ -67,6 +53,28 @@ glm::vec2 RectTransform::size() const {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(const glm::vec2& s) { sizeDelta += s - size(); }
+
+UiRect RectTransform::ChildRect(const GameObject* go, const UiRect& parentRect, const glm::vec2& parentScale,
+                                glm::vec2* scale) {
+  glm::vec3 ls3 = go->transform()->localScale();
+  glm::vec3 lp3 = go->transform()->localPosition();
+  glm::vec2 ls(ls3.x, ls3.y), lp(lp3.x, lp3.y);
+  auto* rt = go->GetComponent<RectTransform>();
+  glm::vec2 anchorMin = rt ? rt->anchorMin : glm::vec2(0.0f);
+  glm::vec2 anchorMax = rt ? rt->anchorMax : glm::vec2(1.0f);
+  glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);
+  glm::vec2 sizeDelta = rt ? rt->sizeDelta : glm::vec2(0.0f);
+  glm::vec2 anchored = rt ? rt->anchoredPosition : glm::vec2(0.0f);
+
+  glm::vec2 pmin = parentRect.min(), psize(parentRect.width, parentRect.height);
+  glm::vec2 aMin = pmin + psize * anchorMin, aMax = pmin + psize * anchorMax;
+  glm::vec2 size = (aMax - aMin) + sizeDelta * parentScale;
+  glm::vec2 pivotPos = aMin + (aMax - aMin) * pivot + (anchored + lp) * parentScale;
+  glm::vec2 scaled = size * ls;
+  glm::vec2 min = pivotPos - scaled * pivot;
+  if (scale) *scale = parentScale * ls;
+  return {min.x, min.y, scaled.x, scaled.y};
+}
 
 UiRect RectTransform::CanvasRect() const { return CanvasRectOf(gameObject()); }
 UiRect RectTransform::ScreenRect() const { return ScreenRectOf(gameObject()); }

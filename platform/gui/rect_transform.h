@@ -49,6 +49,9 @@ class RectTransform : public Component {
   // Rectangles of any object: a missing RectTransform fills its parent.
   static UiRect CanvasRectOf(const GameObject* go);
   static UiRect ScreenRectOf(const GameObject* go);
+  // One step of the layout: go's rectangle inside its parent's rectangle, where the
+  // parent's accumulated local scale is parentScale; *scale receives go's own.
+  static UiRect ChildRect(const GameObject* go, const UiRect& parentRect, const glm::vec2& parentScale, glm::vec2* scale);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/web/web_client.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <curl/curl.h>
@@ -55,7 +56,14 @@ void WebClient::Pump() {
     Drain(0);
     return;
   }
-  while (!_running.empty()) Drain(100);
+  // Wait only for what was in flight when the frame began: a callback that sends again
+  // (a retry) is seen in the next frame, so a chain of requests cannot hold one frame.
+  std::vector<WebRequestPtr> waiting;
+  for (auto& [curl, request] : _running) waiting.push_back(request);
+  auto anyWaiting = [&] {
+    return std::any_of(waiting.begin(), waiting.end(), [](const WebRequestPtr& r) { return !r->isDone(); });
+  };
+  while (anyWaiting() && !_running.empty()) Drain(100);
 }
 
 void WebClient::WaitForActivity(int ms) {

@@ -62,6 +62,7 @@ std::string WebRequest::GetResponseHeader(const std::string& name) const {
 
 WaitUntil WebRequest::operator co_await() {
   auto self = shared_from_this();
+  if (!_sent) SendWebRequest();
   return WaitUntil([self] { return self->isDone(); });
 }
 

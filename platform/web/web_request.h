@@ -74,7 +74,8 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   // Response header by name, any case; empty when absent.
   std::string GetResponseHeader(const std::string& name) const;
 
-  // co_await *request: resumes the coroutine in the frame the request is done.
+  // co_await *request: sends it if not yet sent, and resumes the coroutine in the frame
+  // the request is done.
   WaitUntil operator co_await();
 
  private:

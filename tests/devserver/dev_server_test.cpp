@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -63,7 +64,8 @@ TEST_F(DevServerTest, ServesTheFolderWithItsFallbacks) {
 }
 
 TEST_F(DevServerTest, RefusesPathsThatLeaveTheFolder) {
-  for (const char* path : {"/%2e%2e/secret.txt", "/v2/%2e%2e/%2e%2e/secret.txt", "/..%2fsecret.txt"}) {
+  std::filesystem::create_symlink(server.root().path() / "secret.txt", server.root().path() / "site" / "link.txt");
+  for (const char* path : {"/%2e%2e/secret.txt", "/v2/%2e%2e/%2e%2e/secret.txt", "/..%2fsecret.txt", "/link.txt"}) {
     auto r = Fetch(path);
     EXPECT_TRUE(r->isHttpError()) << path;
     EXPECT_EQ(r->text().find("outside"), std::string::npos) << path;

@@ -5,6 +5,7 @@
 #include "platform/gui/canvas_group.h"
 #include "platform/gui/event_system.h"
 #include "platform/gui/gui_automation.h"
+#include "platform/gui/safe_area.h"
 #include "platform/gui/scroll_rect.h"
 #include "tests/gui/gui_fixture.h"
 
@@ -174,6 +175,12 @@ TEST_F(GuiTest, CanvasScalesToOtherScreens) {
   canvas->matchWidthOrHeight = 0;
   engine::Screen::SetSafeArea({0, 40, 540, 880});
   EXPECT_NEAR(canvas->SafeAreaRect().y, 80.0f, 1e-4);
+  auto* hud = engine::GameObject::Create("Hud", canvasObject->transform());
+  hud->AddComponent<engine::RectTransform>();
+  hud->AddComponent<engine::SafeAreaFitter>();
+  engine::UiRect safe = hud->GetComponent<engine::RectTransform>()->ScreenRect();
+  EXPECT_NEAR(safe.y, 40.0f, 1e-3);
+  EXPECT_NEAR(safe.height, 880.0f, 1e-3);
   int clicks = 0;
   b->onClick.AddListener([&] { ++clicks; });
   Tap({270, 480});  // the button's centre at half size
@@ -213,8 +220,12 @@ TEST_F(GuiTest, AutomationClickFollowsTheUiRules) {
   engine::RegisterGuiAutomation();
   auto* canvas = MakeCanvas();
   int clicks = 0;
-  MakeButton(canvas, "Play", {540, 960}, &clicks);
-  MakeButton(canvas, "Locked", {100, 100}, nullptr)->interactable = false;
+  auto* play = MakeButton(canvas, "Play", {540, 960}, &clicks);
+  auto* label = engine::GameObject::Create("Label", play->transform());
+  label->AddComponent<engine::Text>();
+  auto* locked = MakeButton(canvas, "Locked", {100, 100}, nullptr);
+  locked->interactable = false;
+  engine::GameObject::Create("Label", locked->transform())->AddComponent<engine::Text>();
   MakeButton(canvas, "Hidden", {100, 300}, nullptr)->gameObject()->SetActive(false);
   auto* panel = engine::GameObject::Create("Panel", canvas->transform());
   panel->AddComponent<engine::CanvasGroup>()->interactable = false;
@@ -225,6 +236,8 @@ TEST_F(GuiTest, AutomationClickFollowsTheUiRules) {
   struct Case { const char* path; bool ok; const char* error; };
   const Case cases[] = {
       {"Canvas/Play", true, ""},
+      {"Canvas/Play/Label", true, ""},
+      {"Canvas/Locked/Label", false, "\"Canvas/Locked/Label\" is not interactable"},
       {"Canvas/Nothing", false, "no object at \"Canvas/Nothing\""},
       {"Canvas/Hidden", false, "\"Canvas/Hidden\" is inactive"},
       {"Canvas/Locked", false, "\"Canvas/Locked\" is not interactable"},
@@ -238,12 +251,12 @@ TEST_F(GuiTest, AutomationClickFollowsTheUiRules) {
       EXPECT_EQ(r["error"], c.error) << c.path;
     }
   }
-  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(clicks, 2);
 
   auto tap = engine::Automation::Execute({{"do", "tap"}, {"x", 540}, {"y", 960}});
   EXPECT_EQ(tap["ok"], true);
   EXPECT_EQ(tap["hit"], "Canvas/Play");
-  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(clicks, 3);
   auto miss = engine::Automation::Execute({{"do", "tap"}, {"x", 5}, {"y", 1900}});
   EXPECT_TRUE(miss["hit"].is_null());
 }
@@ -266,6 +279,29 @@ TEST_F(GuiTest, OtherHandlersOnALockedButtonStillSeePresses) {
   EXPECT_EQ(probe->downs, 1);
   EXPECT_EQ(clicks, 0);
   EXPECT_FALSE(b->IsPressed());
+}
+
+}  // namespace
+
+namespace {
+
+class BoardPiece : public engine::Behaviour, public engine::IPointerDownHandler {
+ public:
+  int downs = 0;
+  void OnPointerDown(const engine::PointerEventData&) override { ++downs; }
+};
+
+TEST_F(GuiTest, TouchesMissingTheUiReachTheWorldTarget) {
+  auto* canvas = MakeCanvas();
+  int clicks = 0;
+  MakeButton(canvas, "Play", {540, 960}, &clicks);
+  auto* piece = engine::GameObject::Create("Piece")->AddComponent<BoardPiece>();
+  engine::EventSystem::current->SetWorldPointerTarget(
+      [piece](const glm::vec2& p) { return p.y < 500 ? piece->gameObject() : nullptr; });
+  Tap({540, 100});
+  Tap({540, 960});  // the UI is in front
+  EXPECT_EQ(piece->downs, 1);
+  EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace

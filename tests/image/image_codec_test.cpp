@@ -1,4 +1,7 @@
+#include <cstdlib>
+
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include "platform/image/image_codec.h"
 #include "platform/web/md5.h"
@@ -51,6 +54,25 @@ TEST_F(ImageTest, FileRoundTripAndBadInput) {
   EXPECT_EQ(untouched.pixels, GradientPixels(2, 2));
   EXPECT_FALSE(engine::LoadImageFile((dataDir.path() / "missing.png").string()));
   EXPECT_TRUE(engine::EncodePng(engine::Texture{}).empty());
+}
+
+TEST_F(ImageTest, JpegDecodesToItsSizeAndColour) {
+  std::vector<uint8_t> rgb;
+  for (int i = 0; i < 16 * 8; ++i) rgb.insert(rgb.end(), {200, 40, 90});
+  std::vector<uint8_t> jpeg;
+  auto write = [](void* ctx, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(ctx);
+    out->insert(out->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+  };
+  ASSERT_TRUE(stbi_write_jpg_to_func(write, &jpeg, 16, 8, 3, rgb.data(), 95));
+  engine::Texture t;
+  ASSERT_TRUE(engine::LoadImage(t, jpeg));
+  EXPECT_EQ(t.width, 16);
+  EXPECT_EQ(t.height, 8);
+  EXPECT_NEAR(t.pixels[0], 200, 6);
+  EXPECT_NEAR(t.pixels[1], 40, 6);
+  EXPECT_NEAR(t.pixels[2], 90, 6);
+  EXPECT_EQ(t.pixels[3], 255);
 }
 
 TEST(Md5, MatchesPublishedDigests) {

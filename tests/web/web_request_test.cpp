@@ -250,3 +250,34 @@ TEST_F(WebTest, HttpsToAServerWithoutTlsFails) {
 }
 
 }  // namespace
+
+namespace {
+
+class WebChainTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    server.Put("ping.txt", "pong");
+    ASSERT_TRUE(server.Start());
+  }
+  void SendNext() {
+    auto r = engine::WebRequest::Get(server.Url("/ping.txt"));
+    r->OnComplete([this](engine::WebRequest&) { SendNext(); });  // retries for ever
+    r->SendWebRequest();
+    chain.push_back(r);
+  }
+  testing_support::LoopbackServer server;
+  std::vector<engine::WebRequestPtr> chain;
+};
+
+TEST_F(WebChainTest, RequestSentFromACallbackIsSeenInTheNextFrame) {
+  SendNext();
+  for (int frame = 1; frame <= 3; ++frame) {
+    Step();
+    ASSERT_EQ(chain.size(), static_cast<size_t>(frame + 1));
+    EXPECT_TRUE(chain[frame - 1]->isDone());
+    EXPECT_FALSE(chain[frame]->isDone());
+  }
+}
+
+}  // namespace
