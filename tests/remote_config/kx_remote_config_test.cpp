@@ -175,6 +175,18 @@ TEST_F(KXRemoteConfigTest, FailedFetchesKeepDefaultsAndStillRaiseDoneTwice) {
   }
 }
 
+TEST_F(KXRemoteConfigTest, PendingFetchStillRaisesDoneTwice) {
+  Serve({{"time_show_loading_ads", "2500"}});
+  store->Initialize(ModSettings{});
+  store->InitializeRemote();
+  Step();  // defaults registered, the store's fetch is under way
+  sdk::RemoteConfigClient::DefaultInstance().FetchAsync(std::chrono::milliseconds(0), {});
+  Step(5);
+  EXPECT_TRUE(log->Has(Line("Latest Fetch call still pending.")));
+  EXPECT_EQ(doneEvents, 2);
+  EXPECT_FLOAT_EQ(store->TimeShowLoadingAds, 0.0f) << "values are read only after a successful outcome";
+}
+
 TEST_F(KXRemoteConfigTest, AValueThatDoesNotConvertEndsOnlyItsGroup) {
   store->SetDefault("gem_win_level", 5);
   ModSettings s;

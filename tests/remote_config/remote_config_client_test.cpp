@@ -178,3 +178,18 @@ TEST(RemoteDocumentTest, ParsesFlatAndEntriesForms) {
 }
 
 }  // namespace
+
+namespace {
+// A fetch that finishes while another is still under way reports the status as pending.
+TEST_F(RemoteConfigClientTest, OverlappingFetchesReportPending) {
+  FetchResponse ok;
+  ok.kind = FetchResponse::Kind::Success;
+  UseSource(ok);
+  std::vector<LastFetchStatus> seen;
+  client().FetchAsync(std::chrono::milliseconds(0), [&](TaskStatus) { seen.push_back(client().Info().LastFetchStatus); });
+  client().FetchAsync(std::chrono::milliseconds(0), [&](TaskStatus) { seen.push_back(client().Info().LastFetchStatus); });
+  EXPECT_EQ(client().Info().LastFetchStatus, LastFetchStatus::Pending);
+  Step(2);
+  EXPECT_EQ(seen, (std::vector<LastFetchStatus>{LastFetchStatus::Pending, LastFetchStatus::Success}));
+}
+}  // namespace

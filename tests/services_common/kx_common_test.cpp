@@ -7,6 +7,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/time.h"
+#include "platform/gui/canvas.h"
 #include "services/common/connection_manager.h"
 #include "services/common/kx_common.h"
 #include "tests/support/engine_fixture.h"
@@ -86,6 +87,17 @@ TEST_F(KXCommonTest, InstanceOwnsTheCanvasWithTheLoadingOverlay) {
   EXPECT_EQ(canvas->gameObject()->transform()->parent()->gameObject(), KXCommon::Instance()->gameObject());
   EXPECT_EQ(KXCommon::Instance()->gameObject()->scene(), engine::Engine::Get().persistentScene());
   EXPECT_FALSE(canvas->PopupLoading->IsShowing());
+
+  // Shown, the overlay is drawn on the topmost canvas; hidden, nothing of it is.
+  auto drawnOnOverlay = [canvas] {
+    int n = 0;
+    for (auto& item : engine::CollectUiDrawList()) n += item.canvas == canvas->GetComponent<engine::Canvas>();
+    return n;
+  };
+  EXPECT_EQ(drawnOnOverlay(), 0);
+  canvas->PopupLoading->ShowLoading(true, 1.0f);
+  EXPECT_GE(drawnOnOverlay(), 4);
+  EXPECT_EQ(engine::Canvas::RootCanvases().back(), canvas->GetComponent<engine::Canvas>());
 }
 
 TEST_F(KXCommonTest, WatchingOffMeansNoProbeAndAlwaysAvailable) {
