@@ -5,6 +5,8 @@
 #include <fstream>
 
 #include "platform/engine/application.h"
+#include "platform/engine/automation.h"
+#include "platform/gui/gui_automation.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 #include "platform/sdk/ads/ad_network.h"
@@ -96,6 +98,28 @@ TEST_F(SimulatedNetworkTest, AFullScreenAdShowsOnceAndOneAtATime) {
   EXPECT_EQ(engine::GameObject::Find("TestAdScreen"), nullptr) << "closed by itself in a headless run";
   EXPECT_EQ(events, (std::vector<std::string>{"first opened", "second Another full-screen ad is showing.",
                                               "first The ad has already been shown.", "first closed"}));
+}
+
+TEST_F(SimulatedNetworkTest, HeadlessScriptsCloseATestAdByItsPath) {
+  engine::Automation::RegisterCoreCommands();
+  engine::RegisterGuiAutomation();
+  AdNetworkSettings settings;
+  settings.defaults.latency = 0;
+  AdNetwork::Get().SetSettings(settings);
+  std::shared_ptr<RewardedAd> ad;
+  RewardedAd::Load("r", {}, [&](auto loaded, auto) { ad = loaded; });
+  Step(2);
+  ASSERT_TRUE(ad);
+  int closed = 0, rewards = 0;
+  ad->OnAdFullScreenContentClosed = [&closed] { ++closed; };
+  ad->Show([&rewards](const Reward&) { ++rewards; });
+  RunSeconds(settings.rewardSeconds + 0.5);
+  EXPECT_EQ(rewards, 1);
+  auto result = engine::Automation::Execute({{"do", "click"}, {"path", "TestAdScreen/Panel/CloseButton"}});
+  EXPECT_TRUE(result.value("ok", false)) << result.dump();
+  Step();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(engine::GameObject::Find("TestAdScreen"), nullptr);
 }
 
 }  // namespace
