@@ -3,9 +3,13 @@
 #include <cstdio>
 
 #include "content/content.h"
+#include "game/board/board_automation.h"
 #include "game/save/data_automation.h"
+#include "game/units/unit_automation.h"
 #include "platform/android/android_bridge.h"
+#include "services/ads/ads_automation.h"
 #include "services/analytics/analytics_automation.h"
+#include "services/bootstrap/services_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 #include "platform/gui/gui_automation.h"
@@ -30,7 +34,11 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   engine::Automation::RegisterCoreCommands();
   engine::RegisterGuiAutomation();
   RegisterDataAutomation();
+  RegisterBoardAutomation();
+  RegisterUnitAutomation();
+  RegisterServicesAutomation();
   RegisterAnalyticsAutomation();
+  RegisterAdsAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {
     engine::Debug::LogError("Cannot start: no scene named '" + scene + "'");

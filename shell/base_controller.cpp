@@ -3,6 +3,7 @@
 #include "shell/main_controller.h"
 
 #include "platform/engine/debug.h"
+#include "platform/image/sprite_assets.h"
 
 namespace {
 engine::Ref<MainController> g_mainController;
@@ -24,6 +25,14 @@ engine::GameObject* BaseController::Instantiate(const std::string& resources) {
     return nullptr;
   }
   return engine::Instantiate(prefab);
+}
+
+engine::SpritePtr BaseController::LoadSprite(const std::string& resources) {
+  return engine::SpriteAssets::Load(resources);
+}
+
+void BaseController::InvokeAction(const engine::UnityEvent<>* uiEvent) {
+  if (uiEvent) uiEvent->Invoke();
 }
 
 void BaseController::InvokeAction(const std::function<void()>& action) {

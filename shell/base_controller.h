@@ -12,6 +12,8 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/texture.h"
+#include "platform/gui/unity_event.h"
 
 class MainController;
 
@@ -29,6 +31,8 @@ class BaseController : public engine::Behaviour {
   void OnDestroy() override;
 
   // ---- loading
+  // The image at the resource path (a file under assets/ or a sprite content registered).
+  static engine::SpritePtr LoadSprite(const std::string& resources);
   // Loads the prefab registered under the path and builds a copy in the current scene.
   static engine::GameObject* Instantiate(const std::string& resources);
   template <class T>
@@ -38,6 +42,7 @@ class BaseController : public engine::Behaviour {
   }
 
   // ---- invoking (a missing callback or list does nothing)
+  static void InvokeAction(const engine::UnityEvent<>* uiEvent);
   static void InvokeAction(const std::function<void()>& action);
   template <class T>
   static void InvokeAction(const std::function<void(T)>& action, T arg) {

@@ -7,6 +7,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
+#include "platform/gui/graphic.h"
 
 const std::map<int64_t, std::string> MyFunc::abbrevations = {
     {1000, "K"}, {1000000, "M"}, {1000000000, "B"}};
@@ -62,6 +63,13 @@ engine::TweenPtr MyFunc::TweenNumber(int64_t from, int64_t to, std::function<voi
     if (text) text(prefix + FormatMoney(to));
   });
   return tween;
+}
+
+engine::TweenPtr MyFunc::TweenNumber(int64_t from, int64_t to, engine::Text* text, const std::string& prefix,
+                                     float duration) {
+  engine::Ref<engine::Text> label(text);
+  return TweenNumber(
+      from, to, [label](const std::string& t) { if (label) label->text = t; }, prefix, duration, text);
 }
 
 void MyFunc::ChangeLayers(engine::GameObject* obj, int layer) {

@@ -15,6 +15,7 @@
 
 namespace engine {
 class GameObject;
+class Text;
 }
 
 class MyFunc {
@@ -43,6 +44,10 @@ class MyFunc {
   // `text` receives the label text; `target` (optional) lets the caller kill the count.
   static engine::TweenPtr TweenNumber(int64_t from, int64_t to, std::function<void(const std::string&)> text,
                                       const std::string& prefix, float duration, const engine::Object* target = nullptr);
+
+  // The same on a UI label; the count ends with the label's object.
+  static engine::TweenPtr TweenNumber(int64_t from, int64_t to, engine::Text* text, const std::string& prefix,
+                                      float duration);
 
   static void ChangeLayers(engine::GameObject* obj, int layer);
 };

@@ -4,11 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
 enum class Race : int32_t { Ranger = 0, Melee = 1 };
 enum class Team : int32_t { Player = 0, Enemy = 1 };
+
+// "Ranger" / "Melee" ("Player" / "Enemy", also the scene tag of a team's units); the
+// number for a value outside the enum.
+std::string ToString(Race race);
+std::string ToString(Team team);
 
 struct UnitEntity {
   int32_t level = 0;
@@ -22,4 +28,7 @@ struct UnitEntity {
 // Stored as {"level":<int>,"race":<int>}.
 inline void to_json(nlohmann::ordered_json& j, const UnitEntity& e) {
   j = nlohmann::ordered_json{{"level", e.level}, {"race", static_cast<int32_t>(e.race)}};
+}
+inline void to_json(nlohmann::json& j, const UnitEntity& e) {
+  j = nlohmann::json{{"level", e.level}, {"race", static_cast<int32_t>(e.race)}};
 }

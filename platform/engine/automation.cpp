@@ -117,14 +117,7 @@ Json Automation::State() {
 }
 
 GameObject* Automation::FindByPath(const std::string& path) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t slash = path.find('/', start);
-    if (slash == std::string::npos) slash = path.size();
-    if (slash > start) parts.push_back(path.substr(start, slash - start));
-    start = slash + 1;
-  }
+  std::vector<std::string> parts = GameObject::SplitPath(path);
   if (parts.empty()) return nullptr;
   if (parts.size() > 1) {
     if (Scene* s = SceneManager::GetSceneByName(parts[0]))

@@ -25,7 +25,9 @@ bool PathMatches(const GameObject* go, const std::vector<std::string>& parts) {
   return true;
 }
 
-std::vector<std::string> SplitPath(const std::string& path) {
+}  // namespace
+
+std::vector<std::string> GameObject::SplitPath(const std::string& path) {
   std::vector<std::string> parts;
   size_t start = 0;
   while (start <= path.size()) {
@@ -36,7 +38,6 @@ std::vector<std::string> SplitPath(const std::string& path) {
   }
   return parts;
 }
-}  // namespace
 
 GameObject* GameObject::Find(const std::string& path) {
   auto parts = SplitPath(path);

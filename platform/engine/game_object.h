@@ -27,6 +27,8 @@ class GameObject final : public Object {
   // Every object with the tag (active ones only).
   static std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag);
   static GameObject* FindWithTag(const std::string& tag);
+  // "a/b//c" -> {"a", "b", "c"}.
+  static std::vector<std::string> SplitPath(const std::string& path);
 
   ~GameObject() override;
 

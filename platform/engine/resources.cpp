@@ -109,26 +109,24 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
   return ss.str();
 }
 
-std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
-  auto text = LoadText(path);
+namespace {
+template <class Json>
+std::optional<Json> ParseAsset(const std::string& path) {
+  auto text = Resources::LoadText(path);
   if (!text) return std::nullopt;
-  auto j = nlohmann::json::parse(*text, nullptr, false);
+  auto j = Json::parse(*text, nullptr, false);
   if (j.is_discarded()) {
     Debug::LogError("Resources: asset '" + path + "' is not valid JSON");
     return std::nullopt;
   }
   return j;
 }
+}  // namespace
+
+std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) { return ParseAsset<nlohmann::json>(path); }
 
 std::optional<nlohmann::ordered_json> Resources::LoadOrderedJson(const std::string& path) {
-  auto text = LoadText(path);
-  if (!text) return std::nullopt;
-  auto j = nlohmann::ordered_json::parse(*text, nullptr, false);
-  if (j.is_discarded()) {
-    Debug::LogError("Resources: asset '" + path + "' is not valid JSON");
-    return std::nullopt;
-  }
-  return j;
+  return ParseAsset<nlohmann::ordered_json>(path);
 }
 
 std::map<std::type_index, Resources::AnyLoader>& Resources::Loaders() {

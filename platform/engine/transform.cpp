@@ -10,19 +10,26 @@
 namespace engine {
 
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { _localRotation = glm::quat(glm::radians(d)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+  _localRotation = glm::quat(glm::radians(d));
+  Touch();
+}
 
 glm::mat4 Transform::localToWorldMatrix() const {
+  uint64_t version = HierarchyVersion();
+  if (version == _cachedVersion) return _cachedWorld;
   glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::toMat4(_localRotation) *
                     glm::scale(glm::mat4(1.0f), _localScale);
-  return _parent ? _parent->localToWorldMatrix() * local : local;
+  _cachedWorld = _parent ? _parent->localToWorldMatrix() * local : local;
+  _cachedVersion = version;
+  return _cachedWorld;
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
 glm::vec3 Transform::position() const {
   if (!_parent) return _localPosition;
-  return glm::vec3(_parent->localToWorldMatrix() * glm::vec4(_localPosition, 1.0f));
+  return glm::vec3(_parent->localToWorldMatrix()[3]) + glm::mat3(_parent->localToWorldMatrix()) * _localPosition;
 }
 
 glm::quat Transform::rotation() const {
@@ -34,10 +41,12 @@ glm::vec3 Transform::lossyScale() const {
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
+  Touch();
   _localPosition = _parent ? glm::vec3(_parent->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
 }
 
 void Transform::SetRotation(const glm::quat& r) {
+  Touch();
   _localRotation = _parent ? glm::inverse(_parent->rotation()) * r : r;
 }
 
@@ -70,7 +79,10 @@ void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
 }
 
 void Transform::Translate(const glm::vec3& delta) { SetPosition(position() + delta); }
-void Transform::Rotate(const glm::vec3& d) { _localRotation = _localRotation * glm::quat(glm::radians(d)); }
+void Transform::Rotate(const glm::vec3& d) {
+  _localRotation = _localRotation * glm::quat(glm::radians(d));
+  Touch();
+}
 
 Transform* Transform::GetChild(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
@@ -128,6 +140,7 @@ void Transform::DetachFromParent() {
   auto& s = _parent->_children;
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   _parent = nullptr;
+  Touch();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -148,6 +161,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     glm::vec3 ps = _parent ? _parent->lossyScale() : glm::vec3(1.0f);
     _localScale = glm::vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
   }
+  Touch();  // after every field is set: cached world values of the old place are stale
   gameObject()->RefreshActiveInHierarchy();
 }
 

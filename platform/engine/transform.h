@@ -2,6 +2,9 @@
 // with world values derived on demand. Parent/child links of the hierarchy live here.
 #pragma once
 
+#include <cstdint>
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,9 +22,9 @@ class Transform final : public Component {
   const glm::vec3& localPosition() const { return _localPosition; }
   const glm::quat& localRotation() const { return _localRotation; }
   const glm::vec3& localScale() const { return _localScale; }
-  void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
-  void SetLocalRotation(const glm::quat& r) { _localRotation = r; }
-  void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+  void SetLocalPosition(const glm::vec3& p) { _localPosition = p; Touch(); }
+  void SetLocalRotation(const glm::quat& r) { _localRotation = r; Touch(); }
+  void SetLocalScale(const glm::vec3& s) { _localScale = s; Touch(); }
   glm::vec3 localEulerAngles() const;  // degrees
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -62,16 +65,33 @@ class Transform final : public Component {
   bool IsChildOf(const Transform* other) const;
   Transform* root();
 
+  // Grows with every change to any transform, so caches of world poses (the physics
+  // world) can tell cheaply that nothing has moved since they last looked.
+  static uint64_t ChangeCount() { return s_changeCount; }
+  // The change count of the last change to this transform or any of its parents: a cached
+  // world pose taken at version v is still right while this stays at v.
+  uint64_t HierarchyVersion() const {
+    uint64_t v = _version;
+    for (const Transform* p = _parent; p; p = p->_parent) v = std::max(v, p->_version);
+    return v;
+  }
+
  private:
   friend class GameObject;
   friend class Engine;
   void DetachFromParent();
+  void Touch() { _version = ++s_changeCount; }
 
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+  uint64_t _version = 0;
+  // The world matrix as of _cachedVersion (a HierarchyVersion); read often, changed rarely.
+  mutable glm::mat4 _cachedWorld{1.0f};
+  mutable uint64_t _cachedVersion = UINT64_MAX;
+  static inline uint64_t s_changeCount = 0;
 };
 
 }  // namespace engine

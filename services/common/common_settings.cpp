@@ -3,18 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/json_member.h"
 #include "platform/engine/resources.h"
 
 namespace {
 template <class T>
 void Read(const nlohmann::json& j, const char* name, T& field) {
-  auto it = j.find(name);
-  if (it == j.end()) return;
-  try {
-    field = it->get<T>();
-  } catch (const nlohmann::json::exception&) {
-    engine::Debug::LogWarning(std::string("CommonSettingsData: member ") + name + " has the wrong type; kept its default");
-  }
+  engine::ReadMember(j, name, field, "CommonSettingsData");
 }
 }  // namespace
 

@@ -179,3 +179,30 @@ TEST_F(LifecycleTest, LookAtFacesTheTargetWithForward) {
 }
 
 }  // namespace
+
+namespace {
+using namespace engine;
+using testing_support::EngineTest;
+
+class TransformCacheTest : public EngineTest {};
+
+// World values are cached; every change up the chain must show through.
+TEST_F(TransformCacheTest, CachedWorldPoseFollowsEveryChange) {
+  auto* a = GameObject::Create("A");
+  auto* b = GameObject::Create("B", a->transform());
+  auto* c = GameObject::Create("C", b->transform());
+  c->transform()->SetLocalPosition({0, 0, 1});
+  EXPECT_EQ(c->transform()->position(), glm::vec3(0, 0, 1));
+  a->transform()->SetLocalPosition({5, 0, 0});
+  EXPECT_EQ(c->transform()->position(), glm::vec3(5, 0, 1));
+  b->transform()->SetLocalScale(glm::vec3(2.0f));
+  EXPECT_EQ(c->transform()->position(), glm::vec3(5, 0, 2));
+  c->transform()->SetParent(nullptr, false);
+  EXPECT_EQ(c->transform()->position(), glm::vec3(0, 0, 1));
+  c->transform()->SetParent(b->transform(), false);
+  EXPECT_EQ(c->transform()->position(), glm::vec3(5, 0, 2));
+  a->transform()->SetLocalEulerAngles({0, 90, 0});
+  EXPECT_NEAR(c->transform()->position().x, 7.0f, 1e-5);
+}
+
+}  // namespace

@@ -131,3 +131,33 @@ TEST_F(ShellTest, RemoveAllChildrenAndChangeLayers) {
 }
 
 }  // namespace
+
+#include "platform/image/image_codec.h"
+
+namespace {
+
+TEST_F(ShellTest, LoadSpriteDecodesAnAssetAndMissingGivesNothing) {
+  engine::Texture t;
+  t.width = 2;
+  t.height = 3;
+  t.pixels.assign(2 * 3 * 4, 200);
+  ASSERT_TRUE(engine::SavePng(t, (dataDir.path() / "Gem.png").string()));
+  engine::Resources::AddSearchRoot(dataDir.path());
+  auto sprite = BaseController::LoadSprite("Gem");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->texture->width, 2);
+  EXPECT_EQ(sprite->texture->height, 3);
+  EXPECT_EQ(BaseController::LoadSprite("NoSuchSprite"), nullptr);
+}
+
+TEST(InvokeActionTest, UiEventListenersRunAndNullIsSafe) {
+  engine::UnityEvent<> ev;
+  int calls = 0;
+  ev.AddListener([&] { ++calls; });
+  ev.AddListener([&] { ++calls; });
+  BaseController::InvokeAction(&ev);
+  BaseController::InvokeAction(static_cast<const engine::UnityEvent<>*>(nullptr));
+  EXPECT_EQ(calls, 2);
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "game/board/place_box.h"
+
+#include "game/enemies/environment_manager.h"
+#include "game/units/unit.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/tween.h"
+#include "platform/render/renderer.h"
+
+void PlaceBox::Awake() {}
+
+void PlaceBox::Start() {
+  if (renderer) renderer->GetPropertyBlock(_propertyBlock);
+  SetFrame(false);
+}
+
+void PlaceBox::PlaceUnit(Unit* unit) {
+  if (!unit) return;
+  currentUnit = unit;
+  unit->index = index;
+  unit->transform()->SetPosition(transform()->position());
+  placeable = false;
+  if (OnUnitPlace) OnUnitPlace(this);
+}
+
+void PlaceBox::SwapUnit(PlaceBox* anotherBox) {
+  if (!anotherBox) {
+    engine::Debug::LogWarning("Something wrong. Drag unit has no box");
+    return;
+  }
+  Unit* mine = currentUnit.Get();
+  Unit* dragged = anotherBox->currentUnit.Get();
+  const glm::vec3 here = transform()->position();
+  if (mine) {
+    engine::Tweens::Kill(mine->transform());
+    mine->transform()->SetPosition(here);
+    mine->index = anotherBox->index;
+    engine::Tweens::Move(mine->transform(), anotherBox->transform()->position(), kSwapDuration);
+  }
+  if (dragged) {
+    dragged->index = index;
+    engine::Tweens::Kill(dragged->transform());
+    dragged->transform()->SetPosition(here);
+  }
+  anotherBox->currentUnit = mine;
+  currentUnit = dragged;
+  anotherBox->placeable = !mine;
+  placeable = !dragged;
+  if (OnUnitPlace) OnUnitPlace(this);
+}
+
+void PlaceBox::Reset() {
+  currentUnit.Reset();
+  placeable = true;
+}
+
+void PlaceBox::Hide() {
+  if (renderer) renderer->SetEnabled(false);
+}
+
+void PlaceBox::Highlight() { SetFrame(true); }
+void PlaceBox::UnHighlight() { SetFrame(false); }
+
+void PlaceBox::SetFrame(bool selected) {
+  if (!renderer) return;
+  EnvironmentManager* environment = EnvironmentManager::Instance();
+  MapDataPtr map = environment ? environment->GetCurrentMapData() : nullptr;
+  if (!map) return;
+  _propertyBlock.SetTexture("_MainTex", selected ? map->battleFrameSelected : map->battleFrameIdle);
+  renderer->SetPropertyBlock(_propertyBlock);
+}

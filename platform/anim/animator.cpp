@@ -1,0 +1,145 @@
+#include "platform/anim/animator.h"
+
+#include <algorithm>
+
+#include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/time.h"
+
+namespace engine {
+
+namespace {
+const char* TypeName(AnimatorParameterType t) {
+  switch (t) {
+    case AnimatorParameterType::Bool: return "bool";
+    case AnimatorParameterType::Trigger: return "trigger";
+    case AnimatorParameterType::Float: return "float";
+  }
+  return "?";
+}
+}  // namespace
+
+int Animator::StringToHash(std::string_view name) {
+  // FNV-1a: stable across runs and builds, so ids can be kept in statics.
+  uint32_t h = 2166136261u;
+  for (char c : name) {
+    h ^= static_cast<uint8_t>(c);
+    h *= 16777619u;
+  }
+  return static_cast<int>(h);
+}
+
+AnimatorParameter* Animator::Find(int id, AnimatorParameterType type, bool create, std::string_view name) {
+  auto it = _params.find(id);
+  if (it == _params.end()) {
+    if (!create) return nullptr;
+    AnimatorParameter p;
+    p.name = name.empty() ? "#" + std::to_string(id) : std::string(name);
+    p.type = type;
+    it = _params.emplace(id, std::move(p)).first;
+  } else if (!name.empty() && it->second.name[0] == '#') {
+    it->second.name = std::string(name);  // first set by id, now we know its name
+  }
+  // Bools and triggers read alike; writing one kind through the other is a mistake.
+  bool compatible = it->second.type == type;
+  if (!compatible) {
+    Debug::LogWarning("Animator on '" + (gameObject() ? Component::name() : std::string()) + "': parameter '" +
+                      it->second.name + "' is a " + TypeName(it->second.type) + ", not a " + TypeName(type));
+    return nullptr;
+  }
+  return &it->second;
+}
+
+const AnimatorParameter* Animator::Find(int id) const {
+  auto it = _params.find(id);
+  return it == _params.end() ? nullptr : &it->second;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+  if (auto* p = Find(StringToHash(name), AnimatorParameterType::Bool, true, name)) p->boolValue = value;
+}
+void Animator::SetBool(int id, bool value) {
+  if (auto* p = Find(id, AnimatorParameterType::Bool, true)) p->boolValue = value;
+}
+bool Animator::GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
+bool Animator::GetBool(int id) const {
+  const auto* p = Find(id);
+  return p && p->type != AnimatorParameterType::Float && p->boolValue;
+}
+void Animator::SetTrigger(std::string_view name) {
+  if (auto* p = Find(StringToHash(name), AnimatorParameterType::Trigger, true, name)) p->boolValue = true;
+}
+void Animator::SetTrigger(int id) {
+  if (auto* p = Find(id, AnimatorParameterType::Trigger, true)) p->boolValue = true;
+}
+void Animator::ResetTrigger(std::string_view name) { ResetTrigger(StringToHash(name)); }
+void Animator::ResetTrigger(int id) {
+  if (auto* p = Find(id, AnimatorParameterType::Trigger, false)) p->boolValue = false;
+}
+void Animator::SetFloat(std::string_view name, float value) {
+  if (auto* p = Find(StringToHash(name), AnimatorParameterType::Float, true, name)) p->floatValue = value;
+}
+float Animator::GetFloat(std::string_view name) const {
+  const auto* p = Find(StringToHash(name));
+  return p && p->type == AnimatorParameterType::Float ? p->floatValue : 0.0f;
+}
+bool Animator::HasParameter(std::string_view name) const { return Find(StringToHash(name)) != nullptr; }
+
+void Animator::Play(std::string_view stateName) {
+  _presentation.state = std::string(stateName);
+  _presentation.stateTime = 0.0f;
+  _presentation.attacking = false;
+  _presentation.attackProgress = 0.0f;
+  _presentation.winning = false;
+  _presentation.winTime = 0.0f;
+}
+
+void Animator::Rebind() {
+  for (auto& [id, p] : _params) {
+    p.boolValue = false;
+    p.floatValue = 0.0f;
+  }
+  _presentation = AnimationPresentation{};
+}
+
+bool Animator::ConsumeTrigger(const std::string& name) {
+  auto it = _params.find(StringToHash(name));
+  if (it == _params.end() || it->second.type != AnimatorParameterType::Trigger || !it->second.boolValue) return false;
+  it->second.boolValue = false;
+  return true;
+}
+
+void Animator::Advance(float dt) {
+  dt *= speed;
+  auto& s = _presentation;
+  s.stateTime += dt;
+  bool dying = GetBool(binding.dying);
+  if (dying && !s.dying) s.dieTime = 0.0f;
+  s.dying = dying;
+  if (s.dying) s.dieTime += dt;
+
+  s.moving = GetBool(binding.moving) && !s.dying;
+  if (s.moving) s.movePhase += dt;
+
+  if (ConsumeTrigger(binding.win)) {
+    s.winning = true;
+    s.winTime = 0.0f;
+  } else if (s.winning) {
+    s.winTime += dt;
+  }
+
+  if (ConsumeTrigger(binding.attack)) {
+    s.attacking = true;
+    s.attackProgress = 0.0f;
+  } else if (s.attacking) {
+    s.attackProgress += binding.attackDuration > 0 ? dt / binding.attackDuration : 1.0f;
+    if (s.attackProgress >= 1.0f) {
+      s.attacking = false;
+      s.attackProgress = 0.0f;
+    }
+  }
+}
+
+void Animator::LateUpdate() { Advance(Time::deltaTime()); }
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "platform/bt/behavior_tree.h"
+
+#include "platform/bt/task_registry.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/game_object.h"
+
+namespace bt {
+
+// Builds task instances from an asset's JSON, collecting every problem.
+class TreeBuilder {
+ public:
+  TreeBuilder(BehaviorTree* owner, Variables& variables) : _owner(owner), _variables(variables) {}
+
+  bool BuildVariables(const nlohmann::json& list) {
+    if (list.is_null()) return true;
+    if (!list.is_array()) {
+      errors.push_back("'variables' must be a list");
+      return false;
+    }
+    for (auto& v : list) {
+      if (!v.is_object() || !v.contains("name") || !v["name"].is_string() || !v.contains("type") ||
+          !v["type"].is_string()) {
+        errors.push_back("a variable needs a text 'name' and 'type'");
+        continue;
+      }
+      auto var = TaskRegistry::CreateVariable(v["type"].get<std::string>());
+      if (!var) {
+        errors.push_back("unknown variable type '" + v["type"].get<std::string>() + "'");
+        continue;
+      }
+      var->SetName(v["name"].get<std::string>());
+      if (v.contains("value") && !var->LoadValue(v["value"]))
+        errors.push_back("variable '" + var->Name() + "' cannot take the value " + v["value"].dump());
+      _variables.Add(std::move(var));
+    }
+    return errors.empty();
+  }
+
+  std::unique_ptr<Task> BuildTask(const nlohmann::json& node, const std::string& path) {
+    if (!node.is_object() || !node.contains("task") || !node["task"].is_string()) {
+      errors.push_back(path + ": a task node needs a text 'task'");
+      return nullptr;
+    }
+    std::string type = node["task"].get<std::string>();
+    std::string label = path + "/" + type;
+    auto task = TaskRegistry::CreateTask(type);
+    if (!task) {
+      errors.push_back(label + ": unknown task type");
+      return nullptr;
+    }
+    task->_owner = _owner;
+    task->_typeName = type;
+    TaskParams params(node, _variables, label);
+    task->Bind(params);
+    for (auto& e : params.Errors()) errors.push_back(e);
+
+    const nlohmann::json empty = nlohmann::json::array();
+    const nlohmann::json& children = node.contains("children") ? node["children"] : empty;
+    if (!children.is_array()) {
+      errors.push_back(label + ": 'children' must be a list");
+      return nullptr;
+    }
+    int n = static_cast<int>(children.size());
+    if (n < task->MinChildren() || n > task->MaxChildren()) {
+      errors.push_back(label + ": takes " + std::to_string(task->MinChildren()) + (task->MaxChildren() > task->MinChildren() ? " or more" : "") +
+                       " children, has " + std::to_string(n));
+      return nullptr;
+    }
+    for (int i = 0; i < n; ++i) {
+      auto child = BuildTask(children[i], label + "[" + std::to_string(i) + "]");
+      if (child) task->AddChild(std::move(child));
+    }
+    return task;
+  }
+
+  std::vector<std::string> errors;
+
+ private:
+  BehaviorTree* _owner;
+  Variables& _variables;
+};
+
+bool BehaviorTree::SetBehavior(std::shared_ptr<const TreeAsset> asset) {
+  if (!asset) {
+    engine::Debug::LogError("BehaviorTree on " + name() + ": no tree asset to install");
+    return false;
+  }
+  if (_ticking) {
+    engine::Debug::LogError("BehaviorTree on " + name() + ": cannot install '" + asset->name + "' from inside its own tick");
+    return false;
+  }
+  Variables variables;
+  TreeBuilder builder(this, variables);
+  std::unique_ptr<Task> root;
+  // Listeners of the new tree's tasks are registered on wake-up, so old ones can go now.
+  if (!asset->json.is_object()) {
+    builder.errors.push_back("the asset is not a JSON object");
+  } else {
+    builder.BuildVariables(asset->json.contains("variables") ? asset->json["variables"] : nlohmann::json());
+    if (!asset->json.contains("root")) builder.errors.push_back("no 'root' task");
+    else root = builder.BuildTask(asset->json["root"], "root");
+  }
+  if (!builder.errors.empty() || !root) {
+    for (auto& e : builder.errors)
+      engine::Debug::LogError("Behavior tree '" + asset->name + "' on " + name() + ": " + e);
+    return false;
+  }
+  if (_root) _root->Abort();
+  _taskListeners.clear();
+  _asset = std::move(asset);
+  _root = std::move(root);
+  _variables = std::move(variables);
+  _awake = false;
+  _stopped = false;
+  _status = TaskStatus::Inactive;
+  if (isActiveAndEnabled()) StartTree();
+  return true;
+}
+
+void BehaviorTree::StartTree() {
+  if (!_root) return;
+  if (!_awake) {
+    _awake = true;
+    _root->WakeRecursive();
+  }
+  _stopped = false;
+}
+
+void BehaviorTree::OnEnable() { StartTree(); }
+
+void BehaviorTree::OnDisable() {
+  if (!_root) return;
+  if (_ticking) _abortAfterTick = true;
+  else _root->Abort();
+}
+
+void BehaviorTree::Tick() {
+  if (!_root || !_awake || _stopped || _ticking) return;
+  _ticking = true;
+  _status = _root->Tick();
+  _ticking = false;
+  if (_abortAfterTick) {
+    _abortAfterTick = false;
+    _root->Abort();
+  }
+  if (_status != TaskStatus::Running && !restartWhenComplete) _stopped = true;
+}
+
+void BehaviorTree::SendEvent(const std::string& eventName) {
+  auto range = _taskListeners.equal_range(eventName);
+  for (auto it = range.first; it != range.second; ++it) it->second();
+  // Copy: a listener may unregister itself.
+  auto listeners = _listeners;
+  for (auto& l : listeners)
+    if (l.name == eventName && l.fn) l.fn();
+}
+
+int BehaviorTree::RegisterEvent(const std::string& eventName, std::function<void()> fn) {
+  int id = _nextListener++;
+  _listeners.push_back({id, eventName, std::move(fn)});
+  return id;
+}
+
+void BehaviorTree::UnregisterEvent(int id) {
+  std::erase_if(_listeners, [id](const Listener& l) { return l.id == id; });
+}
+
+void BehaviorTree::RegisterTaskEvent(const std::string& eventName, std::function<void()> fn) {
+  _taskListeners.emplace(eventName, std::move(fn));
+}
+
+}  // namespace bt

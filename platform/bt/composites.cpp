@@ -1,0 +1,98 @@
+#include "platform/bt/composites.h"
+
+#include "platform/bt/behavior_tree.h"
+#include "platform/engine/time.h"
+
+namespace bt {
+
+void Composite::AbortOthers(const Task* keep) {
+  for (auto& c : _children)
+    if (c.get() != keep) c->Abort();
+}
+
+TaskStatus Sequence::OnUpdate() {
+  if (reevaluate) _index = 0;
+  while (_index < _children.size()) {
+    Task* child = _children[_index].get();
+    TaskStatus s = child->Tick();
+    if (s == TaskStatus::Running) {
+      AbortOthers(child);
+      return s;
+    }
+    if (s == TaskStatus::Failure) {
+      AbortOthers(nullptr);
+      return s;
+    }
+    ++_index;
+  }
+  AbortOthers(nullptr);
+  return TaskStatus::Success;
+}
+
+TaskStatus Selector::OnUpdate() {
+  if (reevaluate) _index = 0;
+  while (_index < _children.size()) {
+    Task* child = _children[_index].get();
+    TaskStatus s = child->Tick();
+    if (s == TaskStatus::Running) {
+      AbortOthers(child);
+      return s;
+    }
+    if (s == TaskStatus::Success) {
+      AbortOthers(nullptr);
+      return s;
+    }
+    ++_index;
+  }
+  AbortOthers(nullptr);
+  return TaskStatus::Failure;
+}
+
+void Parallel::OnStart() { _results.assign(_children.size(), TaskStatus::Inactive); }
+
+TaskStatus Parallel::OnUpdate() {
+  bool allDone = true;
+  for (size_t i = 0; i < _children.size(); ++i) {
+    if (_results[i] == TaskStatus::Success) continue;
+    _results[i] = _children[i]->Tick();
+    if (_results[i] == TaskStatus::Failure) {
+      AbortOthers(nullptr);
+      return TaskStatus::Failure;
+    }
+    if (_results[i] == TaskStatus::Running) allDone = false;
+  }
+  return allDone ? TaskStatus::Success : TaskStatus::Running;
+}
+
+TaskStatus Repeater::OnUpdate() {
+  TaskStatus s = _children[0]->Tick();
+  if (s == TaskStatus::Running) return s;
+  if (s == TaskStatus::Failure && endOnFailure) return TaskStatus::Failure;
+  ++_runs;
+  if (!repeatForever && _runs >= count) return TaskStatus::Success;
+  return TaskStatus::Running;
+}
+
+TaskStatus Inverter::OnUpdate() {
+  TaskStatus s = _children[0]->Tick();
+  if (s == TaskStatus::Success) return TaskStatus::Failure;
+  if (s == TaskStatus::Failure) return TaskStatus::Success;
+  return s;
+}
+
+void HasReceivedEvent::OnAwake() {
+  if (Owner()) Owner()->RegisterTaskEvent(eventName, [this] { _received = true; });
+}
+
+TaskStatus HasReceivedEvent::OnUpdate() {
+  if (!_received) return TaskStatus::Failure;
+  _received = false;
+  return TaskStatus::Success;
+}
+
+TaskStatus Wait::OnUpdate() {
+  _elapsed += engine::Time::deltaTime();
+  return _elapsed >= duration ? TaskStatus::Success : TaskStatus::Running;
+}
+
+}  // namespace bt

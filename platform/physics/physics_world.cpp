@@ -1,0 +1,485 @@
+#include "platform/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/engine/debug.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/physics/bullet_body.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+
+namespace engine {
+
+namespace {
+constexpr float kMaxRayLength = 1e5f;
+
+bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+Collider* ColliderOf(const btCollisionObject* obj) {
+  return obj ? static_cast<Collider*>(obj->getUserPointer()) : nullptr;
+}
+
+Collider* ColliderOf(const btBroadphaseProxy* proxy) {
+  return ColliderOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+btTransform ShapePose(const Collider* c, const glm::vec3& pos, const glm::quat& rot, const glm::vec3& scale) {
+  return btTransform(ToBt(rot), ToBt(pos + rot * (c->localCenter() * scale)));
+}
+
+std::pair<unsigned long, unsigned long> PairKey(const Collider* a, const Collider* b) {
+  return std::minmax(a->InstanceId(), b->InstanceId());
+}
+
+void SendTriggerEnter(GameObject* go, Collider& other) {
+  std::vector<Ref<Component>> targets;
+  for (auto& c : go->components()) targets.emplace_back(c.get());
+  for (auto& ref : targets) {
+    Component* c = ref.Get();
+    if (!c || !c->isActiveAndEnabled()) continue;
+    try {
+      c->OnTriggerEnter(other);
+    } catch (const std::exception& e) {
+      Debug::LogError("Exception in OnTriggerEnter of '" + go->name() + "': " + e.what());
+    } catch (...) {
+      Debug::LogError("Exception in OnTriggerEnter of '" + go->name() + "'");
+    }
+  }
+}
+
+// Colliders touching (or inside) a query object; each collider once.
+struct TouchCallback : btCollisionWorld::ContactResultCallback {
+  std::function<bool(const Collider*)> accept;
+  const btCollisionObject* self = nullptr;
+  std::vector<Collider*> found;
+  size_t limit = SIZE_MAX;
+
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    Collider* c = ColliderOf(proxy);
+    return c && static_cast<const btCollisionObject*>(proxy->m_clientObject) != self && accept(c);
+  }
+  btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                           const btCollisionObjectWrapper* w1, int, int) override {
+    if (cp.getDistance() > 0 || found.size() >= limit) return 0;
+    const btCollisionObject* other = w0->getCollisionObject() == self ? w1->getCollisionObject() : w0->getCollisionObject();
+    Collider* c = ColliderOf(other);
+    if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
+    return 0;
+  }
+};
+
+struct NearestRayCallback : btCollisionWorld::ClosestRayResultCallback {
+  NearestRayCallback(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
+  std::function<bool(const Collider*)> accept;
+  bool needsCollision(btBroadphaseProxy* proxy) const override {
+    Collider* c = ColliderOf(proxy);
+    return c && accept(c);
+  }
+};
+}  // namespace
+
+// Contacts for the simulation only where something simulated meets something on a
+// layer it collides with; the layers are read live, so a layer change is seen at once.
+struct PhysicsWorld::Impl {
+  struct PairFilter : btOverlapFilterCallback {
+    PhysicsWorld* owner = nullptr;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+      Collider* a = ColliderOf(p0);
+      Collider* b = ColliderOf(p1);
+      if (!a || !b) return false;
+      ColliderBody* ba = PhysicsWorld::BodyOf(a);
+      ColliderBody* bb = PhysicsWorld::BodyOf(b);
+      if (!ba || !bb || (!ba->dynamic && !bb->dynamic)) return false;
+      return owner->LayersCollide(a->gameObject()->layer(), b->gameObject()->layer());
+    }
+  };
+
+  btDefaultCollisionConfiguration config;
+  btCollisionDispatcher dispatcher{&config};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  PairFilter filter;
+};
+
+ColliderBody* PhysicsWorld::BodyOf(const Collider* c) { return c ? c->_body.get() : nullptr; }
+
+PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
+  _impl->filter.owner = this;
+  _impl->world.getPairCache()->setOverlapFilterCallback(&_impl->filter);
+  _impl->world.setGravity(ToBt(_gravity));
+  // The handler lives as long as the engine, which also owns this world.
+  Engine::Get().AddStageHandler(FrameStage::Physics, [this] { Step(Engine::Get().time().delta); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  for (Collider* c : _known) {
+    if (c->_body && c->_body->inBullet) RemoveFromBullet(c);
+    c->_body.reset();
+    c->_index = -1;
+    c->_world = nullptr;
+  }
+  _colliders.clear();
+  _known.clear();
+}
+
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().Subsystem<PhysicsWorld>(); }
+
+int PhysicsWorld::bulletObjectCount() const { return _impl->world.getNumCollisionObjects(); }
+
+// ---------------------------------------------------------------- colliders in and out
+
+bool PhysicsWorld::BuildBody(Collider* c) {
+  Transform* t = c->transform();
+  glm::vec3 pos = t->position();
+  glm::quat rot = t->rotation();
+  glm::vec3 scale = glm::abs(t->lossyScale());
+  auto shape = c->MakeShape(scale);
+  if (!shape) {
+    Debug::LogWarning("Physics: the collider of '" + c->name() + "' has no shape; it stays out of the world");
+    return false;
+  }
+  auto body = std::make_unique<ColliderBody>();
+  btTransform pose = ShapePose(c, pos, rot, scale);
+  Rigidbody* rb = c->GetComponent<Rigidbody>();
+  if (rb && rb->bodyCollider() != c) rb = nullptr;
+  if (rb) {
+    bool kinematic = rb->_isKinematic;
+    btScalar mass = kinematic ? 0.0f : std::max(rb->_mass, 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (!kinematic) shape->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, shape.get(), inertia);
+    info.m_startWorldTransform = pose;
+    info.m_linearDamping = std::clamp(rb->_drag, 0.0f, 1.0f);
+    info.m_angularDamping = std::clamp(rb->_angularDrag, 0.0f, 1.0f);
+    auto rigid = std::make_unique<btRigidBody>(info);
+    if (kinematic) {
+      rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+      rigid->setActivationState(DISABLE_DEACTIVATION);
+    } else {
+      rigid->setLinearVelocity(ToBt(rb->_velocity));
+      rigid->setAngularVelocity(ToBt(rb->_angularVelocity));
+      if (!rb->_useGravity) rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    }
+    body->rigid = rigid.get();
+    body->rigidbody = rb;
+    body->dynamic = !kinematic;
+    body->object = std::move(rigid);
+  } else {
+    auto obj = std::make_unique<btCollisionObject>();
+    obj->setCollisionShape(shape.get());
+    obj->setWorldTransform(pose);
+    body->object = std::move(obj);
+  }
+  if (c->_isTrigger)
+    body->object->setCollisionFlags(body->object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+  body->object->setUserPointer(c);
+  body->shape = std::move(shape);
+  body->position = pos;
+  body->rotation = rot;
+  body->scale = scale;
+  body->layer = c->gameObject()->layer();
+  c->_body = std::move(body);
+  return true;
+}
+
+void PhysicsWorld::AddToBullet(Collider* c) {
+  ColliderBody& b = *c->_body;
+  if (b.inBullet) return;
+  if (b.rigid) {
+    _impl->world.addRigidBody(b.rigid);
+    if (!b.rigidbody->_useGravity) b.rigid->setGravity(btVector3(0, 0, 0));
+  } else {
+    _impl->world.addCollisionObject(b.object.get());
+  }
+  b.inBullet = true;
+}
+
+void PhysicsWorld::RemoveFromBullet(Collider* c) {
+  ColliderBody& b = *c->_body;
+  if (!b.inBullet) return;
+  if (b.rigid) _impl->world.removeRigidBody(b.rigid);
+  else _impl->world.removeCollisionObject(b.object.get());
+  b.inBullet = false;
+}
+
+void PhysicsWorld::Attach(Collider* c) {
+  if (std::find(_known.begin(), _known.end(), c) == _known.end()) _known.push_back(c);
+  c->_world = this;
+  if (c->_index >= 0) return;
+  if (!c->_body && !BuildBody(c)) return;
+  c->_index = static_cast<int>(_colliders.size());
+  _colliders.push_back(c);
+  AddToBullet(c);
+  SyncOne(c, true);  // a body kept while disabled may have been moved meanwhile
+  _dirty = true;
+}
+
+void PhysicsWorld::Unlist(Collider* c, bool purgeContacts) {
+  if (c->_index < 0) return;
+  if (c->_body) RemoveFromBullet(c);
+  auto i = static_cast<size_t>(c->_index);
+  Collider* last = _colliders.back();
+  _colliders[i] = last;
+  last->_index = static_cast<int>(i);
+  _colliders.pop_back();
+  c->_index = -1;
+  if (purgeContacts) {
+    auto id = c->InstanceId();
+    std::erase_if(_contacts, [id](const auto& p) { return p.first == id || p.second == id; });
+  }
+}
+
+void PhysicsWorld::Detach(Collider* c) { Unlist(c, true); }
+
+void PhysicsWorld::Release(Collider* c) {
+  Unlist(c, true);
+  c->_body.reset();
+}
+
+void PhysicsWorld::Forget(Collider* c) {
+  Release(c);
+  std::erase(_known, c);
+  c->_world = nullptr;
+}
+
+void PhysicsWorld::Rebuild(Collider* c) {
+  bool listed = c->_index >= 0;
+  if (ColliderBody* b = c->_body.get(); b && b->dynamic && b->rigidbody) {
+    // The new body goes on moving the way the old one did.
+    b->rigidbody->_velocity = ToGlm(b->rigid->getLinearVelocity());
+    b->rigidbody->_angularVelocity = ToGlm(b->rigid->getAngularVelocity());
+  }
+  Unlist(c, false);
+  c->_body.reset();
+  if (listed) Attach(c);
+}
+
+// ---------------------------------------------------------------- sync and step
+
+bool PhysicsWorld::SyncOne(Collider* c, bool checkLayer) {
+  ColliderBody& b = *c->_body;
+  Transform* t = c->transform();
+  // Nothing on the way up to the root moved since the last read: the pose is current.
+  uint64_t version = t->HierarchyVersion();
+  if (!checkLayer && version == b.syncedVersion && b.syncedVersion != 0) return false;
+  b.syncedVersion = version;
+  glm::vec3 scale = glm::abs(t->lossyScale());
+  if (scale != b.scale) {
+    Rebuild(c);
+    return true;
+  }
+  if (checkLayer) {
+    int layer = c->gameObject()->layer();
+    if (layer != b.layer) {
+      // Re-entering the broadphase drops pairs the new layer must not have.
+      b.layer = layer;
+      RemoveFromBullet(c);
+      AddToBullet(c);
+    }
+  }
+  glm::vec3 pos = t->position();
+  glm::quat rot = t->rotation();
+  if (pos == b.position && rot == b.rotation) return false;
+  b.position = pos;
+  b.rotation = rot;
+  btTransform pose = ShapePose(c, pos, rot, scale);
+  b.object->setWorldTransform(pose);
+  if (b.rigid && b.dynamic) {
+    // Moved by game code: the body jumps there.
+    b.rigid->setInterpolationWorldTransform(pose);
+    b.rigid->activate(true);
+  }
+  if (b.inBullet) _impl->world.updateSingleAabb(b.object.get());
+  return true;
+}
+
+void PhysicsWorld::SyncTransforms(bool force) {
+  if (!force && !_dirty && Transform::ChangeCount() == _syncedChangeCount) return;
+  // A copy: a collider whose scale changed is rebuilt, which reorders the list.
+  auto colliders = _colliders;
+  for (Collider* c : colliders)
+    if (c->_index >= 0) SyncOne(c, force);
+  _syncedChangeCount = Transform::ChangeCount();
+  _dirty = false;
+}
+
+void PhysicsWorld::ApplyPendingForces() {
+  for (Collider* c : _colliders) {
+    ColliderBody& b = *c->_body;
+    if (!b.dynamic || !b.rigidbody) continue;
+    Rigidbody* rb = b.rigidbody;
+    if (rb->_pendingForce != glm::vec3(0.0f) || rb->_pendingTorque != glm::vec3(0.0f)) {
+      b.rigid->applyCentralForce(ToBt(rb->_pendingForce));
+      b.rigid->applyTorque(ToBt(rb->_pendingTorque));
+      b.rigid->activate(true);
+    }
+    rb->_pendingForce = glm::vec3(0.0f);
+    rb->_pendingTorque = glm::vec3(0.0f);
+  }
+}
+
+void PhysicsWorld::WriteBack() {
+  for (Collider* c : _colliders) {
+    ColliderBody& b = *c->_body;
+    if (!b.dynamic) continue;
+    const btTransform& pose = b.rigid->getWorldTransform();
+    glm::quat rot = ToGlm(pose.getRotation());
+    glm::vec3 pos = ToGlm(pose.getOrigin()) - rot * (c->localCenter() * b.scale);
+    Transform* t = c->transform();
+    t->SetPosition(pos);
+    t->SetRotation(rot);
+    b.position = t->position();
+    b.rotation = t->rotation();
+  }
+}
+
+void PhysicsWorld::Step(double dt) {
+  SyncTransforms(true);
+  _accumulator += std::max(dt, 0.0);
+  int steps = 0;
+  while (_accumulator + 1e-9 >= fixedDeltaTime && steps < maxStepsPerFrame) {
+    if (steps == 0) ApplyPendingForces();
+    _impl->world.stepSimulation(static_cast<btScalar>(fixedDeltaTime), 0);
+    _accumulator -= fixedDeltaTime;
+    ++steps;
+  }
+  if (_accumulator >= fixedDeltaTime) _accumulator = 0;  // too far behind: drop the rest
+  if (steps > 0) WriteBack();
+  ReportTriggers();
+}
+
+void PhysicsWorld::ReportTriggers() {
+  std::set<std::pair<unsigned long, unsigned long>> touching;
+  std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
+  for (size_t i = 0; i < _colliders.size(); ++i) {
+    Collider* c = _colliders[i];
+    if (!c->_isTrigger) continue;
+    TouchCallback cb;
+    cb.self = c->_body->object.get();
+    int layer = c->gameObject()->layer();
+    cb.accept = [this, layer](const Collider* o) { return o->isInWorld() && LayersCollide(layer, o->gameObject()->layer()); };
+    _impl->world.contactTest(c->_body->object.get(), cb);
+    for (Collider* o : cb.found) {
+      auto key = PairKey(c, o);
+      if (touching.insert(key).second && !_contacts.count(key)) entered.emplace_back(c, o);
+    }
+  }
+  _contacts = std::move(touching);
+  auto live = [](const Ref<Collider>& r) {
+    Collider* c = r.Get();
+    return c && c->isActiveAndEnabled() && c->isInWorld();
+  };
+  // A contact whose side went away earlier in this loop (a projectile handed back on
+  // its first hit) is dropped; the second side of a contact still hears of it.
+  for (auto& [a, b] : entered) {
+    if (!live(a) || !live(b)) continue;
+    SendTriggerEnter(a->gameObject(), *b);
+    if (live(b) && a) SendTriggerEnter(b->gameObject(), *a);
+  }
+}
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsWorld::Queryable(const Collider* c, int layerMask) const {
+  if (!c->isInWorld()) return false;
+  if (c->isTrigger() && !queriesHitTriggers) return false;
+  int layer = c->gameObject()->layer();
+  return layer >= 0 && layer < 32 && (layerMask & (1 << layer)) != 0;
+}
+
+bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit) {
+  if (!Finite(ray.origin) || !Finite(ray.direction)) {
+    Debug::LogWarning("Physics: Raycast with a non-finite origin or direction finds nothing");
+    return false;
+  }
+  float len = glm::length(ray.direction);
+  if (!(len > 1e-12f) || !(maxDistance > 0)) return false;
+  SyncTransforms();
+  glm::vec3 dir = ray.direction / len;
+  float reach = std::min(maxDistance, kMaxRayLength);
+  btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + dir * reach);
+  NearestRayCallback cb(from, to);
+  cb.accept = [this, layerMask](const Collider* c) { return Queryable(c, layerMask); };
+  _impl->world.rayTest(from, to, cb);
+  if (!cb.hasHit()) return false;
+  hit.collider = ColliderOf(cb.m_collisionObject);
+  hit.point = ToGlm(cb.m_hitPointWorld);
+  btVector3 n = cb.m_hitNormalWorld;
+  hit.normal = n.length2() > 0 ? ToGlm(n.normalized()) : glm::vec3(0.0f);
+  hit.distance = cb.m_closestHitFraction * reach;
+  return hit.collider != nullptr;
+}
+
+template <class Shape>
+int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat& orientation, int layerMask,
+                          std::span<Collider*> results) {
+  if (results.empty()) return 0;
+  if (!Finite(center) || !std::isfinite(orientation.w) || !Finite(glm::vec3(orientation.x, orientation.y, orientation.z))) {
+    Debug::LogWarning("Physics: an overlap query with a non-finite centre or rotation finds nothing");
+    return 0;
+  }
+  SyncTransforms();
+  btCollisionObject probe;
+  probe.setCollisionShape(&shape);
+  probe.setWorldTransform(btTransform(ToBt(glm::normalize(orientation)), ToBt(center)));
+  TouchCallback cb;
+  cb.self = &probe;
+  cb.limit = results.size();
+  cb.accept = [this, layerMask](const Collider* c) { return Queryable(c, layerMask); };
+  _impl->world.contactTest(&probe, cb);
+  std::copy(cb.found.begin(), cb.found.end(), results.begin());
+  return static_cast<int>(cb.found.size());
+}
+
+int PhysicsWorld::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,
+                             int layerMask, std::span<Collider*> results) {
+  if (!Finite(halfExtents)) {
+    Debug::LogWarning("Physics: OverlapBox with non-finite half sizes finds nothing");
+    return 0;
+  }
+  glm::vec3 h = glm::max(glm::abs(halfExtents), glm::vec3(1e-4f));
+  btBoxShape box(ToBt(h));
+  box.setMargin(std::min(0.04f, std::min({h.x, h.y, h.z})));
+  return Overlap(box, center, orientation, layerMask, results);
+}
+
+int PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, int layerMask, std::span<Collider*> results) {
+  if (!std::isfinite(radius)) {
+    Debug::LogWarning("Physics: OverlapSphere with a non-finite radius finds nothing");
+    return 0;
+  }
+  btSphereShape sphere(std::max(std::abs(radius), 1e-4f));
+  return Overlap(sphere, center, glm::quat(1, 0, 0, 0), layerMask, results);
+}
+
+// ---------------------------------------------------------------- settings
+
+void PhysicsWorld::SetGravity(const glm::vec3& g) {
+  _gravity = g;
+  _impl->world.setGravity(ToBt(g));
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+  if (a < 0 || a >= 32 || b < 0 || b >= 32) return true;
+  return ((_ignore[a] >> b) & 1u) == 0;
+}
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+  if (a < 0 || a >= 32 || b < 0 || b >= 32) {
+    Debug::LogWarning("Physics: IgnoreLayerCollision with a layer out of range");
+    return;
+  }
+  auto set = [ignore](uint32_t& bits, int bit) { bits = ignore ? bits | (1u << bit) : bits & ~(1u << bit); };
+  set(_ignore[a], b);
+  set(_ignore[b], a);
+  // Pairs already found were filtered under the old matrix.
+  for (Collider* c : _colliders) {
+    RemoveFromBullet(c);
+    AddToBullet(c);
+  }
+}
+
+}  // namespace engine

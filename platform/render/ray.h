@@ -1,0 +1,15 @@
+// A half-line in world space: what the camera casts through a screen point and what
+// physics ray casts take.
+#pragma once
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+struct Ray {
+  glm::vec3 origin{0.0f};
+  glm::vec3 direction{0.0f, 0.0f, 1.0f};
+  glm::vec3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sdl_audio_backend.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+AudioClipPtr Tone(const std::string& name, float seconds) {
+  std::vector<int16_t> s(static_cast<size_t>(seconds * 8000));
+  for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<int16_t>(8000 * std::sin(0.1 * static_cast<double>(i)));
+  return AudioClip::FromSamples(name, std::move(s), 1, 8000);
+}
+
+class AudioTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    source = GameObject::Create("Audio")->AddComponent<AudioSource>();
+    recorder = AudioSystem::Get().nullBackend();
+    ASSERT_NE(recorder, nullptr);
+  }
+  AudioSource* source = nullptr;
+  NullAudioBackend* recorder = nullptr;
+};
+
+TEST_F(AudioTest, NullBackendRecordsLoopsAndOneShots) {
+  RunSeconds(1.0);
+  source->clip = Tone("Bg", 2.0f);
+  source->loop = true;
+  source->Play();
+  source->SetVolume(0.8f);
+  source->PlayOneShot(Tone("Click", 0.1f), 0.5f);
+  source->SetMute(true);
+  source->PlayOneShot(Tone("Merge", 0.1f), 1.0f);
+
+  ASSERT_EQ(recorder->plays.size(), 3u);
+  const auto& bg = recorder->plays[0];
+  EXPECT_EQ(bg.clip, "Bg");
+  EXPECT_TRUE(bg.loop);
+  EXPECT_FALSE(bg.oneShot);
+  EXPECT_NEAR(bg.time, 1.0, 1e-6);
+  EXPECT_FLOAT_EQ(bg.volume, 1.0f);
+  EXPECT_FLOAT_EQ(bg.currentVolume, 0.0f);  // volume, then mute, reached the playing voice
+  const auto& click = recorder->plays[1];
+  EXPECT_EQ(click.clip, "Click");
+  EXPECT_TRUE(click.oneShot);
+  EXPECT_FALSE(click.loop);
+  EXPECT_FLOAT_EQ(click.volume, 0.4f);  // scale times the source's volume
+  EXPECT_FLOAT_EQ(recorder->plays[2].volume, 0.0f);
+
+  source->Stop();
+  EXPECT_EQ(recorder->stops, std::vector<int>{bg.voice});
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioTest, AClipStopsPlayingAfterItsLengthUnlessLooping) {
+  for (bool loop : {false, true}) {
+    source->clip = Tone("Win", 0.5f);
+    source->loop = loop;
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    RunSeconds(0.6);
+    EXPECT_EQ(source->isPlaying(), loop);
+    source->Pause();
+    EXPECT_FALSE(source->isPlaying());
+    source->UnPause();
+    EXPECT_EQ(source->isPlaying(), loop);
+    source->Stop();
+  }
+}
+
+TEST_F(AudioTest, MissingClipGivesNothingAndIsTriedAgain) {
+  EXPECT_EQ(AudioClip::Load("Audios/NoSuchSound"), nullptr);
+  EXPECT_EQ(AudioClip::Load("Audios/NoSuchSound"), nullptr);
+  EXPECT_EQ(log->Count("Audio: no clip at 'Audios/NoSuchSound'"), 2);
+  source->PlayOneShot(nullptr);
+  EXPECT_TRUE(recorder->plays.empty());
+}
+
+TEST_F(AudioTest, ClipsLoadFromWavFilesAndRegisteredPaths) {
+  auto savedRoot = Resources::AssetsRoot();
+  testing_support::TempDir assets;
+  Resources::SetAssetsRoot(assets.path());
+  std::filesystem::create_directories(assets.path() / "Audios");
+  auto tone = Tone("Bg", 0.25f);
+  auto bytes = tone->ToWav();
+  std::ofstream(assets.path() / "Audios/Bg.wav", std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(assets.path() / "Audios/Broken.wav") << "not a wave";
+
+  auto clip = AudioClip::Load("Audios/Bg");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->name, "Bg");
+  EXPECT_NEAR(clip->length(), 0.25f, 1e-3f);
+  EXPECT_EQ(clip->samples, tone->samples);
+  EXPECT_EQ(AudioClip::Load("Audios/Broken"), nullptr);
+  EXPECT_TRUE(log->Contains("is not a usable WAV file"));
+
+  AudioClip::Register("Audios/Generated", Tone("Generated", 0.1f));
+  auto generated = AudioClip::Load("Audios/Generated");
+  ASSERT_NE(generated, nullptr);
+  EXPECT_EQ(generated->name, "Generated");
+  AudioClip::Register("Audios/Generated", nullptr);
+  Resources::SetAssetsRoot(savedRoot);
+}
+
+TEST_F(AudioTest, SdlBackendFallsBackToSilenceWithoutASoundCard) {
+  const char* saved = std::getenv("SDL_AUDIODRIVER");
+  std::string restore = saved ? saved : "";
+  // A driver that cannot open stands for a machine without a sound card.
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  {
+    SdlAudioBackend backend;
+    EXPECT_TRUE(backend.isOpen());
+    EXPECT_EQ(backend.driver(), "dummy");
+    EXPECT_TRUE(log->Contains("using the dummy driver"));
+    int voice = backend.Play(Tone("Click", 0.1f), 1.0f, false, true);
+    EXPECT_GT(voice, 0);
+    backend.SetVolume(voice, 0.5f);
+    backend.Stop(voice);
+    backend.Stop(voice);  // harmless twice
+  }
+  if (restore.empty()) unsetenv("SDL_AUDIODRIVER");
+  else setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#include <glm/geometric.hpp>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/screen.h"
+#include "platform/render/camera.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class CameraTest : public testing_support::EngineTest {
+ protected:
+  Camera* MakeCamera(const std::string& tag = "MainCamera") {
+    GameObject* go = GameObject::Create("Camera");
+    go->SetTag(tag);
+    go->transform()->SetPosition({0, 10, -10});
+    go->transform()->LookAt({0, 0, 0});
+    return go->AddComponent<Camera>();
+  }
+};
+
+TEST_F(CameraTest, ScreenToWorldAndBackRoundTrips) {
+  struct Size {
+    int w, h;
+  };
+  for (Size size : {Size{1080, 1920}, Size{800, 600}}) {
+    Screen::SetResolution(size.w, size.h);
+    Camera* cam = MakeCamera();
+    for (bool ortho : {false, true}) {
+      cam->orthographic = ortho;
+      float w = static_cast<float>(size.w), h = static_cast<float>(size.h);
+      for (glm::vec2 p : {glm::vec2(0, 0), glm::vec2(w / 2, h / 2), glm::vec2(w * 0.9f, h * 0.1f), glm::vec2(w, h)}) {
+        for (float depth : {1.0f, 7.5f, 50.0f}) {
+          SCOPED_TRACE(testing::Message() << size.w << "x" << size.h << " ortho " << ortho << " (" << p.x << ", "
+                                          << p.y << ") at " << depth);
+          glm::vec3 world = cam->ScreenToWorldPoint({p, depth});
+          glm::vec3 back = cam->WorldToScreenPoint(world);
+          EXPECT_NEAR(back.x, p.x, 0.05f);
+          EXPECT_NEAR(back.y, p.y, 0.05f);
+          EXPECT_NEAR(back.z, depth, 1e-3f);
+          // The depth is the distance along the view direction.
+          EXPECT_NEAR(glm::dot(world - cam->transform()->position(), cam->transform()->forward()), depth, 1e-3f);
+          glm::vec3 vp = cam->WorldToViewportPoint(world);
+          EXPECT_NEAR(vp.x, p.x / w, 1e-4f);
+          EXPECT_NEAR(vp.y, p.y / h, 1e-4f);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(CameraTest, ViewportYRunsUpFromTheBottom) {
+  Camera* cam = MakeCamera();
+  glm::vec3 bottom = cam->ScreenToWorldPoint({540, 0, 10});
+  EXPECT_NEAR(cam->WorldToViewportPoint(bottom).y, 0.0f, 1e-4f);
+  // A point straight below the view centre shows in the lower half; above, the upper.
+  glm::vec3 centre = cam->ScreenToWorldPoint({540, 960, 10});
+  EXPECT_LT(cam->WorldToViewportPoint(centre - glm::vec3(0, 1, 0)).y, 0.5f);
+  EXPECT_GT(cam->WorldToViewportPoint(centre + glm::vec3(0, 1, 0)).y, 0.5f);
+  EXPECT_LT(cam->WorldToViewportPoint(centre - cam->transform()->right()).x, 0.5f);
+}
+
+TEST_F(CameraTest, ScreenRayPassesThroughTheWorldPointsOfItsScreenPoint) {
+  Camera* cam = MakeCamera();
+  Ray ray = cam->ScreenPointToRay({200, 1500});
+  EXPECT_NEAR(glm::length(ray.direction), 1.0f, 1e-5f);
+  for (float depth : {2.0f, 20.0f}) {
+    glm::vec3 p = cam->ScreenToWorldPoint({200, 1500, depth});
+    glm::vec3 toP = p - ray.origin;
+    EXPECT_NEAR(glm::length(glm::cross(toP, ray.direction)), 0.0f, 1e-3f);
+  }
+  EXPECT_NEAR(cam->WorldToScreenPoint(ray.origin).z, cam->nearClipPlane, 1e-4f);
+}
+
+TEST_F(CameraTest, TheMainCameraIsTheEnabledOneTaggedMainCamera) {
+  EXPECT_EQ(Camera::main(), nullptr);
+  Camera* other = MakeCamera("Untagged");
+  EXPECT_EQ(Camera::main(), nullptr);
+  Camera* main = MakeCamera();
+  EXPECT_EQ(Camera::main(), main);
+  main->SetEnabled(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+  main->SetEnabled(true);
+  main->gameObject()->SetActive(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+  (void)other;
+}
+
+}  // namespace
