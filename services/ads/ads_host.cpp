@@ -88,6 +88,13 @@ int GetIntCustomConfig(const std::string& key) {
   }
 }
 
+std::optional<AdKey> AdmobKey() {
+  if (L().AdmobKey) return L().AdmobKey();
+  auto* r = Store();
+  if (!r) return std::nullopt;
+  return r->AdmobKey;
+}
+
 int UserActiveSession() {
   if (L().UserActiveSession) return L().UserActiveSession();
   return KXMOD::initialized() ? KXMOD::Instance()->userActiveData.UserActiveSession : 0;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "services/ads/ad_types.h"
+#include "services/remote_config/ad_key.h"
 
 // The ad fields of the remote store, as the manager reads them (seconds for times).
 struct AdsRemoteValues {
@@ -36,6 +37,8 @@ void HideLoading();
 // ---- remote store: nothing while the bootstrap or its store does not exist
 std::optional<AdsRemoteValues> RemoteValues();
 int GetIntCustomConfig(const std::string& key);
+// The unit identifiers of the remote "admob_key" record.
+std::optional<AdKey> AdmobKey();
 
 // ---- start-up: the process start count (0 before the bootstrap ran)
 int UserActiveSession();
@@ -54,6 +57,7 @@ struct Links {
   std::function<void()> HideLoading;
   std::function<std::optional<AdsRemoteValues>()> RemoteValues;
   std::function<int(const std::string&)> GetIntCustomConfig;
+  std::function<std::optional<AdKey>()> AdmobKey;
   std::function<int()> UserActiveSession;
   std::function<void(const std::string&, const std::string&, const AdPaidData&)> LogRevenue;
 };

@@ -9,6 +9,7 @@
 #include "platform/engine/random.h"
 #include "platform/engine/time.h"
 #include "services/ads/ads_host.h"
+#include "services/ads/custom_admob.h"
 #include "services/ads/inert_ads.h"
 
 using namespace KXMobileAds;
@@ -37,6 +38,7 @@ Advertisements::AdapterFactory Make() {
 
 std::map<SupportedAdvertisers, Advertisements::AdapterFactory> DefaultFactories() {
   return {
+      {SupportedAdvertisers::Admob, Make<CustomAdmob>()},
       {SupportedAdvertisers::Vungle, Make<CustomVungle>()},
       {SupportedAdvertisers::AdColony, Make<CustomAdColony>()},
       {SupportedAdvertisers::Chartboost, Make<CustomChartboost>()},

@@ -34,8 +34,8 @@ class Advertisements : public engine::Behaviour {
   static KXMobileAds::GDPRConsentMessage* ConsentMessage();
   static bool initialized;
 
-  // How an enabled network's adapter is made on the manager's object. The nine inert
-  // networks are preset; the working network's adapter registers itself here.
+  // How an enabled network's adapter is made on the manager's object. The working
+  // network (CustomAdmob) and the nine inert ones are preset; tests replace them.
   using AdapterFactory = std::function<ICustomAds*(engine::GameObject&)>;
   static void SetAdapterFactory(SupportedAdvertisers network, AdapterFactory factory);
   static void ResetAdapterFactories();

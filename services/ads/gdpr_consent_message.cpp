@@ -1,17 +1,24 @@
 #include "services/ads/gdpr_consent_message.h"
 
 #include "platform/engine/debug.h"
+#include "services/ads/gpdr_consent_form_admob.h"
 
 namespace KXMobileAds {
 
 namespace {
+GDPRConsentMessage::FormFactory DefaultForm() {
+  return [] { return std::make_unique<GPDRConsentFormAdmob>(); };
+}
+
 GDPRConsentMessage::FormFactory& Factory() {
-  static GDPRConsentMessage::FormFactory factory;
+  static GDPRConsentMessage::FormFactory factory = DefaultForm();
   return factory;
 }
 }  // namespace
 
 void GDPRConsentMessage::SetFormFactory(FormFactory factory) { Factory() = std::move(factory); }
+
+void GDPRConsentMessage::ResetFormFactory() { Factory() = DefaultForm(); }
 
 void GDPRConsentMessage::Start() {
   if (Factory()) _consentForm = Factory()();

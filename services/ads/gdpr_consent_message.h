@@ -29,10 +29,11 @@ class GDPRConsentForm {
 
 class GDPRConsentMessage : public engine::Behaviour {
  public:
-  // Makes the form the message runs; the consent client installs it. Without one the
-  // flow has nothing to ask and is done as soon as the component starts.
+  // Makes the form the message runs (the working network's form unless replaced). With
+  // none the flow has nothing to ask and is done as soon as the component starts.
   using FormFactory = std::function<std::unique_ptr<GDPRConsentForm>()>;
   static void SetFormFactory(FormFactory factory);
+  static void ResetFormFactory();
 
   void Start() override;
 

@@ -1,0 +1,125 @@
+#include "platform/sdk/ads/ad_network_settings.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/application.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/resources.h"
+
+namespace sdk::ads {
+
+namespace {
+
+using nlohmann::json;
+
+template <class T>
+void Read(const json& j, const char* key, T& out) {
+  if (j.contains(key)) out = j.at(key).get<T>();
+}
+
+UnitBehaviour ReadUnit(const json& j, const UnitBehaviour& base) {
+  UnitBehaviour u = base;
+  if (j.contains("fill")) {
+    const json& f = j.at("fill");
+    if (f.is_array()) {
+      u.fill = f.get<std::vector<bool>>();
+      if (u.fill.empty()) u.fill = {true};
+    } else {
+      u.fill = {f.get<bool>()};
+    }
+  }
+  Read(j, "latency", u.latency);
+  if (j.contains("error")) {
+    const json& e = j.at("error");
+    Read(e, "domain", u.errorDomain);
+    Read(e, "code", u.errorCode);
+    Read(e, "message", u.errorMessage);
+  }
+  Read(j, "showFails", u.showFails);
+  Read(j, "showErrorMessage", u.showErrorMessage);
+  Read(j, "revenueMicros", u.revenueMicros);
+  Read(j, "currency", u.currency);
+  if (j.contains("precision")) {
+    auto p = ParsePrecision(j.at("precision").get<std::string>());
+    if (!p) throw std::invalid_argument("unknown precision " + j.at("precision").get<std::string>());
+    u.precision = *p;
+  }
+  Read(j, "adSourceName", u.adSourceName);
+  Read(j, "expireSeconds", u.expireSeconds);
+  return u;
+}
+
+}  // namespace
+
+const UnitBehaviour& AdNetworkSettings::For(const std::string& unitId) const {
+  auto it = units.find(unitId);
+  return it == units.end() ? defaults : it->second;
+}
+
+double AdNetworkSettings::AutoCloseSeconds() const {
+  bool headless = engine::Engine::Exists() && engine::Engine::Get().virtualClock() != nullptr;
+  return headless && autoCloseSecondsHeadless >= 0 ? autoCloseSecondsHeadless : autoCloseSeconds;
+}
+
+std::optional<AdNetworkSettings> AdNetworkSettings::FromJson(const json& j, std::string* error) {
+  try {
+    if (!j.is_object()) throw std::invalid_argument("the settings are not a JSON object");
+    AdNetworkSettings s;
+    Read(j, "initLatency", s.initLatency);
+    if (j.contains("adapters")) {
+      s.adapters.clear();
+      for (auto& [name, a] : j.at("adapters").items()) {
+        AdapterStatus st;
+        std::string state = a.value("state", "Ready");
+        st.InitializationState = state == "NotReady" ? AdapterState::NotReady : AdapterState::Ready;
+        st.Description = a.value("description", "");
+        st.Latency = a.value("latency", 0);
+        s.adapters[name] = st;
+      }
+    }
+    if (j.contains("defaults")) s.defaults = ReadUnit(j.at("defaults"), s.defaults);
+    if (j.contains("units"))
+      for (auto& [id, u] : j.at("units").items()) s.units[id] = ReadUnit(u, s.defaults);
+    Read(j, "autoCloseSeconds", s.autoCloseSeconds);
+    Read(j, "autoCloseSecondsHeadless", s.autoCloseSecondsHeadless);
+    Read(j, "rewardSeconds", s.rewardSeconds);
+    Read(j, "rewardType", s.rewardType);
+    Read(j, "rewardAmount", s.rewardAmount);
+    Read(j, "impressionDelay", s.impressionDelay);
+    return s;
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+}
+
+AdNetworkSettings AdNetworkSettings::Load() {
+  std::optional<json> doc;
+  std::string source;
+  std::filesystem::path local = std::filesystem::path(engine::Application::persistentDataPath()) / "ad_network.json";
+  std::error_code ec;
+  if (std::filesystem::exists(local, ec)) {
+    source = local.string();
+    std::ifstream in(local);
+    doc = json::parse(in, nullptr, false);
+    if (doc->is_discarded()) {
+      engine::Debug::LogError("Simulated ad network: " + source + " is not valid JSON, using the defaults");
+      return {};
+    }
+  } else if (auto asset = engine::Resources::LoadJson("AdNetworkSettings")) {
+    source = "AdNetworkSettings";
+    doc = *asset;
+  }
+  if (!doc) return {};
+  std::string error;
+  auto s = FromJson(*doc, &error);
+  if (!s) {
+    engine::Debug::LogError("Simulated ad network: " + source + " does not read (" + error + "), using the defaults");
+    return {};
+  }
+  return *s;
+}
+
+}  // namespace sdk::ads

@@ -1,0 +1,82 @@
+#include "platform/sdk/consent/consent_service_settings.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/engine/application.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/resources.h"
+
+namespace sdk::consent {
+
+namespace {
+using nlohmann::json;
+
+template <class T>
+void Read(const json& j, const char* key, T& out) {
+  if (j.contains(key)) out = j.at(key).get<T>();
+}
+
+void ReadError(const json& j, const char* key, std::optional<ScriptedError>& out) {
+  if (!j.contains(key) || j.at(key).is_null()) return;
+  const json& e = j.at(key);
+  out = ScriptedError{e.value("code", 0), e.value("message", std::string("Simulated consent error"))};
+}
+
+bool KnownStatus(const std::string& s) {
+  return s.empty() || s == "Unknown" || s == "NotRequired" || s == "Required" || s == "Obtained";
+}
+}  // namespace
+
+std::optional<ConsentServiceSettings> ConsentServiceSettings::FromJson(const json& j, std::string* error) {
+  try {
+    if (!j.is_object()) throw std::invalid_argument("the settings are not a JSON object");
+    ConsentServiceSettings s;
+    Read(j, "region", s.region);
+    if (s.region != "EEA" && s.region != "NotEEA") throw std::invalid_argument("region must be EEA or NotEEA");
+    Read(j, "deviceHashedId", s.deviceHashedId);
+    Read(j, "latency", s.latency);
+    Read(j, "formAvailable", s.formAvailable);
+    Read(j, "status", s.status);
+    Read(j, "statusAfterShow", s.statusAfterShow);
+    if (!KnownStatus(s.status) || !KnownStatus(s.statusAfterShow)) throw std::invalid_argument("unknown status");
+    ReadError(j, "updateError", s.updateError);
+    ReadError(j, "loadError", s.loadError);
+    ReadError(j, "showError", s.showError);
+    Read(j, "autoDismissSeconds", s.autoDismissSeconds);
+    return s;
+  } catch (const std::exception& e) {
+    if (error) *error = e.what();
+    return std::nullopt;
+  }
+}
+
+ConsentServiceSettings ConsentServiceSettings::Load() {
+  std::optional<json> doc;
+  std::string source;
+  std::filesystem::path local = std::filesystem::path(engine::Application::persistentDataPath()) / "consent.json";
+  std::error_code ec;
+  if (std::filesystem::exists(local, ec)) {
+    source = local.string();
+    std::ifstream in(local);
+    doc = json::parse(in, nullptr, false);
+    if (doc->is_discarded()) {
+      engine::Debug::LogError("Simulated consent service: " + source + " is not valid JSON, using the defaults");
+      return {};
+    }
+  } else if (auto asset = engine::Resources::LoadJson("ConsentServiceSettings")) {
+    source = "ConsentServiceSettings";
+    doc = *asset;
+  }
+  if (!doc) return {};
+  std::string error;
+  auto s = FromJson(*doc, &error);
+  if (!s) {
+    engine::Debug::LogError("Simulated consent service: " + source + " does not read (" + error +
+                            "), using the defaults");
+    return {};
+  }
+  return *s;
+}
+
+}  // namespace sdk::consent

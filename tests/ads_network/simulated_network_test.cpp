@@ -1,0 +1,125 @@
+// The simulated ad network itself: scripted answers per unit, where its settings come
+// from, and the one-show rule of full-screen ads.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/engine/application.h"
+#include "platform/engine/automation.h"
+#include "platform/gui/gui_automation.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
+#include "platform/sdk/ads/ad_network.h"
+#include "platform/sdk/ads/full_screen_ad.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+
+using namespace sdk::ads;
+
+class SimulatedNetworkTest : public testing_support::EngineTest {
+ protected:
+  engine::EngineOptions Options() override {
+    auto o = EngineTest::Options();
+    o.fixedDeltaTime = 1.0 / 32.0;
+    return o;
+  }
+};
+
+TEST_F(SimulatedNetworkTest, UnitsAnswerAsScriptedAfterTheirLatency) {
+  auto settings = AdNetworkSettings::FromJson(nlohmann::json::parse(R"({
+    "defaults": {"latency": 1.0},
+    "units": {"flaky": {"fill": [false, false, true], "error": {"code": 2, "message": "Network error."}}}
+  })"));
+  ASSERT_TRUE(settings);
+  AdNetwork::Get().SetSettings(*settings);
+  std::vector<std::string> answers;
+  std::vector<double> times;
+  auto load = [&](const std::string& unit) {
+    AdRequest request;
+    request.Extras["npa"] = "1";
+    InterstitialAd::Load(unit, request, [&](std::shared_ptr<InterstitialAd> ad, std::optional<LoadAdError> error) {
+      answers.push_back(ad ? "ad" : "error " + std::to_string(error->Code) + " " + error->Message);
+      times.push_back(engine::Time::realtimeSinceStartupAsDouble());
+    });
+  };
+  for (int i = 0; i < 4; ++i) load("flaky");
+  EXPECT_TRUE(answers.empty()) << "never inside the call";
+  RunSeconds(0.9);
+  EXPECT_TRUE(answers.empty());
+  RunSeconds(0.2);
+  EXPECT_EQ(answers, (std::vector<std::string>{"error 2 Network error.", "error 2 Network error.", "ad", "ad"}))
+      << "one answer per attempt, the last one repeating";
+  auto requests = AdNetwork::Get().RequestsOf(AdFormat::Interstitial);
+  ASSERT_EQ(requests.size(), 4u);
+  EXPECT_EQ(requests[0].request.Extras.at("npa"), "1");
+}
+
+TEST_F(SimulatedNetworkTest, SettingsComeFromTheDataFolderThenTheAssets) {
+  auto shipped = engine::Resources::LoadJson("AdNetworkSettings");
+  ASSERT_TRUE(shipped) << "the shipped script";
+  std::string error;
+  EXPECT_TRUE(AdNetworkSettings::FromJson(*shipped, &error)) << error;
+  EXPECT_FALSE(AdNetworkSettings::FromJson(nlohmann::json::parse(R"({"defaults": {"latency": "slow"}})"), &error));
+  EXPECT_FALSE(AdNetworkSettings::FromJson(nlohmann::json::parse(R"({"defaults": {"precision": "Exact"}})")));
+
+  auto file = std::filesystem::path(engine::Application::persistentDataPath()) / "ad_network.json";
+  std::ofstream(file) << R"({"rewardSeconds": 7})";
+  EXPECT_EQ(AdNetworkSettings::Load().rewardSeconds, 7);
+  std::ofstream(file) << "{ not json";
+  EXPECT_EQ(AdNetworkSettings::Load().rewardSeconds, AdNetworkSettings{}.rewardSeconds);
+  EXPECT_TRUE(log->Contains("is not valid JSON, using the defaults"));
+}
+
+TEST_F(SimulatedNetworkTest, AFullScreenAdShowsOnceAndOneAtATime) {
+  AdNetworkSettings settings;
+  settings.defaults.latency = 0;
+  settings.autoCloseSecondsHeadless = 2;  // this engine runs on the virtual clock
+  AdNetwork::Get().SetSettings(settings);
+  std::shared_ptr<InterstitialAd> first, second;
+  InterstitialAd::Load("a", {}, [&](auto ad, auto) { first = ad; });
+  InterstitialAd::Load("b", {}, [&](auto ad, auto) { second = ad; });
+  Step(2);
+  ASSERT_TRUE(first && second);
+  std::vector<std::string> events;
+  for (auto* ad : {first.get(), second.get()}) {
+    std::string name = ad == first.get() ? "first " : "second ";
+    ad->OnAdFullScreenContentOpened = [&events, name] { events.push_back(name + "opened"); };
+    ad->OnAdFullScreenContentClosed = [&events, name] { events.push_back(name + "closed"); };
+    ad->OnAdFullScreenContentFailed = [&events, name](const AdError& e) { events.push_back(name + e.Message); };
+  }
+  first->Show();
+  EXPECT_FALSE(first->CanShowAd());
+  second->Show();
+  first->Show();
+  Step(2);
+  EXPECT_NE(engine::GameObject::Find("TestAdScreen/Panel/CloseButton"), nullptr);
+  RunSeconds(2.5);
+  EXPECT_EQ(engine::GameObject::Find("TestAdScreen"), nullptr) << "closed by itself in a headless run";
+  EXPECT_EQ(events, (std::vector<std::string>{"first opened", "second Another full-screen ad is showing.",
+                                              "first The ad has already been shown.", "first closed"}));
+}
+
+TEST_F(SimulatedNetworkTest, HeadlessScriptsCloseATestAdByItsPath) {
+  engine::Automation::RegisterCoreCommands();
+  engine::RegisterGuiAutomation();
+  AdNetworkSettings settings;
+  settings.defaults.latency = 0;
+  AdNetwork::Get().SetSettings(settings);
+  std::shared_ptr<RewardedAd> ad;
+  RewardedAd::Load("r", {}, [&](auto loaded, auto) { ad = loaded; });
+  Step(2);
+  ASSERT_TRUE(ad);
+  int closed = 0, rewards = 0;
+  ad->OnAdFullScreenContentClosed = [&closed] { ++closed; };
+  ad->Show([&rewards](const Reward&) { ++rewards; });
+  RunSeconds(settings.rewardSeconds + 0.5);
+  EXPECT_EQ(rewards, 1);
+  auto result = engine::Automation::Execute({{"do", "click"}, {"path", "TestAdScreen/Panel/CloseButton"}});
+  EXPECT_TRUE(result.value("ok", false)) << result.dump();
+  Step();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(engine::GameObject::Find("TestAdScreen"), nullptr);
+}
+
+}  // namespace
