@@ -81,6 +81,7 @@ Json Automation::Execute(const Json& command) {
     return result;
   }
   try {
+    if (!Engine::Get().InFrame()) Engine::Get().StartPending();
     Json fields = it->second(command);
     result["ok"] = true;
     if (fields.is_object())

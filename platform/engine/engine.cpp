@@ -121,15 +121,9 @@ void Engine::Step() {
     }
   }
 
+  StartPending();
   _iterating++;
   size_t n = _components.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = _components[i];
-    if (c->_dead || c->_started || !c->isActiveAndEnabled()) continue;
-    c->_started = true;
-    SafeCall(c, "Start", [c] { c->Start(); });
-  }
-  n = _components.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = _components[i];
     if (c->_dead || !c->_started || !c->isActiveAndEnabled()) continue;
@@ -154,6 +148,19 @@ void Engine::Step() {
   FlushDestroys();
   RunStage(FrameStage::Render);
   _inFrame = false;
+}
+
+void Engine::StartPending() {
+  _iterating++;
+  size_t n = _components.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = _components[i];
+    if (c->_dead || c->_started || !c->isActiveAndEnabled()) continue;
+    c->_started = true;
+    SafeCall(c, "Start", [c] { c->Start(); });
+  }
+  _iterating--;
+  if (!_inFrame) FlushDestroys();
 }
 
 void Engine::RunFrames(int n) {

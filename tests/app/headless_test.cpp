@@ -72,7 +72,8 @@ TEST(HeadlessProgramTest, FailedCommandIsReportedAndTheRunGoesOn) {
 TEST(HeadlessProgramTest, QuitStopsTheScriptAndPrefsAreListed) {
   ProgramRun r = RunProgram("{\"do\":\"prefs\"}\n{\"do\":\"quit\"}\n{\"do\":\"frames\",\"n\":5}\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("\"prefs\":{}"), std::string::npos);
+  auto prefs = nlohmann::json::parse(r.out.substr(0, r.out.find('\n')));
+  EXPECT_TRUE(prefs["prefs"].is_object());
   EXPECT_EQ(r.out.find("\"frame\":5"), std::string::npos);
 }
 

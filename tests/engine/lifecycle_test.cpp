@@ -206,3 +206,31 @@ TEST_F(TransformCacheTest, CachedWorldPoseFollowsEveryChange) {
 }
 
 }  // namespace
+
+#include "platform/engine/automation.h"
+
+namespace {
+using namespace engine;
+using testing_support::EngineTest;
+
+class AutomationTest : public EngineTest {};
+
+// A command never reaches an object before its Start has run.
+TEST_F(AutomationTest, CommandsRunAfterPendingStarts) {
+  struct Starter : Behaviour {
+    bool started = false;
+    void Start() override { started = true; }
+  };
+  auto* s = GameObject::Create("S")->AddComponent<Starter>();
+  bool seenStarted = false;
+  Automation::RegisterCommand("probe-start", [&](const Automation::Json&) {
+    seenStarted = s->started;
+    return Automation::Json::object();
+  });
+  auto r = Automation::Execute({{"do", "probe-start"}});
+  EXPECT_TRUE(r["ok"].get<bool>());
+  EXPECT_TRUE(seenStarted);
+  EXPECT_EQ(Time::frameCount(), 0);
+}
+
+}  // namespace
