@@ -19,42 +19,11 @@ std::string ToString(AdFormat f) {
   }
 }
 
-AdNetwork::AdNetwork() : _settings(AdNetworkSettings::Load()) {
-  // Never removed: the engine drops its stage handlers together with its subsystems.
-  engine::Engine::Get().AddStageHandler(engine::FrameStage::Input, [this] { Run(); });
-}
+AdNetwork::AdNetwork() : _settings(AdNetworkSettings::Load()) {}
 
 AdNetwork& AdNetwork::Get() { return engine::Engine::Get().Subsystem<AdNetwork>(); }
 
-void AdNetwork::After(double seconds, std::function<void()> fn) {
-  double now = engine::Time::realtimeSinceStartupAsDouble();
-  long frame = engine::Engine::Get().time().frameCount;
-  _pending.push_back({now + std::max(0.0, seconds), frame + 1, _nextOrder++, std::move(fn)});
-}
-
-void AdNetwork::Run() {
-  if (_pending.empty()) return;
-  double now = engine::Time::realtimeSinceStartupAsDouble();
-  long frame = engine::Engine::Get().time().frameCount;
-  std::vector<Pending> due;
-  std::vector<Pending> later;
-  // The clock may land a hair short of a due time; a microsecond is well under a frame.
-  for (auto& p : _pending) (p.at <= now + 1e-6 && p.notBeforeFrame <= frame ? due : later).push_back(std::move(p));
-  _pending = std::move(later);
-  std::stable_sort(due.begin(), due.end(), [](const Pending& a, const Pending& b) {
-    return a.at != b.at ? a.at < b.at : a.order < b.order;
-  });
-  for (auto& p : due) {
-    // A failing callback must not stop the frame nor the answers after it.
-    try {
-      p.fn();
-    } catch (const std::exception& e) {
-      engine::Debug::LogError(std::string("Ad network callback failed: ") + e.what());
-    } catch (...) {
-      engine::Debug::LogError("Ad network callback failed");
-    }
-  }
-}
+void AdNetwork::After(double seconds, std::function<void()> fn) { _queue.After(seconds, std::move(fn)); }
 
 void AdNetwork::Load(AdFormat format, const std::string& unitId, const AdRequest& request, LoadAnswer answer) {
   const UnitBehaviour& unit = _settings.For(unitId);

@@ -4,6 +4,8 @@
 // start of a frame, never inside the call that asked.
 #pragma once
 
+#include "platform/engine/main_thread_queue.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -62,17 +64,8 @@ class AdNetwork {
   bool pauseAppOnFullScreen = false;
 
  private:
-  void Run();
-
-  struct Pending {
-    double at = 0;
-    long notBeforeFrame = 0;
-    long order = 0;
-    std::function<void()> fn;
-  };
   AdNetworkSettings _settings;
-  std::vector<Pending> _pending;
-  long _nextOrder = 0;
+  engine::MainThreadQueue _queue{"Ad network"};
   std::vector<RequestRecord> _requests;
   std::map<std::string, size_t> _attempts;
   long _nextResponse = 0;

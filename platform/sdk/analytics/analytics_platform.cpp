@@ -49,10 +49,10 @@ AnalyticsPlatform::AnalyticsPlatform() {
 
 void AnalyticsPlatform::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
   DependencyStatus status = _options.DependencyResult;
-  _queue.Post(_options.DependencyCheckFrames, [this, status, done = std::move(done)] {
+  _queue.Post([this, status, done = std::move(done)] {
     if (status == DependencyStatus::Available) _ready = true;
     if (done) done(status);
-  });
+  }, _options.DependencyCheckFrames);
 }
 
 void AnalyticsPlatform::LogEvent(const std::string& name) { Record(name, {}); }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/sdk/analytics/analytics_parameter.h"
-#include "platform/sdk/analytics/frame_queue.h"
+#include "platform/engine/main_thread_queue.h"
 
 namespace sdk {
 
@@ -58,7 +58,7 @@ class AnalyticsPlatform {
 
   AnalyticsOptions _options;
   bool _ready = false;
-  FrameQueue _queue;
+  engine::MainThreadQueue _queue{"Analytics"};
 };
 
 }  // namespace sdk

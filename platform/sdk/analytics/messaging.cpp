@@ -33,16 +33,16 @@ int Messaging::AddTokenReceivedHandler(TokenHandler handler) {
   int id = _nextId++;
   _tokenHandlers.emplace(id, std::move(handler));
   if (!_token.empty()) {
-    _queue.Post(1, [this, id] {
+    _queue.Post([this, id] {
       auto it = _tokenHandlers.find(id);
       if (it != _tokenHandlers.end() && it->second) it->second(_token);
-    });
+    }, 1);
   } else if (_options.AutoRegister && !_registering) {
     _registering = true;
-    _queue.Post(_options.RegistrationFrames, [this] {
+    _queue.Post([this] {
       _registering = false;
       if (_token.empty()) ApplyToken(NewToken());
-    });
+    }, _options.RegistrationFrames);
   }
   return id;
 }
@@ -59,7 +59,7 @@ void Messaging::RemoveMessageReceivedHandler(int id) { _messageHandlers.erase(id
 
 void Messaging::ReceiveToken(const std::string& token) {
   if (token.empty()) return;
-  _queue.Post(1, [this, token] { ApplyToken(token); });
+  _queue.Post([this, token] { ApplyToken(token); }, 1);
 }
 
 void Messaging::ApplyToken(const std::string& token) {
@@ -71,12 +71,12 @@ void Messaging::ApplyToken(const std::string& token) {
 }
 
 void Messaging::ReceiveMessage(const MessagingMessage& message) {
-  _queue.Post(1, [this, message] {
+  _queue.Post([this, message] {
     Record("message_received", &message);
     auto handlers = _messageHandlers;
     for (auto& [id, h] : handlers)
       if (h) h(message);
-  });
+  }, 1);
 }
 
 void Messaging::Record(const char* kind, const MessagingMessage* message) {

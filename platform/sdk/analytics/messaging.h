@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/sdk/analytics/frame_queue.h"
+#include "platform/engine/main_thread_queue.h"
 
 namespace sdk {
 
@@ -64,7 +64,7 @@ class Messaging {
   int _nextId = 1;
   std::map<int, TokenHandler> _tokenHandlers;
   std::map<int, MessageHandler> _messageHandlers;
-  FrameQueue _queue;
+  engine::MainThreadQueue _queue{"Messaging"};
 };
 
 }  // namespace sdk

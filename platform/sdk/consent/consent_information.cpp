@@ -102,33 +102,11 @@ std::string ToString(ConsentStatus s) {
   }
 }
 
-ConsentService::ConsentService() : _settings(ConsentServiceSettings::Load()) {
-  // Never removed: the engine drops its stage handlers together with its subsystems.
-  engine::Engine::Get().AddStageHandler(engine::FrameStage::Input, [this] { Run(); });
-}
+ConsentService::ConsentService() : _settings(ConsentServiceSettings::Load()) {}
 
 ConsentService& ConsentService::Get() { return engine::Engine::Get().Subsystem<ConsentService>(); }
 
-void ConsentService::After(double seconds, std::function<void()> fn) {
-  _pending.push_back({engine::Time::realtimeSinceStartupAsDouble() + std::max(0.0, seconds),
-                      engine::Engine::Get().time().frameCount + 1, std::move(fn)});
-}
-
-void ConsentService::Run() {
-  if (_pending.empty()) return;
-  double now = engine::Time::realtimeSinceStartupAsDouble();
-  long frame = engine::Engine::Get().time().frameCount;
-  std::vector<Pending> due, later;
-  for (auto& p : _pending) (p.at <= now + 1e-6 && p.notBeforeFrame <= frame ? due : later).push_back(std::move(p));
-  _pending = std::move(later);
-  for (auto& p : due) {
-    try {
-      p.fn();
-    } catch (const std::exception& e) {
-      engine::Debug::LogError(std::string("Consent callback failed: ") + e.what());
-    }
-  }
-}
+void ConsentService::After(double seconds, std::function<void()> fn) { _queue.After(seconds, std::move(fn)); }
 
 std::string ConsentService::RegionFor(const ConsentRequestParameters& request) const {
   const auto& debug = request.ConsentDebugSettings;

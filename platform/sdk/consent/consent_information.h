@@ -4,6 +4,8 @@
 // later frame. Behind it sits a simulated service, one per engine, scripted by settings.
 #pragma once
 
+#include "platform/engine/main_thread_queue.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -79,15 +81,8 @@ class ConsentService {
   std::string RegionFor(const ConsentRequestParameters& request) const;
 
  private:
-  void Run();
-
-  struct Pending {
-    double at = 0;
-    long notBeforeFrame = 0;
-    std::function<void()> fn;
-  };
   ConsentServiceSettings _settings;
-  std::vector<Pending> _pending;
+  engine::MainThreadQueue _queue{"Consent"};
 };
 
 }  // namespace sdk::consent

@@ -7,11 +7,16 @@
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
-#include "platform/sdk/remote_config/completion_queue.h"
+#include "platform/engine/main_thread_queue.h"
 
 namespace sdk {
 
 namespace {
+// Client completions arrive at the start of a later frame; one queue per engine.
+struct CompletionQueue {
+  engine::MainThreadQueue queue{"Remote config"};
+};
+
 std::string DefaultText(const RemoteConfigClient::Default& v) {
   struct Visitor {
     std::string operator()(bool b) const { return b ? "true" : "false"; }
@@ -25,7 +30,7 @@ std::string DefaultText(const RemoteConfigClient::Default& v) {
 // Completions must not run once the client is gone with its engine.
 template <class Fn>
 void PostGuarded(const std::shared_ptr<bool>& alive, Fn fn) {
-  CompletionQueue::Get().Post([weak = std::weak_ptr<bool>(alive), fn = std::move(fn)]() mutable {
+  engine::Engine::Get().Subsystem<CompletionQueue>().queue.Post([weak = std::weak_ptr<bool>(alive), fn = std::move(fn)]() mutable {
     if (!weak.expired()) fn();
   });
 }
