@@ -4,6 +4,7 @@
 #include <sstream>
 #include <unistd.h>
 
+#include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 
@@ -127,6 +128,24 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) { ret
 
 std::optional<nlohmann::ordered_json> Resources::LoadOrderedJson(const std::string& path) {
   return ParseAsset<nlohmann::ordered_json>(path);
+}
+
+std::optional<nlohmann::json> Resources::LoadOverridableJson(const std::string& dataFile, const std::string& assetPath,
+                                                            const std::string& owner, std::string* source) {
+  std::filesystem::path local = std::filesystem::path(Application::persistentDataPath()) / dataFile;
+  std::error_code ec;
+  if (std::filesystem::exists(local, ec)) {
+    if (source) *source = local.string();
+    std::ifstream in(local);
+    auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded()) {
+      Debug::LogError(owner + ": " + local.string() + " is not valid JSON, using the defaults");
+      return std::nullopt;
+    }
+    return doc;
+  }
+  if (source) *source = assetPath;
+  return LoadJson(assetPath);
 }
 
 std::map<std::type_index, Resources::AnyLoader>& Resources::Loaders() {

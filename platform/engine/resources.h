@@ -45,6 +45,12 @@ class Resources {
   static std::optional<nlohmann::json> LoadJson(const std::string& path);
   static std::optional<nlohmann::ordered_json> LoadOrderedJson(const std::string& path);
 
+  // A settings document that a file in the data folder may override: `dataFile` there if it
+  // exists, else the asset at `assetPath`. A data file that is not JSON is logged (naming
+  // `owner`) and gives nothing. `source` receives where the document came from.
+  static std::optional<nlohmann::json> LoadOverridableJson(const std::string& dataFile, const std::string& assetPath,
+                                                          const std::string& owner, std::string* source = nullptr);
+
   // Typed assets: Load<T>(path) runs the loader registered for T once per path and keeps
   // the result; a loader returning nothing means the asset is missing.
   template <class T>

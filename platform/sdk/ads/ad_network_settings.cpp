@@ -96,22 +96,8 @@ std::optional<AdNetworkSettings> AdNetworkSettings::FromJson(const json& j, std:
 }
 
 AdNetworkSettings AdNetworkSettings::Load() {
-  std::optional<json> doc;
   std::string source;
-  std::filesystem::path local = std::filesystem::path(engine::Application::persistentDataPath()) / "ad_network.json";
-  std::error_code ec;
-  if (std::filesystem::exists(local, ec)) {
-    source = local.string();
-    std::ifstream in(local);
-    doc = json::parse(in, nullptr, false);
-    if (doc->is_discarded()) {
-      engine::Debug::LogError("Simulated ad network: " + source + " is not valid JSON, using the defaults");
-      return {};
-    }
-  } else if (auto asset = engine::Resources::LoadJson("AdNetworkSettings")) {
-    source = "AdNetworkSettings";
-    doc = *asset;
-  }
+  std::optional<json> doc = engine::Resources::LoadOverridableJson("ad_network.json", "AdNetworkSettings", "Simulated ad network", &source);
   if (!doc) return {};
   std::string error;
   auto s = FromJson(*doc, &error);

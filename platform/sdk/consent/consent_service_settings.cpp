@@ -52,22 +52,8 @@ std::optional<ConsentServiceSettings> ConsentServiceSettings::FromJson(const jso
 }
 
 ConsentServiceSettings ConsentServiceSettings::Load() {
-  std::optional<json> doc;
   std::string source;
-  std::filesystem::path local = std::filesystem::path(engine::Application::persistentDataPath()) / "consent.json";
-  std::error_code ec;
-  if (std::filesystem::exists(local, ec)) {
-    source = local.string();
-    std::ifstream in(local);
-    doc = json::parse(in, nullptr, false);
-    if (doc->is_discarded()) {
-      engine::Debug::LogError("Simulated consent service: " + source + " is not valid JSON, using the defaults");
-      return {};
-    }
-  } else if (auto asset = engine::Resources::LoadJson("ConsentServiceSettings")) {
-    source = "ConsentServiceSettings";
-    doc = *asset;
-  }
+  std::optional<json> doc = engine::Resources::LoadOverridableJson("consent.json", "ConsentServiceSettings", "Simulated consent service", &source);
   if (!doc) return {};
   std::string error;
   auto s = FromJson(*doc, &error);
