@@ -10,7 +10,7 @@ void Composite::AbortOthers(const Task* keep) {
     if (c.get() != keep) c->Abort();
 }
 
-TaskStatus Sequence::OnUpdate() {
+TaskStatus OrderedComposite::Walk(TaskStatus stopOn) {
   if (reevaluate) _index = 0;
   while (_index < _children.size()) {
     Task* child = _children[_index].get();
@@ -19,33 +19,14 @@ TaskStatus Sequence::OnUpdate() {
       AbortOthers(child);
       return s;
     }
-    if (s == TaskStatus::Failure) {
+    if (s == stopOn) {
       AbortOthers(nullptr);
       return s;
     }
     ++_index;
   }
   AbortOthers(nullptr);
-  return TaskStatus::Success;
-}
-
-TaskStatus Selector::OnUpdate() {
-  if (reevaluate) _index = 0;
-  while (_index < _children.size()) {
-    Task* child = _children[_index].get();
-    TaskStatus s = child->Tick();
-    if (s == TaskStatus::Running) {
-      AbortOthers(child);
-      return s;
-    }
-    if (s == TaskStatus::Success) {
-      AbortOthers(nullptr);
-      return s;
-    }
-    ++_index;
-  }
-  AbortOthers(nullptr);
-  return TaskStatus::Failure;
+  return stopOn == TaskStatus::Failure ? TaskStatus::Success : TaskStatus::Failure;
 }
 
 void Parallel::OnStart() { _results.assign(_children.size(), TaskStatus::Inactive); }

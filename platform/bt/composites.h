@@ -36,26 +36,30 @@ class Decorator : public Task {
   int MaxChildren() const override { return 1; }
 };
 
-class Sequence : public Composite {
+// Ticks children in order until one ends with `StopOn` (the composite's result) or all end
+// with the other outcome. Sequence stops on the first failure, Selector on the first success.
+// With `reevaluate`, every tick starts again from the first child.
+class OrderedComposite : public Composite {
  public:
   bool reevaluate = false;
   void Bind(TaskParams& p) override { p.Bool("reevaluate", reevaluate); }
   void OnStart() override { _index = 0; }
-  TaskStatus OnUpdate() override;
+
+ protected:
+  TaskStatus Walk(TaskStatus stopOn);
 
  private:
   size_t _index = 0;
 };
 
-class Selector : public Composite {
+class Sequence : public OrderedComposite {
  public:
-  bool reevaluate = false;
-  void Bind(TaskParams& p) override { p.Bool("reevaluate", reevaluate); }
-  void OnStart() override { _index = 0; }
-  TaskStatus OnUpdate() override;
+  TaskStatus OnUpdate() override { return Walk(TaskStatus::Failure); }
+};
 
- private:
-  size_t _index = 0;
+class Selector : public OrderedComposite {
+ public:
+  TaskStatus OnUpdate() override { return Walk(TaskStatus::Success); }
 };
 
 class Parallel : public Composite {
