@@ -462,18 +462,21 @@ void GameController::SetShown(engine::GameObject* element, bool shown) {
   if (element) element->SetActive(shown);
 }
 
-void GameController::SetUIFight() {
-  LevelBase* host = levelBase();
+void GameController::HideBuildButtons() {
   SetShown(fightButton, false);
   SetShown(buyBeastGemButton, false);
   SetShown(buyHumanGemButton, false);
-  if (host) {
+  if (LevelBase* host = levelBase()) {
     SetShown(host->buyMeleeAd, false);
     SetShown(host->buyRangerAd, false);
     SetShown(host->meleeOffer, false);
     SetShown(host->rangerOffer, false);
     SetShown(host->btnDeleteMode, false);
   }
+}
+
+void GameController::SetUIFight() {
+  HideBuildButtons();
   if (field) field->Hide();
 }
 
@@ -483,15 +486,8 @@ void GameController::SetUIDelete() {
     _meleeAdBeforeDelete = host->buyMeleeAd && host->buyMeleeAd->gameObject()->activeSelf();
     _rangerAdBeforeDelete = host->buyRangerAd && host->buyRangerAd->gameObject()->activeSelf();
   }
-  SetShown(fightButton, false);
-  SetShown(buyBeastGemButton, false);
-  SetShown(buyHumanGemButton, false);
+  HideBuildButtons();
   if (host) {
-    SetShown(host->buyMeleeAd, false);
-    SetShown(host->buyRangerAd, false);
-    SetShown(host->meleeOffer, false);
-    SetShown(host->rangerOffer, false);
-    SetShown(host->btnDeleteMode, false);
     SetShown(host->deleteZone, true);
     SetShown(host->btnStopDeleteMode, true);
   }

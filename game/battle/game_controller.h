@@ -83,6 +83,8 @@ class GameController : public BaseController, public IBattleController {
   virtual bool TryBuyUnit(int level, Race race);
   void UpdateButtonStatus() override;
   void CheckForNewUnit(int level, Race race);
+  // Hides the fight, buy, offer and delete-mode buttons (fight and delete layouts).
+  void HideBuildButtons();
   void SetUIFight();
   void SetUIDelete();
   void SetUIDefault();
