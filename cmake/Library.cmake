@@ -8,10 +8,10 @@ function(mb_library name dir)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# mb_test(NAME DIR [DEPS ...]): one GoogleTest program of every .cpp under DIR.
+# mb_test(NAME DIR [DEPS ...]): one GoogleTest program of the .cpp files in DIR (not below it).
 function(mb_test name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT srcs)
     return()
   endif()
