@@ -1,7 +1,7 @@
 // One desktop frame at 540x960 through the GL renderer on this machine's software GL
 // (Mesa llvmpipe): 30 of the game's unit figures walking, 30 health bars,
 // and a HUD-like canvas (top bar, counters, a scroll list, a bottom row of buttons).
-// "budget_share" is the share of a 60 fps frame (16.67 ms) one frame takes.
+// "budget_pct" is the per cent of a 60 fps frame (16.67 ms) one frame takes.
 // Run under a display: xvfb-run -a build/bench/bench_desktop_frame
 // (without one it tries SDL's offscreen driver, and skips when that fails too).
 // MB_BENCH_SHOT=file.png saves the last frame.
@@ -196,7 +196,7 @@ void BM_DesktopFrame(benchmark::State& state) {
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) Engine::Get().Step();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  state.counters["budget_share"] = seconds / static_cast<double>(state.iterations()) / (1.0 / 60.0);
+  state.counters["budget_pct"] = 100.0 * seconds / static_cast<double>(state.iterations()) / (1.0 / 60.0);
   state.counters["draw_calls"] = static_cast<double>(gl->lastFrame().drawCalls);
   state.counters["healthbars"] = static_cast<double>(gl->lastFrame().healthbars);
   state.counters["ui_items"] = static_cast<double>(gl->lastFrame().uiItems);
