@@ -1,6 +1,6 @@
 // Physics queries at game scale: 1,000 colliders, then 1,000 ray casts and 1,000 oriented
 // box overlaps a frame. Reports time per query and a frame's share of the 16.67 ms
-// budget (budget_pct: 100 would use the whole frame).
+// budget (budget_ratio: 1.0 would use the whole frame).
 #include <array>
 #include <random>
 
@@ -81,7 +81,7 @@ void PerQuery(benchmark::State& state) {
 }
 
 void PerFrame(benchmark::State& state) {
-  state.counters["budget_pct"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrameBudget / 100.0,
+  state.counters["budget_ratio"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrameBudget,
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
