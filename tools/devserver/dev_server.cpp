@@ -79,6 +79,27 @@ DevServer::~DevServer() {
 }
 
 std::string DevServer::SampleSite() { return MB_DEVSERVER_SITE; }
+std::string DevServer::SampleMedia() { return MB_DEVSERVER_MEDIA; }
+
+DevServer::Options DevServer::SampleOptions() {
+  Options o;
+  o.root = SampleSite();
+  o.mediaRoots.push_back(SampleMedia());
+  return o;
+}
+
+std::string DevServer::FindMedia(const std::vector<std::string>& segments) const {
+  std::error_code ec;
+  for (auto& root : _options.mediaRoots) {
+    if (!fs::is_directory(root, ec)) continue;
+    std::string canonicalRoot = fs::canonical(root, ec).string();
+    if (ec) continue;
+    fs::path target = canonicalRoot;
+    for (auto& s : segments) target /= s;
+    if (fs::is_regular_file(target, ec) && Within(target, canonicalRoot)) return target.string();
+  }
+  return {};
+}
 
 std::string DevServer::Url(const std::string& path) const {
   return std::string("http://") + kHost + ":" + std::to_string(_port) + path;
@@ -177,12 +198,16 @@ void DevServer::Install() {
     fs::path found;
     for (auto& c : candidates)
       if (fs::is_regular_file(c, ec)) { found = c; break; }
+    if (found.empty() && !segments.empty()) {
+      std::string media = FindMedia(segments);
+      if (!media.empty()) found = media;
+    }
     if (found.empty()) {
       res.status = 404;
       res.set_content("not found\n", "text/plain");
       return;
     }
-    if (!Within(found, _canonicalRoot)) {
+    if (!Within(found, _canonicalRoot) && FindMedia(segments) != found.string()) {
       res.status = 403;
       res.set_content("path leaves the served folder\n", "text/plain");
       return;
