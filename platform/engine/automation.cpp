@@ -81,7 +81,11 @@ Json Automation::Execute(const Json& command) {
     return result;
   }
   try {
-    if (!Engine::Get().InFrame()) Engine::Get().StartPending();
+    // Starts that create objects (a level building its armies) leave new Starts behind:
+    // run passes until none is left, so a first-line state sees every unit set up.
+    if (!Engine::Get().InFrame())
+      for (int pass = 0; pass < 16 && Engine::Get().StartPending() > 0; ++pass) {
+      }
     Json fields = it->second(command);
     result["ok"] = true;
     if (fields.is_object())

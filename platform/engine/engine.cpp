@@ -150,17 +150,20 @@ void Engine::Step() {
   _inFrame = false;
 }
 
-void Engine::StartPending() {
+int Engine::StartPending() {
   _iterating++;
+  int started = 0;
   size_t n = _components.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = _components[i];
     if (c->_dead || c->_started || !c->isActiveAndEnabled()) continue;
     c->_started = true;
+    ++started;
     SafeCall(c, "Start", [c] { c->Start(); });
   }
   _iterating--;
   if (!_inFrame) FlushDestroys();
+  return started;
 }
 
 void Engine::RunFrames(int n) {

@@ -56,7 +56,8 @@ class Engine {
   // Runs the Start of every live component that has not started yet. The frame does this
   // before its Updates; the automation does it before a command, so a script never reaches
   // an object before it has started, as a player never touches a game before it is shown.
-  void StartPending();
+  // Components created by those Starts wait for the next pass; returns how many started.
+  int StartPending();
 
   // Handlers of a stage run by ascending order, then in the order they were added.
   int AddStageHandler(FrameStage stage, std::function<void()> fn, int order = 0);
