@@ -251,6 +251,12 @@ void CustomAdmob::Load(Format f) {
   const std::string& unitId = state.ids[state.adUnitIndex];
   engine::Ref<CustomAdmob> self(this);
   if (f == Format::AppOpen && !Advertisements::IsAppOpenSessionAllowed()) return;
+  // The ad on screen is never taken away (that would drop its close and the caller
+  // waiting for it); its close loads the next one.
+  if (state.showing) {
+    DebugLog("Admob keeps the ad on screen; the next one loads when it closes");
+    return;
+  }
   ++state.loadsUnderWay;
 
   switch (f) {
@@ -272,6 +278,7 @@ void CustomAdmob::Load(Format f) {
         ad->OnAdFullScreenContentFailed = [self](const sdk::ads::AdError&) {
           auto* x = self.Get();
           if (!x) return;
+          x->interstitialState.showing = false;
           x->ScheduleLoad(Format::Interstitial, x->waitWaterfallLoadAd);
           if (auto cb = std::move(x->OnInterstitialClosed)) { x->OnInterstitialClosed = nullptr; cb(); }
           if (auto cb = std::move(x->OnInterstitialClosedWithAdvertiser)) {
@@ -309,6 +316,7 @@ void CustomAdmob::Load(Format f) {
           auto* x = self.Get();
           if (!x) return;
           x->DebugLog("Admob OnAdFailedToShow " + e.Message);
+          x->rewardedVideoState.showing = false;
           x->ScheduleLoad(Format::Rewarded, x->waitWaterfallLoadAd);
           if (auto* m = Manager()) m->HandleRewardShowFailedEvent(kNetwork);
         };
@@ -338,11 +346,17 @@ void CustomAdmob::Load(Format f) {
         me->appOpenExpireTime = LocalNow() + APPOPEN_TIMEOUT;
         ad->OnAdFullScreenContentOpened = [] { if (auto* m = Manager()) m->HandleAppOpenShowEvent(kNetwork); };
         ad->OnAdFullScreenContentClosed = [self] {
-          if (auto* x = self.Get()) x->LoadAppOpenAd();
+          if (auto* x = self.Get()) {
+            x->appOpenState.showing = false;
+            x->LoadAppOpenAd();
+          }
           if (auto* m = Manager()) m->HandleAppOpenClosedEvent(kNetwork);
         };
         ad->OnAdFullScreenContentFailed = [self](const sdk::ads::AdError&) {
-          if (auto* x = self.Get()) x->LoadAppOpenAd();
+          if (auto* x = self.Get()) {
+            x->appOpenState.showing = false;
+            x->LoadAppOpenAd();
+          }
           if (auto* m = Manager()) m->HandleAppOpenShowFailedEvent(kNetwork);
         };
         ad->OnAdPaid = [self](const sdk::ads::AdValue& v) {
@@ -418,6 +432,7 @@ void CustomAdmob::Update() {
     state.failedToLoad = false;
     ScheduleLoad(f, state.reloadTime);
   }
+  ReplaceExpiredAds();
   // Network callbacks of the last frame, in a fixed order: a close that arrived with the
   // reward is handled before it.
   if (isRewardCloseCallback) { isRewardCloseCallback = false; HandleRewardClosed(); }
@@ -427,6 +442,32 @@ void CustomAdmob::Update() {
   if (isInterCloseCallback) { isInterCloseCallback = false; HandleInterClosed(); }
   if (isBannerLoadedCallback) { isBannerLoadedCallback = false; HandleBannerLoaded(); }
   if (isBannerShowCallback) { isBannerShowCallback = false; HandleBannerImpression(); }
+}
+
+bool CustomAdmob::HeldAdExpired(Format f) {
+  const FormatState& state = StateOf(f);
+  if (state.showing || state.loadsUnderWay > 0 || state.failedToLoad) return false;
+  switch (f) {
+    case Format::Interstitial: return interstitial && !interstitial->CanShowAd();
+    case Format::Rewarded: return rewardedVideo && !rewardedVideo->CanShowAd();
+    default: return appOpenAd && (!appOpenAd->CanShowAd() || LocalNow() >= appOpenExpireTime);
+  }
+}
+
+void CustomAdmob::ReplaceExpiredAds() {
+  // An ad that can no longer be shown (and is not on screen) is dropped and replaced, as
+  // after a close; otherwise its format would stay empty for the rest of the run.
+  for (Format f : {Format::Interstitial, Format::Rewarded, Format::AppOpen}) {
+    if (!HeldAdExpired(f)) continue;
+    const char* name = f == Format::Interstitial ? "Interstitial" : f == Format::Rewarded ? "Rewarded Video" : "App Open";
+    DebugLog(fmt::format("Admob {} expired: loading a new one", name));
+    switch (f) {
+      case Format::Interstitial: interstitial->Destroy(); interstitial.reset(); break;
+      case Format::Rewarded: rewardedVideo->Destroy(); rewardedVideo.reset(); break;
+      default: appOpenAd->Destroy(); appOpenAd.reset(); break;
+    }
+    Load(f);
+  }
 }
 
 void CustomAdmob::OnApplicationFocus(bool focused) {
@@ -459,6 +500,7 @@ bool CustomAdmob::IsInterstitialAvailable() { return interstitial && interstitia
 void CustomAdmob::ShowInterstitial(std::function<void()> InterstitialClosed) {
   if (IsInterstitialAvailable()) {
     OnInterstitialClosed = std::move(InterstitialClosed);
+    interstitialState.showing = true;
     interstitial->Show();
   } else if (InterstitialClosed) {
     InterstitialClosed();
@@ -468,6 +510,7 @@ void CustomAdmob::ShowInterstitial(std::function<void()> InterstitialClosed) {
 void CustomAdmob::ShowInterstitial(std::function<void(std::string)> InterstitialClosed) {
   if (IsInterstitialAvailable()) {
     OnInterstitialClosedWithAdvertiser = std::move(InterstitialClosed);
+    interstitialState.showing = true;
     interstitial->Show();
   } else if (InterstitialClosed) {
     InterstitialClosed(kNetworkName);
@@ -480,6 +523,7 @@ void CustomAdmob::HandleInterShown() {
 
 void CustomAdmob::HandleInterClosed() {
   DebugLog("Admob Reload Interstitial");
+  interstitialState.showing = false;
   LoadInterstitial();
   if (auto cb = std::move(OnInterstitialClosed)) { OnInterstitialClosed = nullptr; cb(); }
   if (auto cb = std::move(OnInterstitialClosedWithAdvertiser)) {
@@ -497,6 +541,7 @@ void CustomAdmob::ShowRewardVideo(std::function<void(bool)> CompleteMethod) {
   if (!IsRewardVideoAvailable()) return;
   OnCompleteMethod = std::move(CompleteMethod);
   engine::Ref<CustomAdmob> self(this);
+  rewardedVideoState.showing = true;
   rewardedVideo->Show([self](const sdk::ads::Reward&) { if (auto* x = self.Get()) x->isRewardEarnCallback = true; });
 }
 
@@ -504,11 +549,13 @@ void CustomAdmob::ShowRewardVideo(std::function<void(bool, std::string)> Complet
   if (!IsRewardVideoAvailable()) return;
   OnCompleteMethodWithAdvertiser = std::move(CompleteMethod);
   engine::Ref<CustomAdmob> self(this);
+  rewardedVideoState.showing = true;
   rewardedVideo->Show([self](const sdk::ads::Reward&) { if (auto* x = self.Get()) x->isRewardEarnCallback = true; });
 }
 
 void CustomAdmob::HandleRewardClosed() {
   DebugLog("Admob OnAdClosed");
+  rewardedVideoState.showing = false;
   LoadRewardedVideo();
   if (auto* m = Manager()) m->HandleRewardedClosedEvent(kNetwork);
 }
@@ -530,10 +577,13 @@ void CustomAdmob::HandleRewardEarned() {
 
 // ---------------------------------------------------------------- app open
 
-bool CustomAdmob::IsAppOpenAvailable() { return appOpenAd && LocalNow() < appOpenExpireTime; }
+// The ad on screen is not available a second time.
+bool CustomAdmob::IsAppOpenAvailable() { return appOpenAd && !appOpenState.showing && LocalNow() < appOpenExpireTime; }
 
 void CustomAdmob::ShowAppOpenAd() {
-  if (IsAppOpenAvailable()) appOpenAd->Show();
+  if (!IsAppOpenAvailable()) return;
+  appOpenState.showing = true;
+  appOpenAd->Show();
 }
 
 // ---------------------------------------------------------------- banner

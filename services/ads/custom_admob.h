@@ -74,6 +74,7 @@ class CustomAdmob : public engine::Behaviour, public ICustomAds {
     bool failedToLoad = false;     // a reload is pending for the next frame
     float reloadTime = 30;         // seconds of game time before that reload
     int loadsUnderWay = 0;         // requests awaiting an answer and reloads waiting their delay
+    bool showing = false;          // the held ad is on screen (asked to show, not yet closed or failed)
   };
 
   // ---- state (public like the rest of the service layer's records)
@@ -129,6 +130,8 @@ class CustomAdmob : public engine::Behaviour, public ICustomAds {
   void Load(Format f);
   void OnLoadFailed(Format f, const sdk::ads::LoadAdError& error);
   void ScheduleLoad(Format f, float delay);
+  bool HeldAdExpired(Format f);
+  void ReplaceExpiredAds();
   engine::Coroutine InvokeLoad(Format f, float delay);
 
   void HandleRewardClosed();
