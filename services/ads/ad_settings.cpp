@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/resources.h"
 
 namespace KXMobileAds {
@@ -187,6 +188,7 @@ std::shared_ptr<AdSettings> AdSettings::Load(const std::string& path) {
 
 std::optional<AdOrder> AdOrder::Parse(const std::string& text, std::string* error) {
   try {
+    if (!engine::JsonDepthWithin(text)) throw std::invalid_argument("the ordering is nested too deeply");
     json j = json::parse(text);
     if (!j.is_object()) throw json::type_error::create(302, "the ordering must be an object", &j);
     AdOrder o;
