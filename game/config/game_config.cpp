@@ -8,6 +8,7 @@
 #include "game/config/custom_remote_config_key.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/number_text.h"
 #include "platform/engine/resources.h"
 
@@ -49,7 +50,7 @@ void ReadText(const Json& j, const char* name, std::string& field) {
 }
 
 std::optional<std::vector<int32_t>> ParseIntList(const std::string& text) {
-  auto j = Json::parse(text, nullptr, false);
+  auto j = engine::ParseJson<Json>(text);
   if (j.is_discarded() || !j.is_array()) return std::nullopt;
   std::vector<int32_t> list;
   for (auto& item : j) {

@@ -46,7 +46,9 @@ class Engine {
   // Runs one frame. With the virtual clock the frame is fixedDeltaTime long.
   void Step();
   void RunFrames(int n);
-  void RunSeconds(double seconds);  // virtual clock: whole frames covering the time
+  // Virtual clock: whole frames covering the time. False (and nothing run) when the time is
+  // not a finite number or needs more frames than an int counts.
+  bool RunSeconds(double seconds);
   bool InFrame() const { return _inFrame; }
   const EngineOptions& options() const { return _options; }
   VirtualClock* virtualClock() { return _virtualClock; }

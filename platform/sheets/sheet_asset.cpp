@@ -1,6 +1,7 @@
 #include "platform/sheets/sheet_asset.h"
 
 #include "platform/engine/debug.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/number_text.h"
 #include "platform/engine/resources.h"
 
@@ -79,8 +80,9 @@ std::shared_ptr<SheetAsset> SheetAsset::FromText(const std::string& path, std::s
 }
 
 std::string SheetAsset::CheckWorkbook(const std::string& text) {
-  Json doc = Json::parse(text, nullptr, false);
-  if (doc.is_discarded()) return "the data is not valid JSON";
+  std::string why;
+  Json doc = ParseJson<Json>(text, &why);
+  if (doc.is_discarded()) return "the data is " + why;
   return CheckParsed(doc);
 }
 
@@ -100,8 +102,9 @@ bool SheetAsset::SetDataText(const std::string& text) {
 bool SheetAsset::Initialise() {
   if (_initialised) return true;
   _initialised = true;
-  Json doc = Json::parse(_dataText, nullptr, false);
-  std::string why = doc.is_discarded() ? "the data is not valid JSON" : CheckParsed(doc);
+  std::string why;
+  Json doc = ParseJson<Json>(_dataText, &why);
+  why = doc.is_discarded() ? "the data is " + why : CheckParsed(doc);
   if (!why.empty()) {
     Debug::LogError("Sheet asset \"" + _path + "\" is unreadable (" + why + "); it has no rows");
     return false;

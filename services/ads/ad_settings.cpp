@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/resources.h"
 
 namespace KXMobileAds {
@@ -328,6 +329,7 @@ std::optional<AdOrder> AdOrder::Parse(const std::string& text, std::string* erro
   Findings kinds;
   std::vector<std::string> problems;
   try {
+    if (!engine::JsonDepthWithin(text)) throw std::invalid_argument("the ordering is nested too deeply");
     json j = json::parse(text);
     if (!j.is_object()) throw MemberError("the ordering must be an object");
     Members m(j, "", kinds);
