@@ -96,7 +96,7 @@ engine::Button* PanelButton(const PopupFrame& frame, const std::string& name, co
                             vec2 size, PopupButtonStyle style = PopupButtonStyle::Primary, int fontSize = 44) {
   engine::Button* button = PressButton(frame, name, label, {0, 0}, style, size);
   Place(button->gameObject(), centre, size);
-  if (auto* text = button->gameObject()->GetComponentInChildren<engine::Text>()) text->fontSize = fontSize;
+  if (auto* text = button->gameObject()->GetComponentInChildren<engine::Text>(true)) text->fontSize = fontSize;
   return button;
 }
 
@@ -106,19 +106,20 @@ engine::Button* CloseButton(const PopupFrame& frame) {
   return button;
 }
 
-// A switch: the toggle is on while its setting is off. "Background" shows the lit track
-// (opaque while the setting is on); "Off" is the toggle's graphic, the grey track.
-engine::Toggle* Switch(GameObject* parent, const std::string& name, vec2 position) {
+// A settings switch: the toggle is on while its setting is off. "Background" shows the lit
+// track (opaque while the setting is on); "Off" is the toggle's graphic, the grey track.
+// A plain switch (inverse false) shows the lit track while the toggle is on.
+engine::Toggle* Switch(GameObject* parent, const std::string& name, vec2 position, bool inverse = true) {
   GameObject* go = Node(parent, name, position, {200.0f, 100.0f});
   auto* hit = go->AddComponent<engine::Image>();
   hit->color = {1, 1, 1, 0};  // takes the touch, draws nothing
   auto* toggle = go->AddComponent<engine::Toggle>();
-  auto* on = Picture(go, "Background", SystemArt::SwitchOn, {0, 0}, {200, 100});
-  on->GetComponent<engine::RectTransform>()->Stretch();
-  auto* off = Picture(go, "Off", SystemArt::SwitchOff, {0, 0}, {200, 100});
-  off->GetComponent<engine::RectTransform>()->Stretch();
-  toggle->graphic = off;
-  toggle->targetGraphic = off;
+  auto* back = Picture(go, "Background", inverse ? SystemArt::SwitchOn : SystemArt::SwitchOff, {0, 0}, {200, 100});
+  back->GetComponent<engine::RectTransform>()->Stretch();
+  auto* shown = Picture(go, inverse ? "Off" : "On", inverse ? SystemArt::SwitchOff : SystemArt::SwitchOn, {0, 0}, {200, 100});
+  shown->GetComponent<engine::RectTransform>()->Stretch();
+  toggle->graphic = shown;
+  toggle->targetGraphic = shown;
   return toggle;
 }
 
@@ -150,9 +151,9 @@ void BuildSetting(engine::Transform* parent, PopupController& popups) {
     popup->Toggles.push_back(setting);
     y -= 180.0f;
   }
-  popup->BtnRate = PressButton(frame, "BtnRate", "Privacy Policy", {0, 0}, PopupButtonStyle::Secondary, {520, 130});
-  Picture(popup->BtnRate->gameObject(), "Icon", SystemArt::Shield, {-205, 0}, {70, 70});
-  Caption(frame.panel, "Version", "Merge Battle", 32, {0, -470}, {600, 50}, kSoftText, false);
+  popup->BtnRate = PressButton(frame, "BtnRate", "Privacy Policy", {0, 10}, PopupButtonStyle::Secondary, {600, 130});
+  Picture(popup->BtnRate->gameObject(), "Icon", SystemArt::Shield, {-235, 0}, {70, 70});
+  popup->BtnRate->gameObject()->GetComponentInChildren<engine::Text>(true)->rectTransform()->anchoredPosition = {35, 0};
   popups.PopupSetting = popup;
 }
 
@@ -223,12 +224,14 @@ GameObject* HintPage(GameObject* content, int number, const std::string& title, 
 }
 
 void BuildHint(engine::Transform* parent, PopupController& popups) {
-  PopupFrame frame = BuildPopupFrame(parent, "PopupHint", "How to Play", "", {960.0f, 1460.0f});
+  PopupFrame frame = BuildPopupFrame(parent, "PopupHint", "How to Play", "", {960.0f, 1320.0f});
+  // Clear of the banner at the bottom of the screen.
+  Place(frame.panel, {0, 110}, {980.0f, 1340.0f});
   auto* popup = frame.root->AddComponent<PopupHint>();
   popup->MainObj = frame.panel;
   popup->BtnClose = CloseButton(frame);
 
-  GameObject* view = Node(frame.panel, "Pages", {0, 20}, {860, 1040});
+  GameObject* view = Node(frame.panel, "Pages", {0, 10}, {860, 1000});
   view->AddComponent<engine::Image>()->color = {1, 1, 1, 0};
   auto* scroll = view->AddComponent<engine::ScrollRect>();
   GameObject* content = GameObject::Create("Content", view->transform());
@@ -237,23 +240,23 @@ void BuildHint(engine::Transform* parent, PopupController& popups) {
   // 1. Buying: a buy button with the hand tapping it, a unit landing on the board.
   GameObject* buy = HintPage(content, 1, "Buy units",
                              "Tap a buy button to spend gems:\na new unit lands on the first free\ncell of your board.");
-  for (int i = 0; i < 6; ++i) {
-    vec2 cell{-240.0f + 160.0f * static_cast<float>(i % 4), 230.0f - 150.0f * static_cast<float>(i / 4)};
-    if (i >= 4) cell.x += 160.0f;
-    Box(buy, "Cell" + std::to_string(i), cell, {140, 130}, kCell);
+  for (int i = 0; i < 8; ++i) {
+    vec2 cell{-240.0f + 160.0f * static_cast<float>(i % 4), 240.0f - 140.0f * static_cast<float>(i / 4)};
+    Box(buy, "Cell" + std::to_string(i), cell, {140, 125}, kCell);
   }
-  Avatar(buy, "NewUnit", Race::Melee, kMelee, {-240, 230}, 120)->gameObject()->AddComponent<PingPongEffect>()->scaleAmount =
+  Avatar(buy, "NewUnit", Race::Melee, kMelee, {-240, 240}, 115)->gameObject()->AddComponent<PingPongEffect>()->scaleAmount =
       0.08f;
-  GameObject* buyButton = Node(buy, "BuyButton", {-40, -60}, {320, 130});
+  GameObject* buyButton = Node(buy, "BuyButton", {-40, -45}, {320, 125});
   buyButton->AddComponent<engine::Image>()->sprite = SystemSprite(SystemArt::Round);
   buyButton->GetComponent<engine::Image>()->color = {0.25f, 0.55f, 0.95f, 1};
   buyButton->GetComponent<engine::Image>()->raycastTarget = false;
   Caption(buyButton, "Race", "Beast", 40, {0, 28}, {300, 60});
   Picture(buyButton, "Gem", SystemArt::Gem, {-50, -28}, {50, 50});
   Caption(buyButton, "Price", "24", 40, {20, -28}, {120, 60});
-  GameObject* hint = Node(buy, "HandPointHint", {40, -130}, {130, 160});
-  hint->AddComponent<HandPointHint>();
+  GameObject* hint = Node(buy, "HandPointHint", {50, -105}, {130, 160});
+  auto* hand = hint->AddComponent<HandPointHint>();
   Picture(hint, "Hand", SystemArt::Hand, {0, 0}, {110, 140});
+  hand->Show();  // taps on and on, while the page is on screen
 
   // 2. Merging: two equal units become one of the next level, in a ring of turning rays.
   GameObject* merge = HintPage(content, 2, "Merge",
@@ -295,7 +298,7 @@ void BuildHint(engine::Transform* parent, PopupController& popups) {
   snap->NextButton = next;
   popup->scrollSnap = snap;
 
-  GameObject* dotsRow = Node(frame.panel, "Dots", {0, -600}, {300, 60});
+  GameObject* dotsRow = Node(frame.panel, "Dots", {0, -560}, {300, 60});
   auto* dots = dotsRow->AddComponent<PageDots>();
   dots->view = snap;
   for (int i = 0; i < 3; ++i) {
@@ -309,7 +312,8 @@ void BuildHint(engine::Transform* parent, PopupController& popups) {
 // ---------------------------------------------------------------- debug
 
 void BuildDebug(engine::Transform* parent, PopupController& popups) {
-  PopupFrame frame = BuildPopupFrame(parent, "PopupDebug", "Debug", "", {1000.0f, 1620.0f});
+  PopupFrame frame = BuildPopupFrame(parent, "PopupDebug", "Debug", "", {1000.0f, 1400.0f});
+  Place(frame.panel, {0, 110}, {1020.0f, 1420.0f});
   auto* popup = frame.root->AddComponent<PopupDebug>();
   popup->MainObj = frame.panel;
   popup->BtnClose = CloseButton(frame);
@@ -325,14 +329,14 @@ void BuildDebug(engine::Transform* parent, PopupController& popups) {
   const vec2 small{110, 100}, wide{250, 100};
 
   // Level: the number typed on the key pad, then GO.
-  label("LevelLabel", "Level", {-390, 580});
-  popup->InputLevel = field("InputLevel", "", {-110, 580}, {260, 100});
-  popup->BtnGoto = PanelButton(frame, "BtnGoto", "GO", {160, 580}, {200, 100}, Style::Primary);
+  label("LevelLabel", "Level", {-390, 510});
+  popup->InputLevel = field("InputLevel", "", {-110, 510}, {260, 100});
+  popup->BtnGoto = PanelButton(frame, "BtnGoto", "GO", {160, 510}, {200, 100}, Style::Primary);
   engine::Text* input = popup->InputLevel;
   for (int k = 0; k < 11; ++k) {
     int digit = (k + 1) % 10;
     bool del = k == 10;
-    vec2 at{-390.0f + 130.0f * static_cast<float>(k % 6), 460.0f - 115.0f * static_cast<float>(k / 6)};
+    vec2 at{-390.0f + 130.0f * static_cast<float>(k % 6), 395.0f - 110.0f * static_cast<float>(k / 6)};
     engine::Button* key = PanelButton(frame, del ? "KeyDelete" : "Key" + std::to_string(digit), del ? "DEL" : std::to_string(digit),
                                       at, small, del ? Style::Danger : Style::Secondary, del ? 34 : 46);
     engine::Ref<engine::Text> text(input);
@@ -347,9 +351,9 @@ void BuildDebug(engine::Transform* parent, PopupController& popups) {
     });
   }
 
-  label("GemLabel", "Gems", {-390, 220});
-  popup->BtnAddGem = PanelButton(frame, "BtnAddGem", "+1B", {-110, 220}, wide, Style::Primary);
-  popup->BtnDiffGem = PanelButton(frame, "BtnDiffGem", "-1B", {160, 220}, wide, Style::Danger);
+  label("GemLabel", "Gems", {-390, 165});
+  popup->BtnAddGem = PanelButton(frame, "BtnAddGem", "+1B", {-110, 165}, wide, Style::Primary);
+  popup->BtnDiffGem = PanelButton(frame, "BtnDiffGem", "-1B", {160, 165}, wide, Style::Danger);
 
   struct UnitRow {
     const char* name;
@@ -364,9 +368,9 @@ void BuildDebug(engine::Transform* parent, PopupController& popups) {
     const char* addName;
   };
   const UnitRow units[] = {
-      {"Beast", 90, &popup->BtnDescMeleeLevel, &popup->MeleeLevel, &popup->BtnIncMeleeLevel, &popup->BtnAddMelee,
+      {"Beast", 50, &popup->BtnDescMeleeLevel, &popup->MeleeLevel, &popup->BtnIncMeleeLevel, &popup->BtnAddMelee,
        "BtnDescMeleeLevel", "MeleeLevel", "BtnIncMeleeLevel", "BtnAddMelee"},
-      {"Human", -40, &popup->BtnDescRangerLevel, &popup->RangerLevel, &popup->BtnIncRangerLevel, &popup->BtnAddRanger,
+      {"Human", -65, &popup->BtnDescRangerLevel, &popup->RangerLevel, &popup->BtnIncRangerLevel, &popup->BtnAddRanger,
        "BtnDescRangerLevel", "RangerLevel", "BtnIncRangerLevel", "BtnAddRanger"},
   };
   for (const UnitRow& u : units) {
@@ -377,20 +381,20 @@ void BuildDebug(engine::Transform* parent, PopupController& popups) {
     *u.add = PanelButton(frame, u.addName, "ADD", {250, u.y}, {220, 100}, Style::Primary);
   }
 
-  label("LuckyLabel", "Lucky reward", {-330, -170}, 320);
-  popup->BtnOnOffLuckyReward = Switch(panel, "BtnOnOffLuckyReward", {-30, -170});
+  label("LuckyLabel", "Lucky reward", {-330, -180}, 320);
+  popup->BtnOnOffLuckyReward = Switch(panel, "BtnOnOffLuckyReward", {-30, -180}, false);
   popup->BtnOnOffLuckyReward->SetIsOnWithoutNotify(true);
-  popup->BtnHideUI = PanelButton(frame, "BtnHideUI", "Hide UI", {250, -170}, {220, 100}, Style::Secondary);
+  popup->BtnHideUI = PanelButton(frame, "BtnHideUI", "Hide UI", {250, -180}, {220, 100}, Style::Secondary);
 
-  popup->BtnCameraView1 = PanelButton(frame, "BtnCameraView1", "Camera 1", {-290, -300}, wide, Style::Secondary, 40);
-  popup->BtnCameraView2 = PanelButton(frame, "BtnCameraView2", "Camera 2", {-20, -300}, wide, Style::Secondary, 40);
-  popup->BtnClearData = PanelButton(frame, "BtnClearData", "Clear board", {270, -300}, {260, 100}, Style::Danger, 38);
+  popup->BtnCameraView1 = PanelButton(frame, "BtnCameraView1", "View 1", {-290, -295}, wide, Style::Secondary, 40);
+  popup->BtnCameraView2 = PanelButton(frame, "BtnCameraView2", "View 2", {-20, -295}, wide, Style::Secondary, 40);
+  popup->BtnClearData = PanelButton(frame, "BtnClearData", "Clear board", {280, -295}, {300, 100}, Style::Danger, 34);
 
-  label("SpeedLabel", "Fight speed", {-330, -430}, 320);
-  popup->x1SpeedBtn = PanelButton(frame, "x1SpeedBtn", "x1", {-20, -430}, small, Style::Primary);
-  popup->x3SpeedBtn = PanelButton(frame, "x3SpeedBtn", "x3", {120, -430}, small, Style::Primary);
-  popup->x5SpeedBtn = PanelButton(frame, "x5SpeedBtn", "x5", {260, -430}, small, Style::Primary);
-  Caption(panel, "Note", "Tools for testing. Not shown in store builds.", 30, {0, -560}, {900, 50}, kSoftText, false);
+  label("SpeedLabel", "Fight speed", {-330, -410}, 320);
+  popup->x1SpeedBtn = PanelButton(frame, "x1SpeedBtn", "x1", {-20, -410}, small, Style::Primary);
+  popup->x3SpeedBtn = PanelButton(frame, "x3SpeedBtn", "x3", {120, -410}, small, Style::Primary);
+  popup->x5SpeedBtn = PanelButton(frame, "x5SpeedBtn", "x5", {260, -410}, small, Style::Primary);
+  Caption(panel, "Note", "Tools for testing. Not shown in store builds.", 30, {0, -510}, {900, 50}, kSoftText, false);
 
   // The camera's two views, as local placements under the level's camera rig (which
   // stands at (0, 6.5, -9)): the battle view and a view from above.
