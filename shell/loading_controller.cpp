@@ -23,7 +23,7 @@ engine::Ref<LoadingController> g_current;
 LoadingController* LoadingController::Current() { return g_current.Get(); }
 
 std::string LoadingController::ProgressText(float barTarget, float tickWaitData) {
-  if (tickWaitData > 1.0f + 1e-4f) return "Waiting Data...";
+  if (tickWaitData > 1.0f) return "Waiting Data...";
   // "{0:n0}": a whole number, halves away from zero.
   auto percent = static_cast<long>(std::lround(std::clamp(barTarget, 0.0f, 1.0f) * 99.0f));
   return std::to_string(percent) + "%";
