@@ -1,6 +1,8 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/pieces/audio_piece.h"
 #include "content/pieces/popup_piece.h"
+#include "content/pieces/system_popups_piece.h"
 #include "content/scenes/level_scene.h"
 #include "platform/engine/engine.h"
 #include "platform/gui/canvas.h"
@@ -87,8 +89,10 @@ void RegisterGameScene() {
     popupObject->AddComponent<engine::RectTransform>()->Stretch();
     auto* popups = popupObject->AddComponent<PopupController>();
     BuildShellPopups(popupObject->transform(), *popups);
+    BuildSystemPopups(popupObject->transform(), *popups);
 
     GameObject::Create("LevelSceneManager")->AddComponent<LevelSceneManager>();
+    BuildAudioController();
   });
 }
 
