@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/scenes/cross_promo_preview_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/level_fake_scene.h"
 #include "content/scenes/level_scene.h"
@@ -11,6 +12,7 @@ namespace content {
 
 void RegisterAll() {
   RegisterDemoScene();
+  RegisterCrossPromoPreviewScene();
   RegisterUnitPrefabs();
   RegisterSkirmishScene();
   RegisterLevelScenes();

@@ -24,6 +24,13 @@ std::string& CrossPromoConst::ServerConfig::SERVER_DOMAIN() {
   return s.domain;
 }
 
+void CrossPromoConst::ServerConfig::ReloadFromRemote() {
+  if (!engine::Engine::Exists()) return;
+  auto& s = engine::Engine::Get().Subsystem<DomainState>();
+  s.resolved = false;
+  SERVER_DOMAIN();
+}
+
 std::string CrossPromoConst::ServerConfig::ApiUrl(const std::string& endpoint) {
   std::string format = SERVER_API_URL_FORMAT;
   format.replace(format.find("{0}"), 3, endpoint);

@@ -18,6 +18,8 @@ struct CrossPromoConst {
   struct ServerConfig {
     // The server's address, e.g. "http://127.0.0.1:8080" (per running engine).
     static std::string& SERVER_DOMAIN();
+    // Takes "cross_server_domain" again (the remote values may have arrived since).
+    static void ReloadFromRemote();
     static constexpr const char* SERVER_API_URL_FORMAT = "/v2/{0}";
     static constexpr const char* API_GET_CROSS_VERSION = "version";
     static constexpr const char* API_GET_CROSS_INFO = "crossApps";

@@ -11,7 +11,13 @@
 #include "services/cross_promo/kx_cross_promo.h"
 
 void CrossPromoManager::Initialize() {
-  if (IsInitialized) return;
+  if (IsInitialized) {
+    // The start-up raises its fetch-done event before the fetched values are active and
+    // again after: the domain is settled again each time, so the fetched one is used.
+    CrossPromoConst::ServerConfig::ReloadFromRemote();
+    ResolveDomain();
+    return;
+  }
   IsInitialized = true;
   ResolveDomain();
   Load();

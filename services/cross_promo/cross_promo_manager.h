@@ -19,7 +19,8 @@ class CrossPromoManager : public PersistentLazySingleton<CrossPromoManager> {
   bool IsInitialized = false;
   CrossPromoSaveData SavePromoData;
 
-  // Runs once; later calls do nothing.
+  // The first call settles the domain and loads the record; later calls (one per
+  // fetch-done event) only settle the domain again, from the values now active.
   void Initialize();
   // Nothing unless KXCrossPromo::IsOpenPackageDefault(); launches appId when installed,
   // else opens "market://details?id=" + appId.

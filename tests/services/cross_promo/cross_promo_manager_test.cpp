@@ -75,10 +75,17 @@ TEST_F(CrossPromoTest, RemoteDomainIsStoredAndSurvivesALaterEmptyValue) {
   EXPECT_EQ(CrossPromoConst::ServerConfig::SERVER_DOMAIN(), "http://127.0.0.1:9");
 }
 
-TEST_F(CrossPromoTest, InitialiseRunsOnce) {
-  KXCrossPromo::Initialize(false);
-  KXCrossPromo::Initialize(false);
-  EXPECT_EQ(log->Count("CROSS DOMAIN FIREBASE CONFIG: "), 1);
+TEST_F(CrossPromoTest, LaterInitialiseTakesTheDomainFetchedSinceAndKeepsTheRecord) {
+  engine::PlayerPrefs::DeleteKey(CrossPromoManager::PLAYER_PREF_SAVE_DOMAIN);
+  KXCrossPromo::Initialize(false);  // the first fetch-done event: nothing active yet
+  EXPECT_EQ(CrossPromoConst::ServerConfig::SERVER_DOMAIN(), "");
+  CrossPromoManager::Instance()->SavePromoData.DictionaryAllCrossPromo["kept"];
+  sdk::RemoteConfigClient::DefaultInstance().SetDefaultsAsync({{"kx_cross_promo_domain", server.Url("")}});
+  Step(2);
+  KXCrossPromo::Initialize(false);  // the second one, values active
+  EXPECT_EQ(CrossPromoConst::ServerConfig::SERVER_DOMAIN(), server.Url(""));
+  EXPECT_EQ(CrossPromoManager::Instance()->SavePromoData.DictionaryAllCrossPromo.count("kept"), 1u)
+      << "the record is loaded once only";
 }
 
 // A cell with a button, clicked as a player would.
