@@ -13,6 +13,7 @@
 #include "services/analytics/analytics_automation.h"
 #include "services/bootstrap/services_automation.h"
 #include "shell/shell_automation.h"
+#include "services/cross_promo/cross_promo_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 #include "platform/gui/gui_automation.h"
@@ -45,6 +46,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterAudioAutomation();
   RegisterPopupAutomation();
   RegisterShellAutomation();
+  RegisterCrossPromoAutomation();
   engine::RegisterGuiAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {

@@ -20,6 +20,8 @@ const bool kQuietLibraries = [] {
   return true;
 }();
 
+constexpr size_t kScalerSlack = 256;
+
 std::string AvError(int code) {
   char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
   av_strerror(code, buf, sizeof buf);
@@ -191,10 +193,14 @@ bool VideoDecoder::Next(VideoFrame& out, bool convert) {
       av_frame_unref(s.frame);
       return false;
     }
-    out.pixels.resize(static_cast<size_t>(out.width) * out.height * 4);
+    // The scaler's vector code may write a little past the last row: room for it, then
+    // the vector is trimmed to the picture (its storage stays).
+    const size_t size = static_cast<size_t>(out.width) * out.height * 4;
+    out.pixels.resize(size + kScalerSlack);
     uint8_t* dst[4] = {out.pixels.data(), nullptr, nullptr, nullptr};
     int dstStride[4] = {out.width * 4, 0, 0, 0};
     sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, out.height, dst, dstStride);
+    out.pixels.resize(size);
   } else {
     out.pixels.clear();
   }
