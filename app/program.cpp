@@ -12,6 +12,7 @@
 #include "ui/audio/audio_automation.h"
 #include "services/analytics/analytics_automation.h"
 #include "services/bootstrap/services_automation.h"
+#include "shell/shell_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 #include "platform/gui/gui_automation.h"
@@ -42,6 +43,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterAnalyticsAutomation();
   RegisterAdsAutomation();
   RegisterAudioAutomation();
+  RegisterShellAutomation();
   engine::RegisterGuiAutomation();
   // The audio player lives for the whole run, whatever scene comes first.
   content::BuildAudioController();
