@@ -1,10 +1,19 @@
 #include "ui/game_sounds.h"
 
-#include "game/battle/battle_audio.h"
+#include "ui/audio/audio_controller.h"
 
-void GameSounds::PlayOneShot(const std::string& audioName, float volume) { BattleAudio::PlayOneShot(audioName, volume); }
+void GameSounds::PlayOneShot(const std::string& audioName, float volume) {
+  if (AudioController* audio = AudioController::Instance) audio->PlayOneShot(audioName, volume);
+}
 
-// Music and repeating effects wait for an audio player that offers them.
-void GameSounds::PlayLoop(const std::string&) {}
-void GameSounds::PlayLoopSoundEffect(const std::string&, float) {}
-void GameSounds::StopLoopSoundEffect(const std::string&) {}
+void GameSounds::PlayLoop(const std::string& audioName) {
+  if (AudioController* audio = AudioController::Instance) audio->PlayLoop(audioName);
+}
+
+void GameSounds::PlayLoopSoundEffect(const std::string& audioName, float volume) {
+  if (AudioController* audio = AudioController::Instance) audio->PlayLoopSoundEffect(audioName, volume);
+}
+
+void GameSounds::StopLoopSoundEffect(const std::string& audioName) {
+  if (AudioController* audio = AudioController::Instance) audio->StopLoopSoundEffect(audioName);
+}

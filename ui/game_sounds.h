@@ -1,6 +1,6 @@
 // GameSounds: the one place through which the HUD and the popups ask for sounds — the
 // background music, one-shot effects and repeating effects by resource path. It hands
-// them to the game's audio player when there is one and skips them otherwise.
+// them to the audio controller when there is one and skips them otherwise.
 #pragma once
 
 #include <string>
