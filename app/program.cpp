@@ -13,6 +13,8 @@
 #include "services/analytics/analytics_automation.h"
 #include "services/bootstrap/services_automation.h"
 #include "shell/shell_automation.h"
+#include "ui/hud/hud_automation.h"
+#include "ui/popups/result_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 #include "platform/gui/gui_automation.h"
@@ -44,6 +46,8 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterAdsAutomation();
   RegisterAudioAutomation();
   RegisterShellAutomation();
+  RegisterHudAutomation();
+  RegisterResultAutomation();
   engine::RegisterGuiAutomation();
   // The audio player lives for the whole run, whatever scene comes first.
   content::BuildAudioController();
