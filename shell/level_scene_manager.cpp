@@ -71,7 +71,8 @@ void LevelSceneManager::Start() {
 
 void LevelSceneManager::OnDestroy() {
   BaseController::OnDestroy();
-  if (_sceneLoadedHandler) engine::SceneManager::RemoveSceneLoaded(_sceneLoadedHandler);
+  // The engine going down takes its listeners with it.
+  if (_sceneLoadedHandler && engine::Engine::Exists()) engine::SceneManager::RemoveSceneLoaded(_sceneLoadedHandler);
   _sceneLoadedHandler = 0;
 }
 
@@ -118,23 +119,24 @@ void LevelSceneManager::LoadNextLevel() {
              std::to_string(engine::SceneManager::sceneCount()));
 }
 
-bool LevelSceneManager::CheckFreeUnit() {
+LevelSceneManager::FreeUnit LevelSceneManager::FreeUnitDue() const {
   const auto& save = DataManager::Instance().SaveGameData;
-  if (isFinished || _currentLevel == 0 || save.lastFreeUnitLevel == _currentLevel) return false;
+  if (isFinished || _currentLevel == 0 || save.lastFreeUnitLevel == _currentLevel) return FreeUnit::None;
   const GameConfig& config = GameConfig::Instance();
-  auto schedule = [] {
-    engine::Tweens::DelayedCall(kFreeUnitDelay, [] {
-      if (PopupController* popups = Popups()) ShellLinks::ShowFreeUnitPopup(*popups);
-    }, true);
-  };
   // A period of 0 (or less) never fires.
-  int byLevel = config.levelPassedForFreeUnit, byDefeat = config.defeatedTimesForFreeUnit;
-  if (byLevel > 0 && (_currentLevel + 1) % byLevel == 1) {
-    schedule();
-    return true;
-  }
-  if (byDefeat > 0 && save.defeatTimes != 0 && (save.defeatTimes + 1) % byDefeat == 1) schedule();
-  return false;
+  int byLevel = config.levelPassedForFreeUnit, byDefeats = config.defeatedTimesForFreeUnit;
+  if (byLevel > 0 && (_currentLevel + 1) % byLevel == 1) return FreeUnit::ByLevel;
+  if (byDefeats > 0 && save.defeatTimes != 0 && (save.defeatTimes + 1) % byDefeats == 1) return FreeUnit::ByDefeats;
+  return FreeUnit::None;
+}
+
+bool LevelSceneManager::CheckFreeUnit() {
+  FreeUnit due = FreeUnitDue();
+  if (due == FreeUnit::None) return false;
+  engine::Tweens::DelayedCall(kFreeUnitDelay, [] {
+    if (PopupController* popups = Popups()) ShellLinks::ShowFreeUnitPopup(*popups);
+  }, true);
+  return due == FreeUnit::ByLevel;
 }
 
 void LevelSceneManager::LoadBossLevel() {

@@ -45,6 +45,11 @@ class LevelSceneManager : public BaseController {
   void CheckInternet();
   void ShowRate();
 
+  // Whether this load brings the free-unit popup: by the level number (every
+  // levelPassedForFreeUnit levels) or after a run of defeatedTimesForFreeUnit defeats.
+  enum class FreeUnit { None, ByLevel, ByDefeats };
+  FreeUnit FreeUnitDue() const;
+
   // Seconds between two web probes of the connectivity watch.
   float timeCheck() const { return _timeCheck; }
 
@@ -55,8 +60,7 @@ class LevelSceneManager : public BaseController {
 
  private:
   void CalculateCurrentLevel();
-  // Free unit on this load: by level number or after a run of defeats. True when the
-  // popup was scheduled by level number.
+  // Schedules the free-unit popup when it is due; true when it was due by level number.
   bool CheckFreeUnit();
   void Load(const std::string& scene);
 

@@ -96,7 +96,7 @@ void MainController::Start() {
 
 void MainController::OnDestroy() {
   BaseController::OnDestroy();
-  if (KXMOD::initialized()) {
+  if (engine::Engine::Exists() && KXMOD::initialized()) {
     KXMOD* mod = KXMOD::Instance();
     mod->OnFirebaseInitializedEvent.Remove(_firebaseHandler);
     mod->OnRemoteFetchDoneEvent.Remove(_fetchDoneHandler);
