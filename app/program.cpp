@@ -14,6 +14,8 @@
 #include "services/bootstrap/services_automation.h"
 #include "shell/shell_automation.h"
 #include "services/cross_promo/cross_promo_automation.h"
+#include "ui/hud/hud_automation.h"
+#include "ui/popups/result_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 #include "platform/gui/gui_automation.h"
@@ -47,6 +49,8 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterPopupAutomation();
   RegisterShellAutomation();
   RegisterCrossPromoAutomation();
+  RegisterHudAutomation();
+  RegisterResultAutomation();
   engine::RegisterGuiAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/gui/rect_transform.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/graphic.h"
 #include "platform/gui/selectable.h"
@@ -73,6 +75,13 @@ glm::vec2 EdgePoint(const glm::vec2& c, const glm::vec2& half, float angle) {
   float tx = std::abs(d.x) > 1e-6f ? half.x / std::abs(d.x) : 1e30f;
   float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e30f;
   return c + d * std::min(tx, ty);
+}
+// The turn of an image about the screen axis (radians, counter-clockwise): its own
+// object's rotation about z. Rectangles are laid out unturned; only the picture turns.
+float TurnOf(const Image* image) {
+  float degrees = image->gameObject()->transform()->localEulerAngles().z;
+  if (std::abs(std::remainder(degrees, 360.0f)) < 0.01f) return 0.0f;
+  return degrees * kPi / 180.0f;
 }
 }  // namespace
 
@@ -153,7 +162,19 @@ void GlRenderBackend::DrawCanvases() {
       }
       const float fill = image->type == ImageType::Filled ? image->fillAmount() : 1.0f;
       if (fill <= 0.0f) continue;
-      if (fill >= 1.0f) {
+      const float turn = TurnOf(image);
+      if (fill >= 1.0f && turn != 0.0f) {
+        // Turned about the rectangle's pivot (a needle, a spinner).
+        glm::vec2 pivot = r.min() + (image->rectTransform() ? image->rectTransform()->pivot : glm::vec2(0.5f)) *
+                                        glm::vec2(r.width, r.height);
+        const float c = std::cos(turn), sn = std::sin(turn);
+        auto at = [&](glm::vec2 p) {
+          p -= pivot;
+          return glm::vec3(pivot.x + p.x * c - p.y * sn, pivot.y + p.x * sn + p.y * c, 0.0f);
+        };
+        _batch.Quad({at(min), {uv0.x, uv0.y}, color}, {at({max.x, min.y}), {uv1.x, uv0.y}, color},
+                    {at(max), {uv1.x, uv1.y}, color}, {at({min.x, max.y}), {uv0.x, uv1.y}, color});
+      } else if (fill >= 1.0f) {
         _batch.Rect(min, max, color, uv0, uv1);
       } else if (image->fillMethod == FillMethod::Horizontal) {
         _batch.Rect(min, {min.x + (max.x - min.x) * fill, max.y}, color, uv0, {uv0.x + (uv1.x - uv0.x) * fill, uv1.y});
