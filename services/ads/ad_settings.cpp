@@ -222,12 +222,44 @@ std::optional<AdvertiserSettings> ReadAdvertiser(const json& j, const std::strin
   return a;
 }
 
+void ReadKinds(Members& m, MediationKinds& k) {
+  m.Read("bannerMediation", k.bannerMediation);
+  m.Read("interstitialMediation", k.interstitialMediation);
+  m.Read("rewardedMediation", k.rewardedMediation);
+  m.Read("appOpenMediation", k.appOpenMediation);
+  m.Read("nativeMediation", k.nativeMediation);
+  m.Read("mrecMediation", k.mrecMediation);
+}
+
+void ReadIntervals(Members& m, AdIntervals& v) {
+  m.Read("IntervalAppOpenFromStart", v.IntervalAppOpenFromStart);
+  m.Read("IntervalBetweenAppOpen", v.IntervalBetweenAppOpen);
+  m.Read("IntervalBetweenAppOpenInterstitial", v.IntervalBetweenAppOpenInterstitial);
+  m.Read("IntervalBetweenAppOpenRewarded", v.IntervalBetweenAppOpenRewarded);
+  m.Read("IntervalInterstitialFromStart", v.IntervalInterstitialFromStart);
+  m.Read("IntervalBetweenInterstitial", v.IntervalBetweenInterstitial);
+  m.Read("IntervalBetweenInterstitialRewarded", v.IntervalBetweenInterstitialRewarded);
+  m.Read("IntervalBetweenInterstitialAppOpen", v.IntervalBetweenInterstitialAppOpen);
+  m.Read("IntervalReloadNativeAd", v.IntervalReloadNativeAd);
+}
+
 void LogSettingsProblems(const Findings& problems) {
   for (auto& p : problems)
     engine::Debug::LogWarning("Ad settings: " + p.text + (p.entrySkipped ? "; the entry is skipped" : "; the default stays"));
 }
 
 }  // namespace
+
+SupportedMediation MediationKinds::For(SupportedAdTypes format) const {
+  switch (format) {
+    case SupportedAdTypes::Banner: return bannerMediation;
+    case SupportedAdTypes::Interstitial: return interstitialMediation;
+    case SupportedAdTypes::Rewarded: return rewardedMediation;
+    case SupportedAdTypes::AppOpen: return appOpenMediation;
+    case SupportedAdTypes::Native: return nativeMediation;
+    default: return mrecMediation;
+  }
+}
 
 const AdTypeSettings& MediationSettings::For(SupportedAdTypes format) const {
   switch (format) {
@@ -277,22 +309,9 @@ std::optional<AdSettings> AdSettings::FromJson(const json& j, std::string* error
     m.Read("enableATT", s.enableATT);
     m.Read("useAdmobNativeAd", s.useAdmobNativeAd);
     m.Read("nativePopupText", s.nativePopupText);
-    m.Read("bannerMediation", s.bannerMediation);
-    m.Read("interstitialMediation", s.interstitialMediation);
-    m.Read("rewardedMediation", s.rewardedMediation);
-    m.Read("appOpenMediation", s.appOpenMediation);
-    m.Read("nativeMediation", s.nativeMediation);
-    m.Read("mrecMediation", s.mrecMediation);
+    ReadKinds(m, s);
     m.Read("externalFileUrl", s.externalFileUrl);
-    m.Read("IntervalAppOpenFromStart", s.IntervalAppOpenFromStart);
-    m.Read("IntervalBetweenAppOpen", s.IntervalBetweenAppOpen);
-    m.Read("IntervalBetweenAppOpenInterstitial", s.IntervalBetweenAppOpenInterstitial);
-    m.Read("IntervalBetweenAppOpenRewarded", s.IntervalBetweenAppOpenRewarded);
-    m.Read("IntervalInterstitialFromStart", s.IntervalInterstitialFromStart);
-    m.Read("IntervalBetweenInterstitial", s.IntervalBetweenInterstitial);
-    m.Read("IntervalBetweenInterstitialRewarded", s.IntervalBetweenInterstitialRewarded);
-    m.Read("IntervalBetweenInterstitialAppOpen", s.IntervalBetweenInterstitialAppOpen);
-    m.Read("IntervalReloadNativeAd", s.IntervalReloadNativeAd);
+    ReadIntervals(m, s);
     m.Read("MaxRetryLoadAd", s.MaxRetryLoadAd);
     m.Read("WaitWaterfallLoadAd", s.WaitWaterfallLoadAd);
     m.Read("WaitAdditionRetryLoadAd", s.WaitAdditionRetryLoadAd);
@@ -332,12 +351,7 @@ std::optional<AdOrder> AdOrder::Parse(const std::string& text, std::string* erro
     if (!j.is_object()) throw MemberError("the ordering must be an object");
     Members m(j, "", kinds);
     AdOrder o;
-    m.Read("bannerMediation", o.bannerMediation);
-    m.Read("interstitialMediation", o.interstitialMediation);
-    m.Read("rewardedMediation", o.rewardedMediation);
-    m.Read("appOpenMediation", o.appOpenMediation);
-    m.Read("nativeMediation", o.nativeMediation);
-    m.Read("mrecMediation", o.mrecMediation);
+    ReadKinds(m, o);
     for (auto& k : kinds) problems.push_back(k.text + ", so it keeps OrderMediation");
     if (const json* list = m.List("advertisers")) {
       // One network's entry stands or falls alone: a malformed one is skipped (with the

@@ -72,7 +72,7 @@ TEST_F(NativeAdsTest, WorkingNetworkOffersNoNativeAdsAndGetNativeDataClearsTheCu
   ads->currentNativeAdvertiser = ads->GetNativeAdvertisers()[0]->advertiserScript;
   EXPECT_EQ(ads->GetNativeData("popup"), nullptr);
   EXPECT_EQ(ads->currentNativeAdvertiser, nullptr);
-  EXPECT_EQ(ads->positionShowNativeAd, "popup");
+  EXPECT_EQ(ads->native.positionShow, "popup");
   EXPECT_EQ(ads->GetCurrentNativeData(), nullptr);
   ads->NativeAdRegisterSceneNode(NativeAdComponentType::Icon, nullptr);
   EXPECT_TRUE(log->Has("[Error] Current Native Advertiser NULL"));
