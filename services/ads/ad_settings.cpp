@@ -138,6 +138,19 @@ class Members {
 
 std::string Indexed(const std::string& list, size_t i) { return fmt::format("{}[{}]", list, i); }
 
+// Reads each entry of a list member; an entry that names no network or platform of ours
+// is left out (its finding says so).
+template <class Entry>
+void ReadEntries(Members& m, const char* name,
+                 std::optional<Entry> (*read)(const json&, const std::string&, Findings&), std::vector<Entry>& out) {
+  const json* list = m.List(name);
+  if (!list) return;
+  for (size_t i = 0; i < list->size(); ++i) {
+    if (auto e = read((*list)[i], Indexed(m.PathOf(name), i), m.problems())) out.push_back(std::move(*e));
+    else m.problems().back().entrySkipped = true;
+  }
+}
+
 void ReadId(Members& parent, const char* name, AdvertiserId& id) {
   const json* j = parent.Object(name);
   if (!j) return;
@@ -149,26 +162,35 @@ void ReadId(Members& parent, const char* name, AdvertiserId& id) {
   m.Read("notRequired", id.notRequired);
 }
 
+// The members of a platform entry and of a format's ordering, by name.
+const std::pair<const char*, AdvertiserId PlatformSettings::*> kPlatformIds[] = {
+    {"appId", &PlatformSettings::appId}, {"idBanner", &PlatformSettings::idBanner},
+    {"idInterstitial", &PlatformSettings::idInterstitial}, {"idRewarded", &PlatformSettings::idRewarded},
+    {"idAppOpen", &PlatformSettings::idAppOpen}, {"idNative", &PlatformSettings::idNative},
+    {"idMrec", &PlatformSettings::idMrec}};
+const std::pair<const char*, bool PlatformSettings::*> kPlatformFlags[] = {
+    {"enabled", &PlatformSettings::enabled}, {"hasBanner", &PlatformSettings::hasBanner},
+    {"hasInterstitial", &PlatformSettings::hasInterstitial}, {"hasRewarded", &PlatformSettings::hasRewarded},
+    {"hasAppOpen", &PlatformSettings::hasAppOpen}, {"hasNative", &PlatformSettings::hasNative},
+    {"hasMrec", &PlatformSettings::hasMrec}, {"directedForChildren", &PlatformSettings::directedForChildren}};
+const std::pair<const char*, int AdTypeSettings::*> kAdTypeNumbers[] = {
+    {"orderAndroid", &AdTypeSettings::orderAndroid}, {"orderiOS", &AdTypeSettings::orderiOS},
+    {"orderWindows", &AdTypeSettings::orderWindows}, {"weightAndroid", &AdTypeSettings::weightAndroid},
+    {"weightiOS", &AdTypeSettings::weightiOS}, {"weightWindows", &AdTypeSettings::weightWindows},
+    {"percentAndroid", &AdTypeSettings::percentAndroid}, {"percentiOS", &AdTypeSettings::percentiOS},
+    {"percentWindows", &AdTypeSettings::percentWindows}};
+const std::pair<const char*, AdTypeSettings MediationSettings::*> kFormatSettings[] = {
+    {"bannerSettings", &MediationSettings::bannerSettings}, {"interstitialSettings", &MediationSettings::interstitialSettings},
+    {"rewardedSettings", &MediationSettings::rewardedSettings}, {"appOpenSettings", &MediationSettings::appOpenSettings},
+    {"nativeSettings", &MediationSettings::nativeSettings}, {"mrecSettings", &MediationSettings::mrecSettings}};
+
 // nullopt when the entry names no platform of ours.
 std::optional<PlatformSettings> ReadPlatform(const json& j, const std::string& path, Findings& problems) {
   Members m(j, path, problems);
   PlatformSettings p;
   if (!m.Read("platform", p.platform)) return std::nullopt;
-  m.Read("enabled", p.enabled);
-  ReadId(m, "appId", p.appId);
-  ReadId(m, "idBanner", p.idBanner);
-  ReadId(m, "idInterstitial", p.idInterstitial);
-  ReadId(m, "idRewarded", p.idRewarded);
-  ReadId(m, "idAppOpen", p.idAppOpen);
-  ReadId(m, "idNative", p.idNative);
-  ReadId(m, "idMrec", p.idMrec);
-  m.Read("hasBanner", p.hasBanner);
-  m.Read("hasInterstitial", p.hasInterstitial);
-  m.Read("hasRewarded", p.hasRewarded);
-  m.Read("hasAppOpen", p.hasAppOpen);
-  m.Read("hasNative", p.hasNative);
-  m.Read("hasMrec", p.hasMrec);
-  m.Read("directedForChildren", p.directedForChildren);
+  for (auto& [name, field] : kPlatformFlags) m.Read(name, p.*field);
+  for (auto& [name, field] : kPlatformIds) ReadId(m, name, p.*field);
   return p;
 }
 
@@ -177,15 +199,7 @@ void ReadAdType(Members& parent, const char* name, AdTypeSettings& s) {
   if (!j) return;
   Members m(*j, parent.PathOf(name), parent.problems());
   m.Read("adType", s.adType);
-  m.Read("orderAndroid", s.orderAndroid);
-  m.Read("orderiOS", s.orderiOS);
-  m.Read("orderWindows", s.orderWindows);
-  m.Read("weightAndroid", s.weightAndroid);
-  m.Read("weightiOS", s.weightiOS);
-  m.Read("weightWindows", s.weightWindows);
-  m.Read("percentAndroid", s.percentAndroid);
-  m.Read("percentiOS", s.percentiOS);
-  m.Read("percentWindows", s.percentWindows);
+  for (auto& [member, field] : kAdTypeNumbers) m.Read(member, s.*field);
 }
 
 // nullopt when the entry names no network of ours.
@@ -195,12 +209,7 @@ std::optional<MediationSettings> ReadMediation(const json& j, const std::string&
   MediationSettings s;
   if (!m.Read("advertiser", s.advertiser)) return std::nullopt;
   m.Read("advertiserName", s.advertiserName);
-  ReadAdType(m, "bannerSettings", s.bannerSettings);
-  ReadAdType(m, "interstitialSettings", s.interstitialSettings);
-  ReadAdType(m, "rewardedSettings", s.rewardedSettings);
-  ReadAdType(m, "appOpenSettings", s.appOpenSettings);
-  ReadAdType(m, "nativeSettings", s.nativeSettings);
-  ReadAdType(m, "mrecSettings", s.mrecSettings);
+  for (auto& [name, field] : kFormatSettings) ReadAdType(m, name, s.*field);
   return s;
 }
 
@@ -212,13 +221,7 @@ std::optional<AdvertiserSettings> ReadAdvertiser(const json& j, const std::strin
   m.Read("useSDK", a.useSDK);
   m.Read("preprocessorDirective", a.preprocessorDirective);
   m.Read("sdkLink", a.sdkLink);
-  if (const json* list = m.List("platformSettings")) {
-    for (size_t i = 0; i < list->size(); ++i) {
-      std::string at = Indexed(m.PathOf("platformSettings"), i);
-      if (auto p = ReadPlatform((*list)[i], at, problems)) a.platformSettings.push_back(std::move(*p));
-      else problems.back().entrySkipped = true;
-    }
-  }
+  ReadEntries(m, "platformSettings", ReadPlatform, a.platformSettings);
   return a;
 }
 
@@ -290,20 +293,8 @@ std::optional<AdSettings> AdSettings::FromJson(const json& j, std::string* error
     if (!j.is_object()) throw MemberError("the settings must be an object");
     Members m(j, "", problems);
     AdSettings s;
-    if (const json* list = m.List("mediationSettings")) {
-      for (size_t i = 0; i < list->size(); ++i) {
-        std::string at = Indexed("mediationSettings", i);
-        if (auto e = ReadMediation((*list)[i], at, problems)) s.mediationSettings.push_back(std::move(*e));
-        else problems.back().entrySkipped = true;
-      }
-    }
-    if (const json* list = m.List("advertiserSettings")) {
-      for (size_t i = 0; i < list->size(); ++i) {
-        std::string at = Indexed("advertiserSettings", i);
-        if (auto e = ReadAdvertiser((*list)[i], at, problems)) s.advertiserSettings.push_back(std::move(*e));
-        else problems.back().entrySkipped = true;
-      }
-    }
+    ReadEntries(m, "mediationSettings", ReadMediation, s.mediationSettings);
+    ReadEntries(m, "advertiserSettings", ReadAdvertiser, s.advertiserSettings);
     m.Read("debugMode", s.debugMode);
     m.Read("debugLog", s.debugLog);
     m.Read("enableATT", s.enableATT);

@@ -220,6 +220,10 @@ class Advertisements : public engine::Behaviour {
   void ApplyPacingOverrides();
   void TakeKinds(const KXMobileAds::MediationKinds& kinds);
 
+  // One interval rule: now past fromStart and, once a full-screen ad was asked for, the
+  // time since the last app open, interstitial and rewarded video at least its interval.
+  bool IntervalsAllow(float fromStart, float afterAppOpen, float afterInterstitial, float afterRewarded) const;
+
   // Selection by the format's kind.
   ICustomAds* Select(SupportedAdTypes format);
   FormatState& FormatOf(SupportedAdTypes format);
@@ -236,6 +240,12 @@ class Advertisements : public engine::Behaviour {
   void StartShow(SupportedAdTypes format, ICustomAds* ads, const std::string& position,
                  std::function<void(ICustomAds&)> show);
   engine::Coroutine DelayShow(SupportedAdTypes format, ICustomAds* ads, std::function<void(ICustomAds&)> show);
+  // The plain and the named request kinds of a format (the callbacks differ only in what
+  // they are told).
+  template <class Callback>
+  void RequestInterstitial(const std::string& position, Callback closed, bool levelGate);
+  template <class Callback>
+  void RequestRewarded(const std::string& position, Callback complete);
   // The preferred network's adapter when it has an ad of the format ready.
   ICustomAds* Preferred(SupportedAdTypes format, SupportedAdvertisers advertiser);
   engine::Coroutine LoadingOverlayWait();

@@ -18,22 +18,24 @@ constexpr float kLoadingAppOpenStep = 0.1f;
 
 // ---------------------------------------------------------------- pacing rules
 
-bool Advertisements::CanShowInterstitial() const {
+bool Advertisements::IntervalsAllow(float fromStart, float afterAppOpen, float afterInterstitial,
+                                    float afterRewarded) const {
   float now = Now();
-  if (!(appOpen.timeShow > 0 || interstitial.timeShow > 0 || rewarded.timeShow > 0))
-    return now > intervalInterstitialFromStart;
-  return now > intervalInterstitialFromStart && now - appOpen.timeShow >= intervalBetweenInterstitialAppOpen &&
-         now - interstitial.timeShow >= intervalBetweenInterstitial &&
-         now - rewarded.timeShow >= intervalBetweenInterstitialRewarded;
+  if (!(now > fromStart)) return false;
+  // Before any full-screen ad was asked for, the time since start alone decides.
+  if (!(appOpen.timeShow > 0 || interstitial.timeShow > 0 || rewarded.timeShow > 0)) return true;
+  return now - appOpen.timeShow >= afterAppOpen && now - interstitial.timeShow >= afterInterstitial &&
+         now - rewarded.timeShow >= afterRewarded;
+}
+
+bool Advertisements::CanShowInterstitial() const {
+  return IntervalsAllow(intervalInterstitialFromStart, intervalBetweenInterstitialAppOpen, intervalBetweenInterstitial,
+                        intervalBetweenInterstitialRewarded);
 }
 
 bool Advertisements::CanShowOpenAd() const {
-  float now = Now();
-  if (!(appOpen.timeShow > 0 || interstitial.timeShow > 0 || rewarded.timeShow > 0))
-    return now > intervalAppOpenFromStart;
-  return now > intervalAppOpenFromStart && now - appOpen.timeShow >= intervalBetweenAppOpen &&
-         now - interstitial.timeShow >= intervalBetweenAppOpenInterstitial &&
-         now - rewarded.timeShow >= intervalBetweenAppOpenRewarded;
+  return IntervalsAllow(intervalAppOpenFromStart, intervalBetweenAppOpen, intervalBetweenAppOpenInterstitial,
+                        intervalBetweenAppOpenRewarded);
 }
 
 bool Advertisements::IsCollapsibleBannerLevel(int levelNumber, int interval, int levelStart) {
@@ -69,36 +71,50 @@ ICustomAds* Advertisements::Preferred(SupportedAdTypes format, SupportedAdvertis
   return ready ? preferred->advertiserScript : nullptr;
 }
 
-void Advertisements::ShowInterstitial(const std::string& position, std::function<void()> InterstitialClosed) {
-  bool levelReached = AdsHost::CurrentLevel() >= AdsHost::GetIntCustomConfig("level_start_show_inter") - 1;
+// What a caller hears when no ad is shown: the interstitial's closed callback at once
+// ("Unknown" for the named kind), a rewarded request's completion as earned.
+namespace {
+void CallAtOnce(const std::function<void()>& closed) { if (closed) closed(); }
+void CallAtOnce(const std::function<void(std::string)>& closed) { if (closed) closed("Unknown"); }
+void CallAtOnce(const std::function<void(bool)>& complete) { if (complete) complete(true); }
+void CallAtOnce(const std::function<void(bool, std::string)>& complete) { if (complete) complete(true, "Unknown"); }
+}  // namespace
+
+template <class Callback>
+void Advertisements::RequestInterstitial(const std::string& position, Callback closed, bool levelGate) {
+  bool levelReached =
+      !levelGate || AdsHost::CurrentLevel() >= AdsHost::GetIntCustomConfig("level_start_show_inter") - 1;
   auto* ads = !debugMode && levelReached && CanShowInterstitial() ? Select(SupportedAdTypes::Interstitial) : nullptr;
-  if (!ads) {
-    if (InterstitialClosed) InterstitialClosed();
-    return;
-  }
+  if (!ads) return CallAtOnce(closed);
   DebugLog("Interstitial loaded from " + NameOf(ads));
   StartShow(SupportedAdTypes::Interstitial, ads, position,
-            [cb = std::move(InterstitialClosed)](ICustomAds& a) mutable { a.ShowInterstitial(std::move(cb)); });
+            [cb = std::move(closed)](ICustomAds& a) mutable { a.ShowInterstitial(std::move(cb)); });
 }
 
+template <class Callback>
+void Advertisements::RequestRewarded(const std::string& position, Callback complete) {
+  if (debugMode || rewarded.advertisers.empty()) return CallAtOnce(complete);
+  // Nothing ready: no callback; callers ask IsRewardVideoAvailable first.
+  auto* ads = Select(SupportedAdTypes::Rewarded);
+  if (!ads) return;
+  DebugLog("Rewarded video loaded from " + NameOf(ads));
+  StartShow(SupportedAdTypes::Rewarded, ads, position,
+            [cb = std::move(complete)](ICustomAds& a) mutable { a.ShowRewardVideo(std::move(cb)); });
+}
+
+void Advertisements::ShowInterstitial(const std::string& position, std::function<void()> InterstitialClosed) {
+  RequestInterstitial(position, std::move(InterstitialClosed), /*levelGate=*/true);
+}
+
+// This kind has no level gate.
 void Advertisements::ShowInterstitial(const std::string& position,
                                       std::function<void(std::string)> InterstitialClosed) {
-  auto* ads = !debugMode && CanShowInterstitial() ? Select(SupportedAdTypes::Interstitial) : nullptr;
-  if (!ads) {
-    if (InterstitialClosed) InterstitialClosed("Unknown");
-    return;
-  }
-  DebugLog("Interstitial loaded from " + NameOf(ads));
-  StartShow(SupportedAdTypes::Interstitial, ads, position,
-            [cb = std::move(InterstitialClosed)](ICustomAds& a) mutable { a.ShowInterstitial(std::move(cb)); });
+  RequestInterstitial(position, std::move(InterstitialClosed), /*levelGate=*/false);
 }
 
 void Advertisements::ShowInterstitial(SupportedAdvertisers advertiser, const std::string& position,
                                       std::function<void()> InterstitialClosed) {
-  if (debugMode || !CanShowInterstitial()) {
-    if (InterstitialClosed) InterstitialClosed();
-    return;
-  }
+  if (debugMode || !CanShowInterstitial()) return CallAtOnce(InterstitialClosed);
   auto* ads = Preferred(SupportedAdTypes::Interstitial, advertiser);
   if (!ads) return ShowInterstitial(position, std::move(InterstitialClosed));
   StartShow(SupportedAdTypes::Interstitial, ads, position,
@@ -108,37 +124,17 @@ void Advertisements::ShowInterstitial(SupportedAdvertisers advertiser, const std
 // ---------------------------------------------------------------- rewarded
 
 void Advertisements::ShowRewardedVideo(const std::string& position, std::function<void(bool)> CompleteMethod) {
-  if (debugMode || rewarded.advertisers.empty()) {
-    if (CompleteMethod) CompleteMethod(true);
-    return;
-  }
-  // Nothing ready: no callback; callers ask IsRewardVideoAvailable first.
-  auto* ads = Select(SupportedAdTypes::Rewarded);
-  if (!ads) return;
-  DebugLog("Rewarded video loaded from " + NameOf(ads));
-  StartShow(SupportedAdTypes::Rewarded, ads, position,
-            [cb = std::move(CompleteMethod)](ICustomAds& a) mutable { a.ShowRewardVideo(std::move(cb)); });
+  RequestRewarded(position, std::move(CompleteMethod));
 }
 
 void Advertisements::ShowRewardedVideo(const std::string& position,
                                        std::function<void(bool, std::string)> CompleteMethod) {
-  if (debugMode || rewarded.advertisers.empty()) {
-    if (CompleteMethod) CompleteMethod(true, "Unknown");
-    return;
-  }
-  auto* ads = Select(SupportedAdTypes::Rewarded);
-  if (!ads) return;
-  DebugLog("Rewarded video loaded from " + NameOf(ads));
-  StartShow(SupportedAdTypes::Rewarded, ads, position,
-            [cb = std::move(CompleteMethod)](ICustomAds& a) mutable { a.ShowRewardVideo(std::move(cb)); });
+  RequestRewarded(position, std::move(CompleteMethod));
 }
 
 void Advertisements::ShowRewardedVideo(SupportedAdvertisers advertiser, const std::string& position,
                                        std::function<void(bool)> CompleteMethod) {
-  if (debugMode) {
-    if (CompleteMethod) CompleteMethod(true);
-    return;
-  }
+  if (debugMode) return CallAtOnce(CompleteMethod);
   auto* ads = Preferred(SupportedAdTypes::Rewarded, advertiser);
   if (!ads) return ShowRewardedVideo(position, std::move(CompleteMethod));
   StartShow(SupportedAdTypes::Rewarded, ads, position,
