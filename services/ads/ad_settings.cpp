@@ -139,6 +139,19 @@ class Members {
 
 std::string Indexed(const std::string& list, size_t i) { return fmt::format("{}[{}]", list, i); }
 
+// Reads each entry of a list member; an entry that names no network or platform of ours
+// is left out (its finding says so).
+template <class Entry>
+void ReadEntries(Members& m, const char* name,
+                 std::optional<Entry> (*read)(const json&, const std::string&, Findings&), std::vector<Entry>& out) {
+  const json* list = m.List(name);
+  if (!list) return;
+  for (size_t i = 0; i < list->size(); ++i) {
+    if (auto e = read((*list)[i], Indexed(m.PathOf(name), i), m.problems())) out.push_back(std::move(*e));
+    else m.problems().back().entrySkipped = true;
+  }
+}
+
 void ReadId(Members& parent, const char* name, AdvertiserId& id) {
   const json* j = parent.Object(name);
   if (!j) return;
@@ -150,26 +163,35 @@ void ReadId(Members& parent, const char* name, AdvertiserId& id) {
   m.Read("notRequired", id.notRequired);
 }
 
+// The members of a platform entry and of a format's ordering, by name.
+const std::pair<const char*, AdvertiserId PlatformSettings::*> kPlatformIds[] = {
+    {"appId", &PlatformSettings::appId}, {"idBanner", &PlatformSettings::idBanner},
+    {"idInterstitial", &PlatformSettings::idInterstitial}, {"idRewarded", &PlatformSettings::idRewarded},
+    {"idAppOpen", &PlatformSettings::idAppOpen}, {"idNative", &PlatformSettings::idNative},
+    {"idMrec", &PlatformSettings::idMrec}};
+const std::pair<const char*, bool PlatformSettings::*> kPlatformFlags[] = {
+    {"enabled", &PlatformSettings::enabled}, {"hasBanner", &PlatformSettings::hasBanner},
+    {"hasInterstitial", &PlatformSettings::hasInterstitial}, {"hasRewarded", &PlatformSettings::hasRewarded},
+    {"hasAppOpen", &PlatformSettings::hasAppOpen}, {"hasNative", &PlatformSettings::hasNative},
+    {"hasMrec", &PlatformSettings::hasMrec}, {"directedForChildren", &PlatformSettings::directedForChildren}};
+const std::pair<const char*, int AdTypeSettings::*> kAdTypeNumbers[] = {
+    {"orderAndroid", &AdTypeSettings::orderAndroid}, {"orderiOS", &AdTypeSettings::orderiOS},
+    {"orderWindows", &AdTypeSettings::orderWindows}, {"weightAndroid", &AdTypeSettings::weightAndroid},
+    {"weightiOS", &AdTypeSettings::weightiOS}, {"weightWindows", &AdTypeSettings::weightWindows},
+    {"percentAndroid", &AdTypeSettings::percentAndroid}, {"percentiOS", &AdTypeSettings::percentiOS},
+    {"percentWindows", &AdTypeSettings::percentWindows}};
+const std::pair<const char*, AdTypeSettings MediationSettings::*> kFormatSettings[] = {
+    {"bannerSettings", &MediationSettings::bannerSettings}, {"interstitialSettings", &MediationSettings::interstitialSettings},
+    {"rewardedSettings", &MediationSettings::rewardedSettings}, {"appOpenSettings", &MediationSettings::appOpenSettings},
+    {"nativeSettings", &MediationSettings::nativeSettings}, {"mrecSettings", &MediationSettings::mrecSettings}};
+
 // nullopt when the entry names no platform of ours.
 std::optional<PlatformSettings> ReadPlatform(const json& j, const std::string& path, Findings& problems) {
   Members m(j, path, problems);
   PlatformSettings p;
   if (!m.Read("platform", p.platform)) return std::nullopt;
-  m.Read("enabled", p.enabled);
-  ReadId(m, "appId", p.appId);
-  ReadId(m, "idBanner", p.idBanner);
-  ReadId(m, "idInterstitial", p.idInterstitial);
-  ReadId(m, "idRewarded", p.idRewarded);
-  ReadId(m, "idAppOpen", p.idAppOpen);
-  ReadId(m, "idNative", p.idNative);
-  ReadId(m, "idMrec", p.idMrec);
-  m.Read("hasBanner", p.hasBanner);
-  m.Read("hasInterstitial", p.hasInterstitial);
-  m.Read("hasRewarded", p.hasRewarded);
-  m.Read("hasAppOpen", p.hasAppOpen);
-  m.Read("hasNative", p.hasNative);
-  m.Read("hasMrec", p.hasMrec);
-  m.Read("directedForChildren", p.directedForChildren);
+  for (auto& [name, field] : kPlatformFlags) m.Read(name, p.*field);
+  for (auto& [name, field] : kPlatformIds) ReadId(m, name, p.*field);
   return p;
 }
 
@@ -178,15 +200,7 @@ void ReadAdType(Members& parent, const char* name, AdTypeSettings& s) {
   if (!j) return;
   Members m(*j, parent.PathOf(name), parent.problems());
   m.Read("adType", s.adType);
-  m.Read("orderAndroid", s.orderAndroid);
-  m.Read("orderiOS", s.orderiOS);
-  m.Read("orderWindows", s.orderWindows);
-  m.Read("weightAndroid", s.weightAndroid);
-  m.Read("weightiOS", s.weightiOS);
-  m.Read("weightWindows", s.weightWindows);
-  m.Read("percentAndroid", s.percentAndroid);
-  m.Read("percentiOS", s.percentiOS);
-  m.Read("percentWindows", s.percentWindows);
+  for (auto& [member, field] : kAdTypeNumbers) m.Read(member, s.*field);
 }
 
 // nullopt when the entry names no network of ours.
@@ -196,12 +210,7 @@ std::optional<MediationSettings> ReadMediation(const json& j, const std::string&
   MediationSettings s;
   if (!m.Read("advertiser", s.advertiser)) return std::nullopt;
   m.Read("advertiserName", s.advertiserName);
-  ReadAdType(m, "bannerSettings", s.bannerSettings);
-  ReadAdType(m, "interstitialSettings", s.interstitialSettings);
-  ReadAdType(m, "rewardedSettings", s.rewardedSettings);
-  ReadAdType(m, "appOpenSettings", s.appOpenSettings);
-  ReadAdType(m, "nativeSettings", s.nativeSettings);
-  ReadAdType(m, "mrecSettings", s.mrecSettings);
+  for (auto& [name, field] : kFormatSettings) ReadAdType(m, name, s.*field);
   return s;
 }
 
@@ -213,14 +222,29 @@ std::optional<AdvertiserSettings> ReadAdvertiser(const json& j, const std::strin
   m.Read("useSDK", a.useSDK);
   m.Read("preprocessorDirective", a.preprocessorDirective);
   m.Read("sdkLink", a.sdkLink);
-  if (const json* list = m.List("platformSettings")) {
-    for (size_t i = 0; i < list->size(); ++i) {
-      std::string at = Indexed(m.PathOf("platformSettings"), i);
-      if (auto p = ReadPlatform((*list)[i], at, problems)) a.platformSettings.push_back(std::move(*p));
-      else problems.back().entrySkipped = true;
-    }
-  }
+  ReadEntries(m, "platformSettings", ReadPlatform, a.platformSettings);
   return a;
+}
+
+void ReadKinds(Members& m, MediationKinds& k) {
+  m.Read("bannerMediation", k.bannerMediation);
+  m.Read("interstitialMediation", k.interstitialMediation);
+  m.Read("rewardedMediation", k.rewardedMediation);
+  m.Read("appOpenMediation", k.appOpenMediation);
+  m.Read("nativeMediation", k.nativeMediation);
+  m.Read("mrecMediation", k.mrecMediation);
+}
+
+void ReadIntervals(Members& m, AdIntervals& v) {
+  m.Read("IntervalAppOpenFromStart", v.IntervalAppOpenFromStart);
+  m.Read("IntervalBetweenAppOpen", v.IntervalBetweenAppOpen);
+  m.Read("IntervalBetweenAppOpenInterstitial", v.IntervalBetweenAppOpenInterstitial);
+  m.Read("IntervalBetweenAppOpenRewarded", v.IntervalBetweenAppOpenRewarded);
+  m.Read("IntervalInterstitialFromStart", v.IntervalInterstitialFromStart);
+  m.Read("IntervalBetweenInterstitial", v.IntervalBetweenInterstitial);
+  m.Read("IntervalBetweenInterstitialRewarded", v.IntervalBetweenInterstitialRewarded);
+  m.Read("IntervalBetweenInterstitialAppOpen", v.IntervalBetweenInterstitialAppOpen);
+  m.Read("IntervalReloadNativeAd", v.IntervalReloadNativeAd);
 }
 
 void LogSettingsProblems(const Findings& problems) {
@@ -229,6 +253,17 @@ void LogSettingsProblems(const Findings& problems) {
 }
 
 }  // namespace
+
+SupportedMediation MediationKinds::For(SupportedAdTypes format) const {
+  switch (format) {
+    case SupportedAdTypes::Banner: return bannerMediation;
+    case SupportedAdTypes::Interstitial: return interstitialMediation;
+    case SupportedAdTypes::Rewarded: return rewardedMediation;
+    case SupportedAdTypes::AppOpen: return appOpenMediation;
+    case SupportedAdTypes::Native: return nativeMediation;
+    default: return mrecMediation;
+  }
+}
 
 const AdTypeSettings& MediationSettings::For(SupportedAdTypes format) const {
   switch (format) {
@@ -259,41 +294,16 @@ std::optional<AdSettings> AdSettings::FromJson(const json& j, std::string* error
     if (!j.is_object()) throw MemberError("the settings must be an object");
     Members m(j, "", problems);
     AdSettings s;
-    if (const json* list = m.List("mediationSettings")) {
-      for (size_t i = 0; i < list->size(); ++i) {
-        std::string at = Indexed("mediationSettings", i);
-        if (auto e = ReadMediation((*list)[i], at, problems)) s.mediationSettings.push_back(std::move(*e));
-        else problems.back().entrySkipped = true;
-      }
-    }
-    if (const json* list = m.List("advertiserSettings")) {
-      for (size_t i = 0; i < list->size(); ++i) {
-        std::string at = Indexed("advertiserSettings", i);
-        if (auto e = ReadAdvertiser((*list)[i], at, problems)) s.advertiserSettings.push_back(std::move(*e));
-        else problems.back().entrySkipped = true;
-      }
-    }
+    ReadEntries(m, "mediationSettings", ReadMediation, s.mediationSettings);
+    ReadEntries(m, "advertiserSettings", ReadAdvertiser, s.advertiserSettings);
     m.Read("debugMode", s.debugMode);
     m.Read("debugLog", s.debugLog);
     m.Read("enableATT", s.enableATT);
     m.Read("useAdmobNativeAd", s.useAdmobNativeAd);
     m.Read("nativePopupText", s.nativePopupText);
-    m.Read("bannerMediation", s.bannerMediation);
-    m.Read("interstitialMediation", s.interstitialMediation);
-    m.Read("rewardedMediation", s.rewardedMediation);
-    m.Read("appOpenMediation", s.appOpenMediation);
-    m.Read("nativeMediation", s.nativeMediation);
-    m.Read("mrecMediation", s.mrecMediation);
+    ReadKinds(m, s);
     m.Read("externalFileUrl", s.externalFileUrl);
-    m.Read("IntervalAppOpenFromStart", s.IntervalAppOpenFromStart);
-    m.Read("IntervalBetweenAppOpen", s.IntervalBetweenAppOpen);
-    m.Read("IntervalBetweenAppOpenInterstitial", s.IntervalBetweenAppOpenInterstitial);
-    m.Read("IntervalBetweenAppOpenRewarded", s.IntervalBetweenAppOpenRewarded);
-    m.Read("IntervalInterstitialFromStart", s.IntervalInterstitialFromStart);
-    m.Read("IntervalBetweenInterstitial", s.IntervalBetweenInterstitial);
-    m.Read("IntervalBetweenInterstitialRewarded", s.IntervalBetweenInterstitialRewarded);
-    m.Read("IntervalBetweenInterstitialAppOpen", s.IntervalBetweenInterstitialAppOpen);
-    m.Read("IntervalReloadNativeAd", s.IntervalReloadNativeAd);
+    ReadIntervals(m, s);
     m.Read("MaxRetryLoadAd", s.MaxRetryLoadAd);
     m.Read("WaitWaterfallLoadAd", s.WaitWaterfallLoadAd);
     m.Read("WaitAdditionRetryLoadAd", s.WaitAdditionRetryLoadAd);
@@ -334,12 +344,7 @@ std::optional<AdOrder> AdOrder::Parse(const std::string& text, std::string* erro
     if (!j.is_object()) throw MemberError("the ordering must be an object");
     Members m(j, "", kinds);
     AdOrder o;
-    m.Read("bannerMediation", o.bannerMediation);
-    m.Read("interstitialMediation", o.interstitialMediation);
-    m.Read("rewardedMediation", o.rewardedMediation);
-    m.Read("appOpenMediation", o.appOpenMediation);
-    m.Read("nativeMediation", o.nativeMediation);
-    m.Read("mrecMediation", o.mrecMediation);
+    ReadKinds(m, o);
     for (auto& k : kinds) problems.push_back(k.text + ", so it keeps OrderMediation");
     if (const json* list = m.List("advertisers")) {
       // One network's entry stands or falls alone: a malformed one is skipped (with the

@@ -80,31 +80,28 @@ std::string NewGuid() {
 constexpr SupportedAdTypes kFullScreen[] = {SupportedAdTypes::Interstitial, SupportedAdTypes::Rewarded,
                                             SupportedAdTypes::AppOpen};
 
-// Where one format's unit identifiers come from, in the order they are applied: the
-// settings asset's Android entry, the remote "admob_key" record, the host's CustomAdsUnit.
-// A source without a field for a slot leaves it alone.
-struct UnitIdSources {
-  SupportedAdTypes format;
-  int slots;  // the banner has one identifier, the other formats up to three
-  AdvertiserId PlatformSettings::*asset;
-  std::string AdKey::*remote[3];
-  std::string CustomAdsUnit::*host[3];
+// Where each format's unit identifiers come from (rows in kIdFormats order), applied in
+// this order: the settings asset's Android entry, the remote "admob_key" record, the host's
+// CustomAdsUnit. The banner has one identifier; a slot a record has no field for is empty.
+constexpr SupportedAdTypes kIdFormats[] = {SupportedAdTypes::Banner, SupportedAdTypes::Interstitial,
+                                           SupportedAdTypes::Rewarded, SupportedAdTypes::AppOpen,
+                                           SupportedAdTypes::Native};
+AdvertiserId PlatformSettings::* const kAssetIds[] = {&PlatformSettings::idBanner, &PlatformSettings::idInterstitial,
+                                                     &PlatformSettings::idRewarded, &PlatformSettings::idAppOpen,
+                                                     &PlatformSettings::idNative};
+std::string AdKey::* const kRemoteIds[][3] = {
+    {&AdKey::banner_id},
+    {&AdKey::interstitial_id, &AdKey::interstitial_id2, &AdKey::interstitial_id3},
+    {&AdKey::rewarded_id, &AdKey::rewarded_id2, &AdKey::rewarded_id3},
+    {&AdKey::app_open_id, &AdKey::app_open_id2, &AdKey::app_open_id3},
+    {&AdKey::native_id, &AdKey::native_id2, &AdKey::native_id3},
 };
-
-const UnitIdSources kUnitIdSources[] = {
-    {SupportedAdTypes::Banner, 1, &PlatformSettings::idBanner, {&AdKey::banner_id}, {&CustomAdsUnit::BannerId}},
-    {SupportedAdTypes::Interstitial, 3, &PlatformSettings::idInterstitial,
-     {&AdKey::interstitial_id, &AdKey::interstitial_id2, &AdKey::interstitial_id3},
-     {&CustomAdsUnit::InterstitialId, &CustomAdsUnit::InterstitialId2, &CustomAdsUnit::InterstitialId3}},
-    {SupportedAdTypes::Rewarded, 3, &PlatformSettings::idRewarded,
-     {&AdKey::rewarded_id, &AdKey::rewarded_id2, &AdKey::rewarded_id3},
-     {&CustomAdsUnit::RewardVideoId, &CustomAdsUnit::RewardVideoId2, &CustomAdsUnit::RewardVideoId3}},
-    {SupportedAdTypes::AppOpen, 3, &PlatformSettings::idAppOpen,
-     {&AdKey::app_open_id, &AdKey::app_open_id2, &AdKey::app_open_id3},
-     {&CustomAdsUnit::AppOpenId, &CustomAdsUnit::AppOpenId2, &CustomAdsUnit::AppOpenId3}},
-    {SupportedAdTypes::Native, 3, &PlatformSettings::idNative,
-     {&AdKey::native_id, &AdKey::native_id2, &AdKey::native_id3},
-     {&CustomAdsUnit::NativeAdId, &CustomAdsUnit::NativeAdId2, &CustomAdsUnit::NativeAdId3}},
+std::string CustomAdsUnit::* const kHostIds[][3] = {
+    {&CustomAdsUnit::BannerId},
+    {&CustomAdsUnit::InterstitialId, &CustomAdsUnit::InterstitialId2, &CustomAdsUnit::InterstitialId3},
+    {&CustomAdsUnit::RewardVideoId, &CustomAdsUnit::RewardVideoId2, &CustomAdsUnit::RewardVideoId3},
+    {&CustomAdsUnit::AppOpenId, &CustomAdsUnit::AppOpenId2, &CustomAdsUnit::AppOpenId3},
+    {&CustomAdsUnit::NativeAdId, &CustomAdsUnit::NativeAdId2, &CustomAdsUnit::NativeAdId3},
 };
 
 // How the format is named in the waterfall's log lines.
@@ -179,17 +176,19 @@ void CustomAdmob::ReadUnitIds(const PlatformSettings& android) {
   auto key = AdsHost::AdmobKey();
   auto* m = Manager();
   const CustomAdsUnit* host = m && m->customAdmobAdsUnit ? &*m->customAdmobAdsUnit : nullptr;
-  for (const auto& source : kUnitIdSources) {
-    const AdvertiserId& asset = android.*source.asset;
+  for (size_t row = 0; row < std::size(kIdFormats); ++row) {
+    SupportedAdTypes format = kIdFormats[row];
+    int slots = format == SupportedAdTypes::Banner ? 1 : 3;
+    const AdvertiserId& asset = android.*kAssetIds[row];
     std::string ids[3] = {asset.id, asset.id2, asset.id3};
-    for (int i = 0; i < source.slots; ++i) {
-      if (key && source.remote[i]) Replace(ids[i], (*key).*source.remote[i]);
-      if (host && source.host[i]) Replace(ids[i], host->*source.host[i]);
+    for (int i = 0; i < slots; ++i) {
+      if (key && kRemoteIds[row][i]) Replace(ids[i], (*key).*kRemoteIds[row][i]);
+      if (host && kHostIds[row][i]) Replace(ids[i], host->*kHostIds[row][i]);
     }
     // The first always; the second and third only when configured.
-    auto& list = StateOf(source.format).ids;
+    auto& list = StateOf(format).ids;
     list = {ids[0]};
-    for (int i = 1; i < source.slots; ++i)
+    for (int i = 1; i < slots; ++i)
       if (!ids[i].empty()) list.push_back(ids[i]);
   }
 }

@@ -31,8 +31,8 @@ TEST_F(OrderingTest, OrderListsSortAscendingAndLeaveOrderZeroOut) {
     Restart();
     auto* ads = Init(SettingsJson(c.nets));
     EXPECT_EQ(ads->allAdvertisers.size(), c.nets.size());
-    for (auto* list : {&ads->bannerAdvertisers, &ads->interstitialAdvertisers, &ads->rewardedAdvertisers,
-                       &ads->appOpenAdvertisers, &ads->nativeAdvertisers})
+    for (auto* list : {&ads->banner.advertisers, &ads->interstitial.advertisers, &ads->rewarded.advertisers,
+                       &ads->appOpen.advertisers, &ads->native.advertisers})
       EXPECT_EQ(Names(*list), c.list);
   }
 }
@@ -40,33 +40,33 @@ TEST_F(OrderingTest, OrderListsSortAscendingAndLeaveOrderZeroOut) {
 TEST_F(OrderingTest, OrderSelectionAsksTheLowerOrderFirst) {
   auto* ads = Init(SettingsJson({{A::Admob, 2}, {A::Vungle, 1}}));
   Adapter(A::Admob)->interReady = Adapter(A::Vungle)->interReady = true;
-  EXPECT_EQ(ads->UseOrder(ads->interstitialAdvertisers, SupportedAdTypes::Interstitial), Adapter(A::Vungle));
+  EXPECT_EQ(ads->UseOrder(ads->interstitial.advertisers, SupportedAdTypes::Interstitial), Adapter(A::Vungle));
   Adapter(A::Vungle)->interReady = false;
-  EXPECT_EQ(ads->UseOrder(ads->interstitialAdvertisers, SupportedAdTypes::Interstitial), Adapter(A::Admob));
+  EXPECT_EQ(ads->UseOrder(ads->interstitial.advertisers, SupportedAdTypes::Interstitial), Adapter(A::Admob));
   Adapter(A::Admob)->interReady = false;
-  EXPECT_EQ(ads->UseOrder(ads->interstitialAdvertisers, SupportedAdTypes::Interstitial), nullptr);
+  EXPECT_EQ(ads->UseOrder(ads->interstitial.advertisers, SupportedAdTypes::Interstitial), nullptr);
 }
 
 TEST_F(OrderingTest, WeightedSelectionFollowsTheRunningTotals) {
   auto* ads = Init(SettingsJson({{A::Admob, 1, 3}, {A::Vungle, 1, 1}, {A::Chartboost, 1, 0}},
                                 {{"interstitialMediation", 1}}));
-  EXPECT_EQ(Names(ads->interstitialAdvertisers), (std::vector<std::string>{"Admob", "Vungle"}));
+  EXPECT_EQ(Names(ads->interstitial.advertisers), (std::vector<std::string>{"Admob", "Vungle"}));
   for (auto n : {A::Admob, A::Vungle, A::Chartboost}) Adapter(n)->interReady = true;
   struct Case { int r; A chosen; };
   for (auto c : {Case{0, A::Admob}, Case{1, A::Admob}, Case{2, A::Admob}, Case{3, A::Vungle}}) {
     int seenTotal = -1;
-    auto* picked = AdSelection::UsePercent(ads->interstitialAdvertisers, SupportedAdTypes::Interstitial,
+    auto* picked = AdSelection::UsePercent(ads->interstitial.advertisers, SupportedAdTypes::Interstitial,
                                            [&](int total) { seenTotal = total; return c.r; });
     EXPECT_EQ(seenTotal, 4);
     EXPECT_EQ(picked, Adapter(c.chosen)) << c.r;
   }
   Adapter(A::Admob)->interReady = false;
-  EXPECT_EQ(AdSelection::UsePercent(ads->interstitialAdvertisers, SupportedAdTypes::Interstitial,
+  EXPECT_EQ(AdSelection::UsePercent(ads->interstitial.advertisers, SupportedAdTypes::Interstitial,
                                     [](int total) { return total - 1; }),
             Adapter(A::Vungle));
   // The manager's own draw always lands on a ready candidate.
   Adapter(A::Admob)->interReady = true;
-  for (int i = 0; i < 20; ++i) EXPECT_NE(ads->UsePercent(ads->interstitialAdvertisers, SupportedAdTypes::Interstitial), nullptr);
+  for (int i = 0; i < 20; ++i) EXPECT_NE(ads->UsePercent(ads->interstitial.advertisers, SupportedAdTypes::Interstitial), nullptr);
 }
 
 int CountContaining(const engine::LogCapture& log, std::string_view text) {
@@ -96,16 +96,16 @@ TEST_F(OrderingTest, WeightedSelectionSumsIn64BitsAndCountsNegativeWeightsAsZero
     log->Clear();
     auto* ads = Init(SettingsJson({{A::Admob, 1, c.admob}, {A::Vungle, 1, c.vungle}, {A::Chartboost, 1, c.chartboost}},
                                   {{"interstitialMediation", 1}}));
-    EXPECT_EQ(Names(ads->interstitialAdvertisers), c.list);
+    EXPECT_EQ(Names(ads->interstitial.advertisers), c.list);
     for (auto n : {A::Admob, A::Vungle, A::Chartboost}) Adapter(n)->interReady = true;
     int64_t seenTotal = -1;
-    auto* last = AdSelection::UsePercent(ads->interstitialAdvertisers, SupportedAdTypes::Interstitial,
+    auto* last = AdSelection::UsePercent(ads->interstitial.advertisers, SupportedAdTypes::Interstitial,
                                          [&](int64_t total) { seenTotal = total; return total - 1; });
     EXPECT_EQ(seenTotal, c.total);
     EXPECT_EQ(last, Adapter(c.drawnLast));
     // The manager's own draw lands on a ready candidate every time.
     for (int i = 0; i < 20; ++i)
-      EXPECT_NE(ads->UsePercent(ads->interstitialAdvertisers, SupportedAdTypes::Interstitial), nullptr);
+      EXPECT_NE(ads->UsePercent(ads->interstitial.advertisers, SupportedAdTypes::Interstitial), nullptr);
     for (int i = 0; i < 5; ++i) ads->ShowInterstitial("test", std::function<void()>([] {}));
     EXPECT_EQ(CountContaining(*log, "Ad weight -5 of Admob for Interstitial is below zero: it counts as zero"),
               c.admob < 0 ? 1 : 0);
@@ -128,12 +128,12 @@ TEST_F(OrderingTest, MalformedOrderEntriesAreSkippedWithTheirReasonAndTheOthersA
   remote->AdOrderJson = order.dump();
   auto* ads = Init(SettingsJson({{A::Admob, 1, 2}, {A::Vungle, 1, 1}}));
   // Admob keeps the asset's weight 2, Vungle takes the good entry's 7.
-  EXPECT_EQ(ads->interstitialMediation, SupportedMediation::PercentMediation);
-  EXPECT_EQ(Names(ads->interstitialAdvertisers), (std::vector<std::string>{"Vungle", "Admob"}));
+  EXPECT_EQ(ads->interstitial.mediation, SupportedMediation::PercentMediation);
+  EXPECT_EQ(Names(ads->interstitial.advertisers), (std::vector<std::string>{"Vungle", "Admob"}));
   EXPECT_EQ(ads->allAdvertisers[0]->mediationSettings->interstitialSettings.Weight(), 2);
   EXPECT_EQ(ads->allAdvertisers[1]->mediationSettings->interstitialSettings.Weight(), 7);
   Adapter(A::Admob)->interReady = true;
-  EXPECT_EQ(ads->UsePercent(ads->interstitialAdvertisers, SupportedAdTypes::Interstitial), Adapter(A::Admob));
+  EXPECT_EQ(ads->UsePercent(ads->interstitial.advertisers, SupportedAdTypes::Interstitial), Adapter(A::Admob));
 
   const char* reasons[] = {
       "Ads order entry 0 (\"Admob:9\") skipped: the entry is not an object",
@@ -174,10 +174,10 @@ TEST_F(OrderingTest, RemoteOrderListingOneNetworkChangesOnlyThatNetwork) {
   remote = AdsRemoteValues{};
   remote->AdOrderJson = order.dump();
   auto* ads = Init(SettingsJson({{A::Admob, 1, 2}, {A::Vungle, 2, 1}}, {{"bannerMediation", 1}}));
-  EXPECT_EQ(ads->interstitialMediation, SupportedMediation::PercentMediation);
-  EXPECT_EQ(ads->bannerMediation, SupportedMediation::OrderMediation) << "every kind comes from the text";
-  EXPECT_EQ(Names(ads->interstitialAdvertisers), (std::vector<std::string>{"Vungle", "Admob"}));
-  EXPECT_EQ(Names(ads->bannerAdvertisers), (std::vector<std::string>{"Admob"}));
+  EXPECT_EQ(ads->interstitial.mediation, SupportedMediation::PercentMediation);
+  EXPECT_EQ(ads->banner.mediation, SupportedMediation::OrderMediation) << "every kind comes from the text";
+  EXPECT_EQ(Names(ads->interstitial.advertisers), (std::vector<std::string>{"Vungle", "Admob"}));
+  EXPECT_EQ(Names(ads->banner.advertisers), (std::vector<std::string>{"Admob"}));
   EXPECT_EQ(ads->allAdvertisers[0]->mediationSettings->interstitialSettings.Order(), 1);
 }
 
@@ -188,8 +188,8 @@ TEST_F(OrderingTest, OrderTextSetByTheHostWinsOverTheRemoteOne) {
   ads->SetAdOrder(R"({"rewardedMediation": 0, "interstitialMediation": 1})");
   WriteSettings(SettingsJson({{A::Admob}}));
   ads->Initialize(false);
-  EXPECT_EQ(ads->rewardedMediation, SupportedMediation::OrderMediation);
-  EXPECT_EQ(ads->interstitialMediation, SupportedMediation::PercentMediation);
+  EXPECT_EQ(ads->rewarded.mediation, SupportedMediation::OrderMediation);
+  EXPECT_EQ(ads->interstitial.mediation, SupportedMediation::PercentMediation);
 }
 
 TEST_F(OrderingTest, MalformedRemoteOrderKeepsTheAssetOrdering) {
@@ -199,8 +199,8 @@ TEST_F(OrderingTest, MalformedRemoteOrderKeepsTheAssetOrdering) {
     remote = AdsRemoteValues{};
     remote->AdOrderJson = text;
     auto* ads = Init(SettingsJson({{A::Admob, 2}, {A::Vungle, 1}}, {{"interstitialMediation", 1}}));
-    EXPECT_EQ(ads->interstitialMediation, SupportedMediation::PercentMediation);
-    EXPECT_EQ(Names(ads->bannerAdvertisers), (std::vector<std::string>{"Vungle", "Admob"}));
+    EXPECT_EQ(ads->interstitial.mediation, SupportedMediation::PercentMediation);
+    EXPECT_EQ(Names(ads->banner.advertisers), (std::vector<std::string>{"Vungle", "Admob"}));
     EXPECT_EQ(Adapter(A::Admob)->initCalls, 1);
     EXPECT_TRUE(log->Contains("Ads order is not valid JSON"));
   }
