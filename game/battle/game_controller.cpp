@@ -19,6 +19,7 @@
 #include "game/enemies/field_enemy.h"
 #include "game/enemies/place_holders.h"
 #include "game/save/data_manager.h"
+#include "game/save/record_json.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/pool.h"
@@ -368,10 +369,10 @@ bool GameController::TryBuyUnit(int level, Race race) {
   auto& save = DataManager::Instance().SaveGameData;
   save.Units[box->index] = UnitEntity(level, race);
   if (race == Race::Melee) {
-    ++save.beastOwned;
+    if (save.beastOwned < RecordReader::MaxCount) ++save.beastOwned;
     BattleAudio::PlayOneShot("Audios/PurchaseDino", 1.0f);
   } else {
-    ++save.humanOwned;
+    if (save.humanOwned < RecordReader::MaxCount) ++save.humanOwned;
     BattleAudio::PlayOneShot("Audios/PurchaseHuman", 1.0f);
   }
   UpdateButtonStatus();
@@ -652,7 +653,7 @@ void GameController::Defeat() {
     BattleAudio::PlayOneShot("Audios/Lose", 1.0f);
     StartCoroutine(ResultSequence(kResultDelay, false));
   }
-  ++save.defeatTimes;
+  if (save.defeatTimes < RecordReader::MaxCount) ++save.defeatTimes;
 }
 
 void GameController::ClearFight() {

@@ -60,19 +60,19 @@ void ReadUnits(RecordReader& r, std::map<int32_t, UnitEntity>& units) {
 SaveGameData SaveGameData::FromJson(const nlohmann::ordered_json& object, std::vector<std::string>& problems) {
   SaveGameData d;
   RecordReader r(object);
-  r.Read("NumLevelCompleted", d.NumLevelCompleted);
-  r.Read("NumVideoAdView", d.NumVideoAdView);
-  r.Read("NumInterAdView", d.NumInterAdView);
+  r.ReadCount("NumLevelCompleted", d.NumLevelCompleted);
+  r.ReadCount("NumVideoAdView", d.NumVideoAdView);
+  r.ReadCount("NumInterAdView", d.NumInterAdView);
   r.Read("UserActiveSession", d.UserActiveSession);
   r.Read("UserActiveDay", d.UserActiveDay);
   r.Read("LastActiveDateTime", d.LastActiveDateTime);
   r.Read("LastOfflineDateTime", d.LastOfflineDateTime);
   r.Read("tutorialComplete", d.tutorialComplete);
   r.Read("justDefeated", d.justDefeated);
-  r.Read("humanOwned", d.humanOwned);
-  r.Read("beastOwned", d.beastOwned);
+  r.ReadCount("humanOwned", d.humanOwned);
+  r.ReadCount("beastOwned", d.beastOwned);
   r.Read("lastFreeUnitLevel", d.lastFreeUnitLevel);
-  r.Read("defeatTimes", d.defeatTimes);
+  r.ReadCount("defeatTimes", d.defeatTimes);
   r.Read("receiveFreeSpin", d.receiveFreeSpin);
   r.Read("humanUnlocked", d.humanUnlocked);
   r.Read("beastUnlocked", d.beastUnlocked);
