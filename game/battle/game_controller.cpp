@@ -221,13 +221,21 @@ void GameController::CreateTestArmies() {
   }
 }
 
+static_assert(SaveGameData::BoardCells == Field::kCells, "the saved layout numbers the board's cells");
+
 void GameController::CreateSavedPlayerUnits(Maxima& maxima) {
   // A copy: placing units never rewrites the layout, but a unit's creation may log.
   auto units = DataManager::Instance().SaveGameData.Units;
   for (auto& [index, entity] : units) {
-    PlaceBox* box = field ? field->GetPlaceableBox(index) : nullptr;
+    // Only a cell of the board: GetPlaceableBox(-1) would mean "the first free cell".
+    PlaceBox* box = field && index >= 0 ? field->GetPlaceableBox(index) : nullptr;
     if (!box) {
       Debug::LogWarning("GameController: the saved unit on cell " + std::to_string(index) + " has no cell");
+      continue;
+    }
+    if (box->unit()) {
+      Debug::LogWarning("GameController: the saved unit on cell " + std::to_string(index) +
+                        " finds the cell taken; it is not placed");
       continue;
     }
     Unit* unit = CreateUnit(entity.level, entity.race, box->transform()->position(), glm::vec3(1.0f), Team::Player,
