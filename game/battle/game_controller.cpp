@@ -19,6 +19,7 @@
 #include "game/enemies/field_enemy.h"
 #include "game/enemies/place_holders.h"
 #include "game/save/data_manager.h"
+#include "game/save/record_json.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/pool.h"
@@ -221,13 +222,21 @@ void GameController::CreateTestArmies() {
   }
 }
 
+static_assert(SaveGameData::BoardCells == Field::kCells, "the saved layout numbers the board's cells");
+
 void GameController::CreateSavedPlayerUnits(Maxima& maxima) {
   // A copy: placing units never rewrites the layout, but a unit's creation may log.
   auto units = DataManager::Instance().SaveGameData.Units;
   for (auto& [index, entity] : units) {
-    PlaceBox* box = field ? field->GetPlaceableBox(index) : nullptr;
+    // Only a cell of the board: GetPlaceableBox(-1) would mean "the first free cell".
+    PlaceBox* box = field && index >= 0 ? field->GetPlaceableBox(index) : nullptr;
     if (!box) {
       Debug::LogWarning("GameController: the saved unit on cell " + std::to_string(index) + " has no cell");
+      continue;
+    }
+    if (box->unit()) {
+      Debug::LogWarning("GameController: the saved unit on cell " + std::to_string(index) +
+                        " finds the cell taken; it is not placed");
       continue;
     }
     Unit* unit = CreateUnit(entity.level, entity.race, box->transform()->position(), glm::vec3(1.0f), Team::Player,
@@ -369,10 +378,10 @@ bool GameController::TryBuyUnit(int level, Race race) {
   auto& save = DataManager::Instance().SaveGameData;
   save.Units[box->index] = UnitEntity(level, race);
   if (race == Race::Melee) {
-    ++save.beastOwned;
+    if (save.beastOwned < RecordReader::MaxCount) ++save.beastOwned;
     BattleAudio::PlayOneShot("Audios/PurchaseDino", 1.0f);
   } else {
-    ++save.humanOwned;
+    if (save.humanOwned < RecordReader::MaxCount) ++save.humanOwned;
     BattleAudio::PlayOneShot("Audios/PurchaseHuman", 1.0f);
   }
   UpdateButtonStatus();
@@ -653,7 +662,7 @@ void GameController::Defeat() {
     BattleAudio::PlayOneShot("Audios/Lose", 1.0f);
     StartCoroutine(ResultSequence(kResultDelay, false));
   }
-  ++save.defeatTimes;
+  if (save.defeatTimes < RecordReader::MaxCount) ++save.defeatTimes;
 }
 
 void GameController::ClearFight() {

@@ -6,6 +6,7 @@
 #include "game/board/field.h"
 #include "game/enemies/place_holders.h"
 #include "game/save/data_manager.h"
+#include "game/save/record_json.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/tween.h"
@@ -66,10 +67,10 @@ bool GameFakeController::TryBuyUnit(int level, Race race) {
   auto& save = DataManager::Instance().SaveGameData;
   save.Units[box->index] = UnitEntity(level, race);
   if (race == Race::Melee) {
-    ++save.beastOwned;
+    if (save.beastOwned < RecordReader::MaxCount) ++save.beastOwned;
     BattleAudio::PlayOneShot("Audios/PurchaseDino", 1.0f);
   } else {
-    ++save.humanOwned;
+    if (save.humanOwned < RecordReader::MaxCount) ++save.humanOwned;
     BattleAudio::PlayOneShot("Audios/PurchaseHuman", 1.0f);
   }
   return true;

@@ -149,7 +149,10 @@ TEST_F(DataManagerTest, UnreadableRecordIsKeptUnderItsBackupKey) {
                  Case{"UserData", "{\"Gem\":" + deep + "}"},
                  Case{"SaveGameData", "{\"Units\":{\"1\":" + deep + "}}"},
                  Case{"UserData", "{\"Gem\":\"\xff\"}"},
-                 Case{"UserData", R"({"CurrentLevel":2147483648})"},
+                 // Counts the game adds one to: the largest int would overflow at the next step.
+                 Case{"UserData", R"({"CurrentLevel":2147483647})"},
+                 Case{"SaveGameData", R"({"humanOwned":2147483647})"},
+                 Case{"SaveGameData", R"({"defeatTimes":-1})"},
                  Case{"SaveGameData", R"({"humanOwned":1e300})"},
                  Case{"SaveGameData", R"({"NumLevelCompleted":5,"beastOwned":"many"})"},
                  Case{"SaveGameData", R"({"Units":{"x":{"level":1,"race":0}}})"},
@@ -172,4 +175,9 @@ TEST_F(DataManagerTest, UnreadableRecordIsKeptUnderItsBackupKey) {
   PlayerPrefs::SetString("SaveGameData", R"({"NumLevelCompleted":5,"beastOwned":"many"})");
   EXPECT_EQ(DataManager::Instance().SaveGameData.NumLevelCompleted, 5);
   EXPECT_EQ(DataManager::Instance().SaveGameData.beastOwned, 1);
+  Restart();
+  PlayerPrefs::DeleteAll();
+  PlayerPrefs::SetString("UserData", R"({"CurrentLevel":2147483647,"Gem":40})");
+  EXPECT_EQ(DataManager::Instance().UserData.CurrentLevel(), 0);
+  EXPECT_EQ(DataManager::Instance().UserData.Gem(), 40);
 }
