@@ -121,6 +121,7 @@ GameConfig GameConfig::LoadAsset(const std::string& path) {
   ReadText(*j, "customGemConfig", c.customGemConfig);
   ReadText(*j, "customLevelConfig", c.customLevelConfig);
   ReadText(*j, "customBossConfig", c.customBossConfig);
+  ReadText(*j, "internetProbeUrl", c.internetProbeUrl);
   // Periods are divisors; a non-positive one would stop the game at the first check.
   GameConfig creation;
   for (auto [field, base, name] : {std::tuple{&c.levelsPerSection, creation.levelsPerSection, "levelsPerSection"},
