@@ -20,8 +20,9 @@ using engine::SkinColor;
 using engine::TextStyle;
 using engine::UiSkin;
 
-// The bottom row of buttons sits below the board's front row on screen.
-constexpr float kRowY = 150.0f;
+// The bottom row of buttons sits below the board's front row on screen, above the banner
+// strip of the ad manager (up to 90 points, 270 canvas units).
+constexpr float kRowY = 360.0f;
 constexpr float kSideX = 362.0f;
 const glm::vec2 kBuySize{300.0f, 176.0f};
 const glm::vec2 kFightSize{380.0f, 176.0f};
