@@ -3,7 +3,9 @@
 #include "content/pieces/audio_piece.h"
 #include "content/pieces/popup_piece.h"
 #include "content/pieces/system_popups_piece.h"
+#include "content/scenes/hud_ui.h"
 #include "content/scenes/level_scene.h"
+#include "content/scenes/result_popups_ui.h"
 #include "platform/engine/engine.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/graphic.h"
@@ -90,6 +92,9 @@ void RegisterGameScene() {
     auto* popups = popupObject->AddComponent<PopupController>();
     BuildShellPopups(popupObject->transform(), *popups);
     BuildSystemPopups(popupObject->transform(), *popups);
+    BuildResultPopups(popupObject->transform(), *popups);
+
+    BuildHud();
 
     GameObject::Create("LevelSceneManager")->AddComponent<LevelSceneManager>();
     BuildAudioController();
