@@ -1,6 +1,6 @@
 // The HUD on the game shell: the first-start gift, the layouts the level and the battle
 // ask for, the entry animation, the win/lose caption, the banner area and the banner
-// asked for once a run.
+// asked for once a run, the loading state of the ad button being asked for.
 #include <gtest/gtest.h>
 
 #include "content/scenes/hud_ui.h"
@@ -20,6 +20,8 @@
 #include "ui/hud/gem_box.h"
 #include "ui/hud/level_progress.h"
 #include "ui/hud/ui_game_controller.h"
+#include "ui/popups/popup_controller.h"
+#include "ui/popups/popup_victory.h"
 
 namespace {
 using testing_support::ShellTest;
@@ -177,6 +179,24 @@ TEST_F(HudTest, TheGemCounterFollowsTheWallet) {
   EXPECT_NE(midway, "1.1K");
   RunSeconds(0.5);
   EXPECT_EQ(Hud().GemBox->gemValue->text, "1.1K");
+}
+
+TEST_F(HudTest, TheAdButtonBeingAskedForShowsItsLoadingState) {
+  StartShell();
+  UIGameController& hud = Hud();
+  hud.StartLoadingWatchRewardAd();  // no button set: only the log line
+  EXPECT_TRUE(log->Has("Start loadding watch reward ad"));
+
+  PopupVictory& victory = *Popups().PopupVictory;
+  DataManager::Instance().SaveGameData.receiveFreeSpin = true;
+  victory.Show(false);
+  Step();
+  hud.buttonAdsTrigger = engine::Ref<engine::GameObject>(victory.moreGemButton->gameObject());
+  hud.StartLoadingWatchRewardAd();
+  EXPECT_FALSE(victory.moreGemButton->IsInteractable());
+  hud.StopLoadingWatchRewardAd();
+  RunSeconds(0.4);
+  EXPECT_TRUE(victory.moreGemButton->IsInteractable());
 }
 
 }  // namespace
