@@ -22,11 +22,14 @@ struct View {
   glm::vec3 eye, target;
   float bottomMargin, topMargin;  // screen fractions kept clear (buttons, top bar)
 };
+// How the spare room is shared when the sides bind: 1 all above (the board sits on the
+// buttons), 0.5 evenly.
+constexpr float kBoardLift = 1.0f, kFightLift = 0.5f;
 // Between fights: behind and above the board, close enough that the board's 10-unit
 // picking ray reaches every cell.
 const View kBoardView{{0.0f, 6.5f, -9.0f}, {0.0f, 0.0f, -1.2f}, 0.14f, 0.07f};
 // The fight: nearer, over the middle of the field.
-const View kFightView{{0.0f, 6.2f, -6.8f}, {0.0f, 0.0f, 1.2f}, 0.04f, 0.08f};
+const View kFightView{{0.0f, 9.0f, -6.0f}, {0.0f, 0.0f, 1.2f}, 0.04f, 0.08f};
 constexpr float kSideMargin = 0.03f;
 constexpr float kBlendPerSecond = 1.6f;
 
@@ -49,7 +52,7 @@ struct Fit {
 
 // The pitch and vertical field of view that show every point inside the margins, the
 // points centred in the room the margins leave.
-Fit FitView(const View& v, const std::vector<glm::vec3>& points, float aspect) {
+Fit FitView(const View& v, const std::vector<glm::vec3>& points, float aspect, float lift) {
   float lo = 1e9f, hi = -1e9f;  // elevation angles of the points, seen from the eye
   for (const glm::vec3& p : points) {
     glm::vec3 d = p - v.eye;
@@ -72,7 +75,9 @@ Fit FitView(const View& v, const std::vector<glm::vec3>& points, float aspect) {
     half = std::max(half, std::atan(needTan));
     // Bound by the sides, the view has room to spare up and down: the board stays just
     // over the buttons, near the thumb, and the spare room shows the sky.
-    pitch = lo + half * (1.0f - 2.0f * v.bottomMargin);
+    const float low = lo + half * (1.0f - 2.0f * v.bottomMargin);
+    const float even = (hi + lo) * 0.5f - half * (v.bottomMargin - v.topMargin);
+    pitch = even + (low - even) * lift;
   }
   return {std::clamp(glm::degrees(2.0f * half), 30.0f, 85.0f), pitch};
 }
@@ -111,9 +116,14 @@ void CameraFraming::Frame(float fight) {
   View v{glm::mix(kBoardView.eye, kFightView.eye, t), glm::mix(kBoardView.target, kFightView.target, t),
          glm::mix(kBoardView.bottomMargin, kFightView.bottomMargin, t),
          glm::mix(kBoardView.topMargin, kFightView.topMargin, t)};
-  const float aspect = static_cast<float>(std::max(engine::Screen::width(), 1)) /
-                       static_cast<float>(std::max(engine::Screen::height(), 1));
-  const Fit board = FitView(v, Points(false), aspect), battle = FitView(v, Points(true), aspect);
+  const float w = static_cast<float>(std::max(engine::Screen::width(), 1));
+  const float h = static_cast<float>(std::max(engine::Screen::height(), 1));
+  const float aspect = w / h;
+  // The button row of the level's canvas (1080x1920, fitted whole) reaches 250 units up.
+  const float buttons = 250.0f * std::min(w / 1080.0f, h / 1920.0f) / h;
+  v.bottomMargin = std::max(v.bottomMargin, buttons * (1.0f - t));
+  const float lift = kBoardLift + (kFightLift - kBoardLift) * t;
+  const Fit board = FitView(v, Points(false), aspect, lift), battle = FitView(v, Points(true), aspect, lift);
   camera->fieldOfView = board.fov + (battle.fov - board.fov) * t;
   const float pitch = board.pitch + (battle.pitch - board.pitch) * t;
   // Relative to the rig, so the rig's shake still moves the camera.

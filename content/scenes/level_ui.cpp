@@ -118,7 +118,7 @@ LevelUi BuildLevelUi(bool withShop) {
   engine::Engine::ConstructionScope scope;
   LevelUi ui;
   auto* canvas = GameObject::Create(LevelNames::Canvas);
-  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::Canvas>()->expand = true;
 
   if (withShop) {
     // Drawn first, so the buttons shown in delete mode stay on top of it.

@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/time.h"
+#include "platform/render/blob_shadow.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 
@@ -84,6 +85,7 @@ void UnitLook::Update() {
     if (engine::GameObject* puff = engine::Instantiate("Effects/DeathPuff"))
       puff->transform()->SetPosition(transform()->position() + glm::vec3(0.0f, 0.3f, 0.0f));
     if (_label) _label->gameObject()->SetActive(false);
+    if (auto* shadow = gameObject()->GetComponent<engine::BlobShadow>()) shadow->SetEnabled(false);
   }
 
   // The number pops in when the unit appears (a merge shows the new level this way).

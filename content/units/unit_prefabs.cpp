@@ -174,7 +174,7 @@ Unit* FinishUnit(GameObject& root, GameObject* model, const UnitSetup& s, const 
   auto* shadow = root.AddComponent<engine::BlobShadow>();
   shadow->radius = std::max(s.width, s.depth) * 0.75f + 0.1f;
   // The number stands just over the health bar.
-  root.AddComponent<UnitLook>()->labelHeight = s.height * kFigureLook + 0.3f;
+  root.AddComponent<UnitLook>()->labelHeight = s.height * kFigureLook + 0.45f;
   return unit;
 }
 
