@@ -9,6 +9,7 @@
 #include "platform/gui/graphic.h"
 #include "platform/gui/rect_transform.h"
 #include "platform/gui/selectable.h"
+#include "ui/widgets/ui_button_effect.h"
 #include "platform/gui/ui_skin.h"
 
 namespace content {
@@ -155,6 +156,11 @@ LevelUi BuildLevelUi(bool withShop) {
                             ->GetComponent<engine::Button>();
     ui.stopDeleteMode->gameObject()->SetActive(false);
   }
+
+  // Every button of the level clicks and gives a little when pressed.
+  for (engine::Button* button : {ui.fight, ui.buyMeleeGem, ui.buyRangerGem, ui.buyMeleeAd, ui.buyRangerAd,
+                                 ui.deleteMode, ui.stopDeleteMode})
+    if (button) button->gameObject()->AddComponent<UIButtonEffect>();
 
   ui.panelLoader = MakeFadePanel(canvas);
   return ui;
