@@ -11,6 +11,7 @@
 #include "services/analytics/analytics_automation.h"
 #include "services/bootstrap/services_automation.h"
 #include "services/cross_promo/cross_promo_automation.h"
+#include "shell/shell_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 #include "platform/gui/gui_automation.h"
@@ -41,6 +42,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterAnalyticsAutomation();
   RegisterAdsAutomation();
   RegisterCrossPromoAutomation();
+  RegisterShellAutomation();
   engine::RegisterGuiAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {

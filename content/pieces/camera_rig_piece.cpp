@@ -9,7 +9,7 @@ namespace {
 // Behind and above the player's rows, looking down at the middle of the battlefield;
 // close enough that the board's 10-unit picking ray reaches every cell.
 const glm::vec3 kRigPosition{0.0f, 6.5f, -9.0f};
-const glm::vec3 kLookAt{0.0f, 0.0f, -1.5f};
+const glm::vec3 kLookAt{0.0f, 0.0f, -2.8f};
 }  // namespace
 
 CameraRig BuildCameraRig() {

@@ -14,8 +14,9 @@ namespace content {
 namespace {
 using engine::GameObject;
 
-// The bottom row of buttons sits below the board's front row on screen.
-constexpr float kRowY = 150.0f;
+// The bottom row of buttons sits below the board's front row on screen, above the banner
+// strip of the ad manager (up to 90 points, 270 canvas units).
+constexpr float kRowY = 360.0f;
 constexpr float kSideX = 330.0f;
 const glm::vec2 kBuySize{260.0f, 140.0f};
 

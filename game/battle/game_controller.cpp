@@ -60,6 +60,7 @@ void GameController::Awake() {
   _mainController = BaseController::MainController();
   _levelBase = engine::FindObjectOfType<LevelBase>(true);
   _hasMainController = static_cast<bool>(_mainController);
+  if (_hasMainController) _mainController->Game = this;
   Debug::Log(std::string("Is Has Main Controller: ") + (_hasMainController ? "True" : "False"));
   if (field) field->gameController = this;
 }
