@@ -5,8 +5,12 @@
 #include "platform/engine/debug.h"
 #include "shell/level_scene_manager.h"
 #include "shell/main_controller.h"
+#include "ui/hud/ui_game_controller.h"
 #include "ui/popups/popup_alert.h"
+#include "ui/popups/popup_boss.h"
 #include "ui/popups/popup_controller.h"
+#include "ui/popups/popup_defeat.h"
+#include "ui/popups/popup_victory.h"
 
 using engine::Debug;
 
@@ -49,13 +53,35 @@ void GameShell::SpendGem(int64_t amount) {
 // ---- HUD: the HUD registers itself as MainController::UIGame; without it there is no
 // layout to switch.
 
-void GameShell::SetUIOnFight() {}
-void GameShell::SetUIOnWin() {}
-void GameShell::SetUIResult(bool) {}
-void GameShell::HideUIResult() {}
-void GameShell::SetUIOnDelete() {}
-void GameShell::SetUIOnPlayingImmediately() {}
-void GameShell::SetButtonAdsTrigger(engine::GameObject*) {}
+
+namespace {
+UIGameController* Hud() {
+  ::MainController* main = BaseController::MainController();
+  return main ? main->UIGame.Get() : nullptr;
+}
+}  // namespace
+
+void GameShell::SetUIOnFight() {
+  if (UIGameController* hud = Hud()) hud->SetUIOnFight();
+}
+void GameShell::SetUIOnWin() {
+  if (UIGameController* hud = Hud()) hud->SetUIOnWin();
+}
+void GameShell::SetUIResult(bool win) {
+  if (UIGameController* hud = Hud()) hud->SetUIResult(win);
+}
+void GameShell::HideUIResult() {
+  if (UIGameController* hud = Hud()) hud->HideUIResult();
+}
+void GameShell::SetUIOnDelete() {
+  if (UIGameController* hud = Hud()) hud->SetUIOnDelete();
+}
+void GameShell::SetUIOnPlayingImmediately() {
+  if (UIGameController* hud = Hud()) hud->SetUIOnPlayingImmediately();
+}
+void GameShell::SetButtonAdsTrigger(engine::GameObject* button) {
+  if (UIGameController* hud = Hud()) hud->buttonAdsTrigger = engine::Ref<engine::GameObject>(button);
+}
 
 // ---- popups
 
@@ -65,16 +91,21 @@ void GameShell::ShowAlert(const std::string& text) {
   else Debug::LogWarning(text);
 }
 
-void GameShell::ShowBossPopup() {}
+void GameShell::ShowBossPopup() {
+  PopupController* popups = Popups();
+  if (popups && popups->PopupBoss) popups->PopupBoss->Show();
+}
 
 void GameShell::ShowVictory(bool isBossMode) {
   PopupController* popups = Popups();
-  if (!popups || !popups->PopupVictory) SettleResult(true, isBossMode);
+  if (popups && popups->PopupVictory) popups->PopupVictory->Show(isBossMode);
+  else SettleResult(true, isBossMode);
 }
 
 void GameShell::ShowDefeat(bool isBossMode) {
   PopupController* popups = Popups();
-  if (!popups || !popups->PopupDefeat) SettleResult(false, isBossMode);
+  if (popups && popups->PopupDefeat) popups->PopupDefeat->Show(isBossMode);
+  else SettleResult(false, isBossMode);
 }
 
 void GameShell::ShowUnlockUnit(const engine::PrefabPtr&, const UnitStatPtr&) {}

@@ -1,23 +1,37 @@
 #include "shell/shell_links.h"
 
+#include "game/save/data_manager.h"
 #include "platform/engine/debug.h"
 #include "shell/main_controller.h"
+#include "ui/hud/gem_box.h"
+#include "ui/hud/ui_game_controller.h"
 #include "ui/popups/popup_controller.h"
 
 namespace ShellLinks {
 
 // The HUD registers itself as MainController::UIGame when it is built; until then the
 // shell has no counter or title to update.
-void HudShowGem(MainController& main, bool) {
-  if (!main.UIGame) return;
+void HudShowGem(MainController& main, bool animate) {
+  UIGameController* hud = main.UIGame.Get();
+  if (!hud) return;
+  if (animate) hud->UpdateGemBox();
+  else if (hud->GemBox) hud->GemBox->UpdateGemImmediately(DataManager::Instance().UserData.Gem());
 }
 
-void HudSetLevel(MainController& main, bool, int32_t) {
-  if (!main.UIGame) return;
+void HudSetLevel(MainController& main, bool finished, int32_t currentLevel) {
+  UIGameController* hud = main.UIGame.Get();
+  if (!hud) return;
+  if (finished) hud->SetUIComingSoon();
+  else hud->SetUIOnPlaying();
+  hud->SetLevelTitle(currentLevel);
 }
 
-void HudSetBoss(MainController& main, bool) {
-  if (!main.UIGame) return;
+void HudSetBoss(MainController& main, bool finished) {
+  UIGameController* hud = main.UIGame.Get();
+  if (!hud) return;
+  if (finished) hud->SetUIComingSoon();
+  else hud->SetUIOnPlaying();
+  hud->SetLevelBoss();
 }
 
 void ShowRatePopup(PopupController& popups) {

@@ -1,7 +1,9 @@
 #include "content/scenes/game_scene.h"
 
 #include "content/pieces/popup_piece.h"
+#include "content/scenes/hud_ui.h"
 #include "content/scenes/level_scene.h"
+#include "content/scenes/result_popups_ui.h"
 #include "platform/engine/engine.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/graphic.h"
@@ -87,6 +89,9 @@ void RegisterGameScene() {
     popupObject->AddComponent<engine::RectTransform>()->Stretch();
     auto* popups = popupObject->AddComponent<PopupController>();
     BuildShellPopups(popupObject->transform(), *popups);
+    BuildResultPopups(popupObject->transform(), *popups);
+
+    BuildHud();
 
     GameObject::Create("LevelSceneManager")->AddComponent<LevelSceneManager>();
   });

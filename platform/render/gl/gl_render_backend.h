@@ -59,6 +59,8 @@ class GlRenderBackend final : public IRenderBackend {
   void DrawParticles(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
   void DrawHealthbars(const RenderWorld& world);
   void DrawCanvases();
+  void DrawSliced(glm::vec2 min, glm::vec2 max, glm::vec2 uv0, glm::vec2 uv1, glm::vec2 pixels,
+                  const glm::vec4& border, float scale, const glm::vec4& color);
   glm::mat4 PixelProjection() const;
   unsigned ParticleTexture();
 
