@@ -2,6 +2,7 @@
 
 #include "game/save/data_manager.h"
 #include "platform/engine/debug.h"
+#include "services/cross_promo/kx_cross_promo.h"
 #include "shell/main_controller.h"
 #include "ui/hud/gem_box.h"
 #include "ui/hud/ui_game_controller.h"
@@ -48,6 +49,14 @@ void ShowFreeUnitPopup(PopupController& popups) {
   }
 }
 
-void StartCrossPromo() {}
+void StartCrossPromo() {
+  // Every fetch-done event: the first starts cross promotion, later ones let it take the
+  // server domain fetched since. The game answers shows and clicks with nothing of its own.
+  KXCrossPromo::Initialize(false);
+  KXCrossPromo::OnAdFrameShow() = [](const AdInfo&) {};
+  KXCrossPromo::OnAdListShow() = [](const AdInfo&) {};
+  KXCrossPromo::OnAdFrameClick() = [](const AdInfo&) {};
+  KXCrossPromo::OnAdListClick() = [](const AdInfo&) {};
+}
 
 }  // namespace ShellLinks
