@@ -24,7 +24,8 @@ void HudSetBoss(MainController& main, bool finished);
 void ShowRatePopup(PopupController& popups);
 void ShowFreeUnitPopup(PopupController& popups);
 
-// ---- cross promotion: KXCrossPromo.Initialize(false), which starts only once
+// ---- cross promotion: KXCrossPromo.Initialize(false) (it starts once; later calls settle
+// the server domain again) and handlers that do nothing for its four notifications
 void StartCrossPromo();
 
 }  // namespace ShellLinks

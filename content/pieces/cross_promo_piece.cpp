@@ -55,10 +55,11 @@ engine::RectTransform* Inset(GameObject* go, float inset) {
   return rect;
 }
 
-CrossPromoItem* BuildCell(engine::Transform* row, int index) {
+CrossPromoItem* BuildCell(engine::Transform* row, int index, float side) {
   auto* go = GameObject::Create("Cell" + std::to_string(index), row);
   auto* rect = go->AddComponent<engine::RectTransform>();
-  rect->sizeDelta = {L::kCell, L::kCell};
+  rect->sizeDelta = {side, side};
+  const float inset = L::kInset * side / L::kCell;
   auto* frame = go->AddComponent<engine::Image>();
   frame->sprite = RoundedSquare();
   frame->color = {1.0f, 0.93f, 0.72f, 1.0f};
@@ -68,18 +69,18 @@ CrossPromoItem* BuildCell(engine::Transform* row, int index) {
   auto* item = go->AddComponent<CrossPromoItem>();
 
   auto* image = GameObject::Create("Image", go->transform());
-  Inset(image, L::kInset);
+  Inset(image, inset);
   auto* picture = image->AddComponent<engine::Image>();
   picture->raycastTarget = false;
   item->ImageObj = picture;
 
   auto* video = GameObject::Create("Video", go->transform());
-  Inset(video, L::kInset);
+  Inset(video, inset);
   video->AddComponent<engine::Image>()->raycastTarget = false;
   item->VideoObj = video->AddComponent<engine::VideoPlayer>();
 
   auto* cover = GameObject::Create("Cover", go->transform());
-  Inset(cover, L::kInset);
+  Inset(cover, inset);
   auto* shade = cover->AddComponent<engine::Image>();
   shade->sprite = RoundedSquare();
   shade->color = {0.16f, 0.22f, 0.36f, 1.0f};
@@ -88,14 +89,15 @@ CrossPromoItem* BuildCell(engine::Transform* row, int index) {
   dots->AddComponent<engine::RectTransform>()->Stretch();
   auto* label = dots->AddComponent<engine::Text>();
   label->text = "...";
-  label->fontSize = 64;
+  label->fontSize = static_cast<int>(side / 4);
   label->raycastTarget = false;
   item->CoverObj = cover;
   return item;
 }
 }  // namespace
 
-GameObject* BuildCrossPromoArea(engine::Transform* parent) {
+GameObject* BuildCrossPromoArea(engine::Transform* parent, float cell) {
+  const float scale = cell / L::kCell, captionHeight = L::kCaption * scale;
   auto* area = GameObject::Create("CrossPromoArea", parent);
   area->AddComponent<engine::RectTransform>()->Stretch();
 
@@ -104,10 +106,10 @@ GameObject* BuildCrossPromoArea(engine::Transform* parent) {
   captionRect->anchorMin = {0.0f, 1.0f};
   captionRect->anchorMax = {1.0f, 1.0f};
   captionRect->pivot = {0.5f, 1.0f};
-  captionRect->sizeDelta = {0.0f, L::kCaption};
+  captionRect->sizeDelta = {0.0f, captionHeight};
   auto* text = caption->AddComponent<engine::Text>();
   text->text = "MORE GAMES";
-  text->fontSize = 44;
+  text->fontSize = static_cast<int>(44 * std::max(0.75f, scale));
   text->fontStyle = engine::FontStyle::Bold;
   text->color = {1.0f, 0.9f, 0.55f, 1.0f};
   text->raycastTarget = false;
@@ -116,13 +118,13 @@ GameObject* BuildCrossPromoArea(engine::Transform* parent) {
   auto* rowRect = row->AddComponent<engine::RectTransform>();
   rowRect->anchorMin = {0.0f, 0.0f};
   rowRect->anchorMax = {1.0f, 1.0f};
-  rowRect->sizeDelta = {0.0f, -L::kCaption};
-  rowRect->anchoredPosition = {0.0f, -L::kCaption / 2};
+  rowRect->sizeDelta = {0.0f, -captionHeight};
+  rowRect->anchoredPosition = {0.0f, -captionHeight / 2};
   auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
-  layout->spacing = L::kSpacing;
+  layout->spacing = L::kSpacing * scale;
   layout->childAlignment = engine::TextAnchor::MiddleCenter;
   row->AddComponent<CrossPromoList>();
-  for (int i = 0; i < L::kCells; ++i) BuildCell(row->transform(), i);
+  for (int i = 0; i < L::kCells; ++i) BuildCell(row->transform(), i, cell);
   return area;
 }
 

@@ -21,8 +21,9 @@ struct CrossPromoAreaLayout {
 };
 
 // The area's root (named "CrossPromoArea", stretched over parent); the list is its child
-// "List". Call inside a construction scope or outside a frame.
-engine::GameObject* BuildCrossPromoArea(engine::Transform* parent);
+// "List". cell is a cell's side in canvas units; the caption takes about a quarter of it
+// above the row. Call inside a construction scope or outside a frame.
+engine::GameObject* BuildCrossPromoArea(engine::Transform* parent, float cell = CrossPromoAreaLayout::kCell);
 CrossPromoList* FindCrossPromoList(engine::GameObject* area);
 
 }  // namespace content

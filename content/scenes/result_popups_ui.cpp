@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/pieces/cross_promo_piece.h"
 #include "content/pieces/popup_piece.h"
 #include "content/ui/ui_kit.h"
 #include "platform/engine/game_object.h"
@@ -205,8 +206,13 @@ T* BuildResult(engine::Transform* parent, const char* name, const char* title, v
   popup->effect = Burst(panel, "Effect", ui::Icons::Gem, {-170.0f, 370.0f}, 12, 300.0f);
   popup->effect2 = Burst(panel, "Effect2", ui::Icons::Star, {0.0f, 370.0f}, 10, 460.0f);
 
+  // The panel stands higher than the screen's centre, so the promotion row fits between it
+  // and the banner strip along the bottom (up to 270 canvas units).
+  if (auto* panelRect = frame.panel->GetComponent<engine::RectTransform>()) panelRect->anchoredPosition.y = 185.0f;
   auto* promo = GameObject::Create("CrossPromo", frame.root->transform());
-  ui::Place(promo, {0.5f, 0.0f}, {0.0f, 130.0f}, {980.0f, 220.0f});
+  ui::Place(promo, {0.5f, 0.0f}, {0.0f, 371.0f}, {980.0f, 198.0f});
+  // Three cells under a caption; the list asks the promotion server when it first shows.
+  BuildCrossPromoArea(promo->transform(), 156.0f);
   popup->crossPromoContainer = promo;
   return popup;
 }

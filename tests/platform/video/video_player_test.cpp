@@ -1,7 +1,9 @@
 // The video layer against clips encoded on the spot: the decoder reads what was written,
 // the player prepares in the background, shows frames when the engine clock reaches
 // them, loops with its loop-point event, and refuses what it cannot or must not open.
+#include <chrono>
 #include <cmath>
+#include <thread>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -148,6 +150,46 @@ TEST_F(VideoTest, SeekingToFrameZeroRestartsTheClip) {
   player->SetFrame(0);
   Step();
   EXPECT_LE(player->frame(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// On the real clock nothing waits for the decoder: frames show as they come, at the
+// clip's pace.
+class RealClockVideoTest : public testing_support::EngineTest {
+ protected:
+  engine::EngineOptions Options() override {
+    auto o = EngineTest::Options();
+    o.virtualClock = false;
+    return o;
+  }
+};
+
+TEST_F(RealClockVideoTest, PlaysWithoutBlockingTheFrame) {
+  std::string clip = (dataDir.path() / "clip.mp4").string();
+  ASSERT_TRUE(testing_support::WriteTestClip(clip, 64, 48, 30, 30));
+  auto* go = engine::GameObject::Create("Video");
+  go->AddComponent<engine::Image>();
+  auto* player = go->AddComponent<engine::VideoPlayer>();
+  player->url = clip;
+  player->isLooping = false;
+  player->Play();
+  auto start = std::chrono::steady_clock::now();
+  while (!player->isPrepared() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ASSERT_TRUE(player->isPrepared());
+  auto played = std::chrono::steady_clock::now();
+  while (std::chrono::steady_clock::now() - played < std::chrono::milliseconds(500)) {
+    Step();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  // Loose bounds: a busy machine may lag, but the clip moves and never runs ahead.
+  EXPECT_GE(player->frame(), 3);
+  EXPECT_LE(player->frame(), 20);
 }
 
 }  // namespace
