@@ -638,12 +638,9 @@ void GameController::Victory() {
   save.justDefeated = false;
   Debug::Log("WIN");
   ShowConfetti();
+  if (_hasMainController) BattleAudio::PlayOneShot("Audios/Win", 1.0f);
+  ResultStep(true);
   if (!_hasMainController) return;
-
-  BattleAudio::PlayOneShot("Audios/Win", 1.0f);
-  StartCoroutine(ResultSequence(kResultDelay, true));
-  if (KXAnalytics* analytics = KXMOD::Analytics())
-    analytics->LevelEnd(DataManager::Instance().UserData.CurrentLevel() + 1, save.defeatTimes);
   save.defeatTimes = 0;
   if (LevelShell* shell = Shell()) {
     shell->SetUIOnWin();
@@ -658,11 +655,18 @@ void GameController::Defeat() {
   auto& save = DataManager::Instance().SaveGameData;
   save.justDefeated = true;
   Debug::Log("LOSE");
-  if (_hasMainController) {
-    BattleAudio::PlayOneShot("Audios/Lose", 1.0f);
-    StartCoroutine(ResultSequence(kResultDelay, false));
-  }
+  if (_hasMainController) BattleAudio::PlayOneShot("Audios/Lose", 1.0f);
+  ResultStep(false);
   if (save.defeatTimes < RecordReader::MaxCount) ++save.defeatTimes;
+}
+
+void GameController::ResultStep(bool win) {
+  if (!_hasMainController) return;
+  StartCoroutine(ResultSequence(kResultDelay, win));
+  if (!win) return;
+  if (KXAnalytics* analytics = KXMOD::Analytics())
+    analytics->LevelEnd(DataManager::Instance().UserData.CurrentLevel() + 1,
+                        DataManager::Instance().SaveGameData.defeatTimes);
 }
 
 void GameController::ClearFight() {
