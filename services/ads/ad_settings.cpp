@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/json_member.h"
 #include "platform/engine/json_text.h"
 #include "platform/engine/resources.h"
 
@@ -12,22 +13,27 @@ namespace {
 
 using nlohmann::json;
 
-// Copies a member when present; a member of the wrong type throws json::type_error,
-// which the top-level parse turns into an error.
+constexpr const char* kDocument = "AdSettings";
+
+// Copies a member when present; one of the wrong type (or a number that does not fit)
+// keeps the field's default and is logged, and the rest of the settings still load.
 template <class T>
 void Read(const json& j, const char* name, T& field) {
+  engine::ReadMember(j, name, field, kDocument);
+}
+
+// A member that must hold an object or a list: anything else is logged and skipped.
+const json* Section(const json& j, const char* name, bool list) {
   auto it = j.find(name);
-  if (it == j.end() || it->is_null()) return;
-  if constexpr (std::is_enum_v<T>) {
-    field = static_cast<T>(it->template get<int>());
-  } else {
-    field = it->template get<T>();
-  }
+  if (it == j.end() || it->is_null()) return nullptr;
+  if (list ? it->is_array() : it->is_object()) return &*it;
+  engine::Debug::LogWarning(fmt::format("{}: member {} has the wrong type; kept its default", kDocument, name));
+  return nullptr;
 }
 
 void ReadId(const json& j, const char* name, AdvertiserId& id) {
-  auto it = j.find(name);
-  if (it == j.end() || it->is_null()) return;
+  const json* it = Section(j, name, false);
+  if (!it) return;
   Read(*it, "id", id.id);
   Read(*it, "id2", id.id2);
   Read(*it, "id3", id.id3);
@@ -57,8 +63,8 @@ PlatformSettings ReadPlatform(const json& j) {
 }
 
 void ReadAdType(const json& j, const char* name, AdTypeSettings& s) {
-  auto it = j.find(name);
-  if (it == j.end() || it->is_null()) return;
+  const json* it = Section(j, name, false);
+  if (!it) return;
   const json& o = *it;
   Read(o, "adType", s.adType);
   Read(o, "orderAndroid", s.orderAndroid);
@@ -87,10 +93,9 @@ MediationSettings ReadMediation(const json& j) {
 
 std::vector<MediationSettings> ReadMediationList(const json& j, const char* name) {
   std::vector<MediationSettings> out;
-  auto it = j.find(name);
-  if (it == j.end() || it->is_null()) return out;
-  if (!it->is_array()) throw json::type_error::create(302, fmt::format("'{}' must be an array", name), &*it);
-  for (auto& e : *it) out.push_back(ReadMediation(e));
+  const json* list = Section(j, name, true);
+  if (!list) return out;
+  for (auto& e : *list) out.push_back(ReadMediation(e));
   return out;
 }
 
@@ -124,15 +129,15 @@ std::optional<AdSettings> AdSettings::FromJson(const json& j, std::string* error
     if (!j.is_object()) throw json::type_error::create(302, "the settings must be an object", &j);
     AdSettings s;
     s.mediationSettings = ReadMediationList(j, "mediationSettings");
-    if (auto it = j.find("advertiserSettings"); it != j.end() && !it->is_null()) {
-      for (auto& e : *it) {
+    if (const json* list = Section(j, "advertiserSettings", true)) {
+      for (auto& e : *list) {
         AdvertiserSettings a;
         Read(e, "advertiser", a.advertiser);
         Read(e, "useSDK", a.useSDK);
         Read(e, "preprocessorDirective", a.preprocessorDirective);
         Read(e, "sdkLink", a.sdkLink);
-        if (auto p = e.find("platformSettings"); p != e.end() && !p->is_null())
-          for (auto& pe : *p) a.platformSettings.push_back(ReadPlatform(pe));
+        if (const json* platforms = e.is_object() ? Section(e, "platformSettings", true) : nullptr)
+          for (auto& pe : *platforms) a.platformSettings.push_back(ReadPlatform(pe));
         s.advertiserSettings.push_back(std::move(a));
       }
     }
@@ -198,6 +203,9 @@ std::optional<AdOrder> AdOrder::Parse(const std::string& text, std::string* erro
     Read(j, "appOpenMediation", o.appOpenMediation);
     Read(j, "nativeMediation", o.nativeMediation);
     Read(j, "mrecMediation", o.mrecMediation);
+    // The ordering is taken whole or not at all: a list that is no list is a malformed one.
+    if (auto it = j.find("advertisers"); it != j.end() && !it->is_null() && !it->is_array())
+      throw json::type_error::create(302, "'advertisers' must be an array", &*it);
     o.advertisers = ReadMediationList(j, "advertisers");
     return o;
   } catch (const std::exception& e) {
