@@ -33,9 +33,9 @@ std::optional<std::vector<int32_t>> ParseIntList(const std::string& text) {
   if (j.is_discarded() || !j.is_array()) return std::nullopt;
   std::vector<int32_t> list;
   for (auto& item : j) {
-    if (!item.is_number_integer() || item.get<int64_t>() < INT32_MIN || item.get<int64_t>() > INT32_MAX)
-      return std::nullopt;
-    list.push_back(item.get<int32_t>());
+    auto v = item.is_number_integer() ? engine::JsonIntegerAs<int32_t>(item) : std::nullopt;
+    if (!v) return std::nullopt;
+    list.push_back(*v);
   }
   return list;
 }
