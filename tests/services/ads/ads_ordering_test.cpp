@@ -120,5 +120,25 @@ TEST(AdSettingsAsset, ShippedSettingsAreReadable) {
   EXPECT_NE(s->GetAdvertiserSettings(A::Admob)->interstitialSettings.Order(), 0);
 }
 
+// One member of the wrong type or out of range keeps its default and is logged; the rest of
+// the settings still load (it no longer costs the whole document).
+TEST(AdSettingsAsset, AWrongMemberKeepsItsDefaultAndTheRestLoads) {
+  engine::LogCapture log;
+  auto j = nlohmann::json::parse(R"({"MaxRetryLoadAd": 1e12, "debugLog": "yes", "debugMode": true,
+      "mediationSettings": [{"advertiser": 1e12, "advertiserName": "Vungle"}]})");
+  std::string error;
+  auto s = KXMobileAds::AdSettings::FromJson(j, &error);
+  ASSERT_TRUE(s.has_value()) << error;
+  KXMobileAds::AdSettings defaults;
+  EXPECT_EQ(s->MaxRetryLoadAd, defaults.MaxRetryLoadAd);
+  EXPECT_EQ(s->debugLog, defaults.debugLog);
+  EXPECT_TRUE(s->debugMode);
+  ASSERT_EQ(s->mediationSettings.size(), 1u);
+  EXPECT_EQ(s->mediationSettings[0].advertiser, A::Admob) << "1e12 names no network";
+  EXPECT_EQ(s->mediationSettings[0].advertiserName, "Vungle");
+  EXPECT_TRUE(log.Contains("AdSettings: member MaxRetryLoadAd has the wrong type; kept its default"));
+  EXPECT_TRUE(log.Contains("AdSettings: member advertiser has the wrong type; kept its default"));
+}
+
 }  // namespace
 }  // namespace ads_test
