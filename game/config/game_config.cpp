@@ -8,6 +8,7 @@
 #include "game/config/custom_remote_config_key.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/json_member.h"
 #include "platform/engine/json_text.h"
 #include "platform/engine/number_text.h"
 #include "platform/engine/resources.h"
@@ -22,41 +23,19 @@ struct GameConfigAsset {
   GameConfig config = GameConfig::LoadAsset("GameConfig");
 };
 
-void ReadInt(const Json& j, const char* name, int32_t& field) {
-  auto it = j.find(name);
-  if (it == j.end()) return;
-  if (it->is_number_integer() && it->get<int64_t>() >= INT32_MIN && it->get<int64_t>() <= INT32_MAX)
-    field = it->get<int32_t>();
-  else
-    Debug::LogWarning(std::string("GameConfig: \"") + name + "\" is not an integer; keeping " + std::to_string(field));
-}
-
-void ReadBool(const Json& j, const char* name, bool& field) {
-  auto it = j.find(name);
-  if (it == j.end()) return;
-  if (it->is_boolean())
-    field = it->get<bool>();
-  else
-    Debug::LogWarning(std::string("GameConfig: \"") + name + "\" is not a boolean; keeping the creation value");
-}
-
-void ReadText(const Json& j, const char* name, std::string& field) {
-  auto it = j.find(name);
-  if (it == j.end()) return;
-  if (it->is_string())
-    field = it->get<std::string>();
-  else
-    Debug::LogWarning(std::string("GameConfig: \"") + name + "\" is not a text; keeping the creation value");
-}
+// The asset's members, through the one settings-member reader.
+void ReadInt(const Json& j, const char* name, int32_t& field) { engine::ReadMember(j, name, field, "GameConfig"); }
+void ReadBool(const Json& j, const char* name, bool& field) { engine::ReadMember(j, name, field, "GameConfig"); }
+void ReadText(const Json& j, const char* name, std::string& field) { engine::ReadMember(j, name, field, "GameConfig"); }
 
 std::optional<std::vector<int32_t>> ParseIntList(const std::string& text) {
   auto j = engine::ParseJson<Json>(text);
   if (j.is_discarded() || !j.is_array()) return std::nullopt;
   std::vector<int32_t> list;
   for (auto& item : j) {
-    if (!item.is_number_integer() || item.get<int64_t>() < INT32_MIN || item.get<int64_t>() > INT32_MAX)
-      return std::nullopt;
-    list.push_back(item.get<int32_t>());
+    auto v = item.is_number_integer() ? engine::JsonIntegerAs<int32_t>(item) : std::nullopt;
+    if (!v) return std::nullopt;
+    list.push_back(*v);
   }
   return list;
 }

@@ -48,16 +48,13 @@ void ReadUnits(RecordReader& r, std::map<int32_t, UnitEntity>& units) {
                 std::to_string(SaveGameData::BoardCells - 1) + ")");
       continue;
     }
-    int32_t level = 0, race = 0;
-    bool ok = value.is_object();
-    if (ok && value.contains("level")) ok = RecordReader::ToInt32(value["level"], level);
-    if (ok && value.contains("race")) ok = RecordReader::ToInt32(value["race"], race);
-    ok = ok && level >= 0 && (race == static_cast<int32_t>(Race::Ranger) || race == static_cast<int32_t>(Race::Melee));
-    if (!ok) {
+    std::vector<std::string> wrong;
+    UnitEntity entity = UnitEntity::FromJson(value, wrong);
+    if (!wrong.empty()) {
       r.Problem("Units entry \"" + key + "\" is not a cell with a unit: " + engine::DumpJson(value).substr(0, 60));
       continue;
     }
-    read[static_cast<int32_t>(*cell)] = UnitEntity(level, static_cast<Race>(race));
+    read[static_cast<int32_t>(*cell)] = entity;
   }
   units = std::move(read);
 }

@@ -1,5 +1,6 @@
 #include "platform/engine/automation.h"
 
+#include <cmath>
 #include <limits>
 #include <map>
 
@@ -40,10 +41,17 @@ int Count(const Json& cmd, const char* key) {
   return *n;
 }
 
+// A screen coordinate: a number a float holds (1e300 is no point on any screen).
+float Coordinate(double d, const char* what) {
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    throw AutomationError(std::string("\"") + what + "\" is no screen coordinate");
+  return static_cast<float>(d);
+}
+
 glm::vec2 Point(const Json& v, const char* what) {
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
     throw AutomationError(std::string("\"") + what + "\" must be [x, y]");
-  return {v[0].get<float>(), v[1].get<float>()};
+  return {Coordinate(v[0].get<double>(), what), Coordinate(v[1].get<double>(), what)};
 }
 
 bool ActiveForInput(GameObject* go) { return go && go->activeInHierarchy(); }
@@ -159,7 +167,7 @@ void Automation::RegisterCoreCommands() {
   });
   RegisterCommand("touch", [](const Json& c) {
     std::string phase = c.value("phase", "");
-    glm::vec2 p(static_cast<float>(Number(c, "x")), static_cast<float>(Number(c, "y")));
+    glm::vec2 p(Coordinate(Number(c, "x"), "x"), Coordinate(Number(c, "y"), "y"));
     if (phase == "down") InputInjector::TouchDown(p);
     else if (phase == "move") InputInjector::TouchMove(p);
     else if (phase == "up") InputInjector::TouchUp(p);

@@ -158,6 +158,7 @@ void Engine::Step() {
 }
 
 int Engine::StartPending() {
+  DestroyDeferral deferral;
   _iterating++;
   int started = 0;
   size_t n = _components.size();
@@ -169,7 +170,6 @@ int Engine::StartPending() {
     SafeCall(c, "Start", [c] { c->Start(); });
   }
   _iterating--;
-  if (!_inFrame) FlushDestroys();
   return started;
 }
 
@@ -233,10 +233,21 @@ void Engine::SendApplicationQuit() {
 
 // ---------------------------------------------------------------- objects and components
 
-Engine::ConstructionScope::ConstructionScope() { Engine::Get()._constructionDepth++; }
+Engine::DestroyDeferral::DestroyDeferral() { Engine::Get()._deferDepth++; }
+Engine::DestroyDeferral::~DestroyDeferral() {
+  Engine& e = Engine::Get();
+  if (--e._deferDepth == 0 && !e._inFrame) e.FlushDestroys();
+}
+
+Engine::ConstructionScope::ConstructionScope() {
+  Engine& e = Engine::Get();
+  e._deferDepth++;
+  e._constructionDepth++;
+}
 Engine::ConstructionScope::~ConstructionScope() {
   Engine& e = Engine::Get();
   if (--e._constructionDepth == 0) e.FlushConstruction();
+  if (--e._deferDepth == 0 && !e._inFrame) e.FlushDestroys();
 }
 
 void Engine::FlushConstruction() {
@@ -335,7 +346,7 @@ void Engine::MarkDestroy(GameObject* go) {
   };
   mark(go);
   _destroyQueue.push_back(go);
-  if (!_inFrame) FlushDestroys();
+  if (!_inFrame && _deferDepth == 0) FlushDestroys();
 }
 
 void Engine::MarkDestroy(Component* c) {
@@ -346,7 +357,7 @@ void Engine::MarkDestroy(Component* c) {
   }
   c->_destroyPending = true;
   _destroyComponentQueue.push_back(c);
-  if (!_inFrame) FlushDestroys();
+  if (!_inFrame && _deferDepth == 0) FlushDestroys();
 }
 
 void Engine::DestroyNow(GameObject* go) {
@@ -397,6 +408,8 @@ void Engine::DestroyNow(Component* c) {
 }
 
 void Engine::FlushDestroys() {
+  // OnDestroy hooks may destroy more: those join the queue instead of nesting a flush.
+  _deferDepth++;
   while (!_destroyQueue.empty() || !_destroyComponentQueue.empty()) {
     auto comps = std::move(_destroyComponentQueue);
     _destroyComponentQueue.clear();
@@ -407,6 +420,7 @@ void Engine::FlushDestroys() {
     for (auto* go : objs)
       if (!go->_dead) DestroyNow(go);
   }
+  _deferDepth--;
   Compact();
 }
 

@@ -105,6 +105,18 @@ class Engine {
     ConstructionScope& operator=(const ConstructionScope&) = delete;
   };
 
+  // Destruction asked for inside an engine call (a hook run by AddComponent, SetActive, a
+  // construction scope, the starts before a command) waits until the outermost such call
+  // returns, so no call goes on with an object freed under it. Outside any call and outside
+  // a frame, Destroy acts at once as before; inside a frame it waits for the frame's end.
+  class DestroyDeferral {
+   public:
+    DestroyDeferral();
+    ~DestroyDeferral();
+    DestroyDeferral(const DestroyDeferral&) = delete;
+    DestroyDeferral& operator=(const DestroyDeferral&) = delete;
+  };
+
   // Time (read through engine::Time).
   struct TimeState {
     double delta = 0, unscaledDelta = 0, time = 0, unscaledTime = 0, realtime = 0;
@@ -179,6 +191,7 @@ class Engine {
   std::vector<DelayedDestroy> _delayedDestroys;
 
   int _constructionDepth = 0;
+  int _deferDepth = 0;  // open DestroyDeferrals (and FlushDestroys itself)
   std::vector<Ref<Component>> _pendingActivation;
 
   std::vector<std::unique_ptr<Scene>> _scenes;

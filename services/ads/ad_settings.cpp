@@ -18,8 +18,7 @@ namespace {
 
 using nlohmann::json;
 
-// A member of the wrong type (a text where a number belongs, a number where an object
-// belongs); the message names the member.
+// A settings document that is not an object at all; the message says so.
 class MemberError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -40,31 +39,31 @@ struct Finding {
 };
 using Findings = std::vector<Finding>;
 
-// Reads the members of one JSON object into a record. A member that is absent or null
-// keeps the field's value; one of the wrong type throws MemberError; a number outside its
-// field's range (beyond 32 bits, not a whole number, no such enumeration value) is noted
-// in `problems` and the field keeps its value.
+// Reads the members of one JSON object into a record, by the one rule of every settings
+// document: a member that is absent or null keeps the field's value quietly; one of the
+// wrong type, or a number outside its field's range (beyond 32 bits, not a whole number,
+// no such enumeration value), is noted in `problems` and the field keeps its value; the
+// other members still load. An entry whose network or platform cannot be read is skipped.
 class Members {
  public:
   Members(const json& object, std::string path, Findings& problems)
-      : _j(object), _path(std::move(path)), _problems(problems) {
-    if (!_j.is_object()) throw MemberError((_path.empty() ? "the entry" : _path) + " is not an object");
-  }
+      : _j(object), _path(std::move(path)), _problems(problems) {}
 
-  // False when the member was there but out of range.
+  // False when the member was there but of the wrong type or out of range.
   template <class T>
   bool Read(const char* name, T& field) {
+    if (!_j.is_object()) return false;
     auto it = _j.find(name);
     if (it == _j.end() || it->is_null()) return true;
     const json& v = *it;
     if constexpr (std::is_same_v<T, bool>) {
-      if (!v.is_boolean()) throw MemberError(PathOf(name) + " is not true or false");
+      if (!v.is_boolean()) return WrongType(name, "is not true or false");
       field = v.get<bool>();
     } else if constexpr (std::is_same_v<T, std::string>) {
-      if (!v.is_string()) throw MemberError(PathOf(name) + " is not a text");
+      if (!v.is_string()) return WrongType(name, "is not a text");
       field = v.get<std::string>();
     } else if constexpr (std::is_same_v<T, float>) {
-      if (!v.is_number()) throw MemberError(PathOf(name) + " is not a number");
+      if (!v.is_number()) return WrongType(name, "is not a number");
       double d = v.get<double>();
       if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
         return Problem(name, v, "is out of range");
@@ -83,18 +82,26 @@ class Members {
     return true;
   }
 
-  // A nested object member, or nullptr when absent or null.
-  const json* Object(const char* name) const {
+  // A nested object member, or nullptr when absent, null or of the wrong type (noted).
+  const json* Object(const char* name) {
+    if (!_j.is_object()) return nullptr;
     auto it = _j.find(name);
     if (it == _j.end() || it->is_null()) return nullptr;
-    if (!it->is_object()) throw MemberError(PathOf(name) + " is not an object");
+    if (!it->is_object()) {
+      WrongType(name, "is not an object");
+      return nullptr;
+    }
     return &*it;
   }
-  // A list member (absent or null: empty).
-  const json* List(const char* name) const {
+  // A list member (absent, null or of the wrong type (noted): empty).
+  const json* List(const char* name) {
+    if (!_j.is_object()) return nullptr;
     auto it = _j.find(name);
     if (it == _j.end() || it->is_null()) return nullptr;
-    if (!it->is_array()) throw MemberError(PathOf(name) + " is not a list");
+    if (!it->is_array()) {
+      WrongType(name, "is not a list");
+      return nullptr;
+    }
     return &*it;
   }
 
@@ -103,7 +110,10 @@ class Members {
 
  private:
   std::optional<int> WholeNumber(const char* name, const json& v) {
-    if (!v.is_number()) throw MemberError(PathOf(name) + " is not a number");
+    if (!v.is_number()) {
+      WrongType(name, "is not a number");
+      return std::nullopt;
+    }
     constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
     const char* why = nullptr;
     int64_t n = 0;
@@ -127,8 +137,15 @@ class Members {
     return static_cast<int>(n);
   }
 
+  bool WrongType(const char* name, const char* why) {
+    _problems.push_back({PathOf(name) + " " + why});
+    return false;
+  }
+
   bool Problem(const char* name, const json& v, const char* why) {
-    _problems.push_back({fmt::format("{} {} {}", PathOf(name), v.dump(), why)});
+    std::string shown = v.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (shown.size() > 40) shown = shown.substr(0, 37) + "...";
+    _problems.push_back({fmt::format("{} {} {}", PathOf(name), shown, why)});
     return false;
   }
 
@@ -147,8 +164,15 @@ void ReadEntries(Members& m, const char* name,
   const json* list = m.List(name);
   if (!list) return;
   for (size_t i = 0; i < list->size(); ++i) {
-    if (auto e = read((*list)[i], Indexed(m.PathOf(name), i), m.problems())) out.push_back(std::move(*e));
-    else m.problems().back().entrySkipped = true;
+    const json& entry = (*list)[i];
+    const std::string path = Indexed(m.PathOf(name), i);
+    if (!entry.is_object()) {
+      m.problems().push_back({path + " is not an object", true});
+      continue;
+    }
+    const size_t before = m.problems().size();
+    if (auto e = read(entry, path, m.problems())) out.push_back(std::move(*e));
+    else if (m.problems().size() > before) m.problems().back().entrySkipped = true;
   }
 }
 
@@ -346,17 +370,16 @@ std::optional<AdOrder> AdOrder::Parse(const std::string& text, std::string* erro
     AdOrder o;
     ReadKinds(m, o);
     for (auto& k : kinds) problems.push_back(k.text + ", so it keeps OrderMediation");
+    if (auto it = j.find("advertisers"); it != j.end() && !it->is_null() && !it->is_array())
+      throw MemberError("advertisers is not a list");
     if (const json* list = m.List("advertisers")) {
       // One network's entry stands or falls alone: a malformed one is skipped (with the
       // reason) and the network keeps its settings; the other entries still apply.
       for (size_t i = 0; i < list->size(); ++i) {
         Findings entryProblems;
         std::optional<MediationSettings> entry;
-        try {
-          entry = ReadMediation((*list)[i], "", entryProblems);
-        } catch (const MemberError& e) {
-          entryProblems.push_back({e.what()});
-        }
+        if (!(*list)[i].is_object()) entryProblems.push_back({"the entry is not an object"});
+        else entry = ReadMediation((*list)[i], "", entryProblems);
         if (entry && entryProblems.empty()) {
           o.advertisers.push_back(std::move(*entry));
           continue;

@@ -5,6 +5,7 @@
 #include "platform/engine/automation.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/json_text.h"
+#include "platform/engine/number_text.h"
 #include "platform/sdk/analytics/analytics_platform.h"
 #include "platform/sdk/attribution/attribution.h"
 #include "platform/sdk/event_store/event_store.h"
@@ -49,7 +50,8 @@ Json AnalyticsEvents(const Json& command) {
   int64_t last = 20;
   if (command.contains("last")) {
     if (!command["last"].is_number_integer()) throw engine::AutomationError("last must be a whole number");
-    last = std::clamp<int64_t>(command["last"].get<int64_t>(), 1, 1000);
+    auto n = engine::JsonIntegerAs<int64_t>(command["last"]);
+    last = n ? std::clamp<int64_t>(*n, 1, 1000) : 1000;  // past 64 bits: as many as are kept
   }
   std::string name;
   if (command.contains("name")) {

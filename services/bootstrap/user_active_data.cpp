@@ -1,5 +1,4 @@
 #include "services/bootstrap/user_active_data.h"
-#include "platform/engine/json_text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -7,6 +6,9 @@
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include "platform/engine/json_text.h"
+#include "platform/engine/number_text.h"
 
 std::chrono::year_month_day LocalToday() {
   std::time_t now = std::time(nullptr);
@@ -44,8 +46,13 @@ std::optional<UserActiveData> UserActiveData::FromJson(const std::string& text) 
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   UserActiveData d;
   try {
-    if (j.contains("UserActiveSession")) d.UserActiveSession = j["UserActiveSession"].get<int>();
-    if (j.contains("UserActiveDay")) d.UserActiveDay = j["UserActiveDay"].get<int>();
+    // A count that is no int (1e12, 2.5, text) makes the record unreadable, never a wrapped value.
+    for (auto [name, field] : {std::pair{"UserActiveSession", &d.UserActiveSession}, {"UserActiveDay", &d.UserActiveDay}}) {
+      if (!j.contains(name)) continue;
+      auto v = engine::JsonIntegerAs<int>(j[name]);
+      if (!v) return std::nullopt;
+      *field = *v;
+    }
     if (j.contains("LastActiveDateTime")) {
       std::string when = j["LastActiveDateTime"].get<std::string>();
       int y = 0;

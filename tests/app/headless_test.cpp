@@ -151,7 +151,9 @@ TEST(HeadlessProgramTest, HostileDataFolderStillStartsPlaysAndAnswersValidJson) 
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   StoreRecord(data, "UserData", "{\"Gem\":\"\xff\"}");
   StoreRecord(data, "SettingData", "{\"Sound\":" + deep + "}");
-  StoreRecord(data, "SaveGameData", "{\"humanOwned\":1e300,\"Units\":{\"1\":" + deep + "}}");
+  StoreRecord(data, "SaveGameData",
+              "{\"humanOwned\":2147483647,\"defeatTimes\":1e300,\"NumLevelCompleted\":18446744073709551615,"
+              "\"Units\":{\"-1\":{\"level\":0,\"race\":1},\"3\":{\"level\":0,\"race\":0}}}");
   StoreRecord(data, "\xfe\xff", "\xc0\xaf");
   auto analytics = data / "analytics.sqlite";
   Exec(analytics, "CREATE TABLE events (id INTEGER PRIMARY KEY AUTOINCREMENT, time REAL NOT NULL, "
@@ -169,6 +171,7 @@ TEST(HeadlessProgramTest, HostileDataFolderStillStartsPlaysAndAnswersValidJson) 
       "{\"do\":\"analytics_events\"}\n"
       "{\"do\":\"load\",\"scene\":\"LevelBase\"}\n"
       "{\"do\":\"buy\",\"race\":\"Melee\"}\n"
+      "{\"do\":\"state\"}\n"
       "{\"do\":\"fight\"}\n"
       "{\"do\":\"seconds\",\"s\":60}\n"
       "{\"do\":\"state\"}\n"
@@ -176,17 +179,22 @@ TEST(HeadlessProgramTest, HostileDataFolderStillStartsPlaysAndAnswersValidJson) 
       data);
   ASSERT_EQ(r.status, 0) << r.err.substr(0, 2000);
   auto answers = Answers(r.out);
-  ASSERT_EQ(answers.size(), 8u);
+  ASSERT_EQ(answers.size(), 9u);
   for (auto& a : answers) EXPECT_EQ(a["ok"], true) << a.dump().substr(0, 300);
   EXPECT_EQ(answers[1]["events"][0]["name"], "ev\xEF\xBF\xBD");
-  EXPECT_EQ(answers[4]["playing"], true);
-  EXPECT_EQ(answers[6]["playing"], false);
-  const auto& prefs = answers[7]["prefs"];
+  // The saved ranger on cell 3 stands, the entry for cell -1 was not read, and the bought
+  // unit took a free cell of its own.
+  EXPECT_EQ(answers[4]["board"], nlohmann::json::parse(R"({"0":{"level":0,"race":"Melee"},"3":{"level":0,"race":"Ranger"}})"));
+  EXPECT_EQ(answers[5]["playing"], true);
+  EXPECT_EQ(answers[7]["playing"], false);
+  const auto& prefs = answers[8]["prefs"];
   EXPECT_EQ(prefs["UserData.unreadable"], "{\"Gem\":\"\xEF\xBF\xBD\"}");
   EXPECT_TRUE(prefs.contains("SettingData.unreadable"));
   EXPECT_TRUE(prefs.contains("SaveGameData.unreadable"));
   for (const char* key : {"UserData", "SettingData", "SaveGameData"})
     EXPECT_TRUE(nlohmann::json::parse(prefs[key].get<std::string>()).is_object()) << key;
+  auto save = nlohmann::json::parse(prefs["SaveGameData"].get<std::string>());
+  EXPECT_EQ(save["humanOwned"], 0) << "a count that cannot be stepped keeps its default";
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 #include "platform/sdk/remote_config/remote_config_source.h"
-#include "platform/engine/json_text.h"
 
 #include <fstream>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/engine/json_text.h"
 
 namespace sdk {
 

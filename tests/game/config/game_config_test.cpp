@@ -110,7 +110,8 @@ TEST_F(GameConfigTest, RemoteValuesAreCopiedIn) {
 }
 
 TEST_F(GameConfigTest, BadOfferAdConfigKeepsThePreviousListAndReadingGoesOn) {
-  for (const char* bad : {"nope", "{\"a\":1}", "[1,\"2\"]", "[1.5]", "[1,", "[99999999999]", "3"}) {
+  for (const char* bad : {"nope", "{\"a\":1}", "[1,\"2\"]", "[1.5]", "[1,", "[99999999999]", "3",
+                          "[18446744073709551615]"}) {
     SCOPED_TRACE(bad);
     log->Clear();
     GameConfig c;

@@ -30,6 +30,8 @@ TEST_F(CoreCommandsTest, CountsThatDoNotFitAreErrors) {
       Json::parse(R"({"do":"seconds","s":-1})"),
       Json::parse(R"({"do":"drag","from":[0,0],"to":[10,10],"frames":1e12})"),
       Json::parse(R"({"do":"drag","from":[0,0],"to":[10,10],"frames":-3})"),
+      Json::parse(R"({"do":"drag","from":[1e300,0],"to":[10,10]})"),
+      Json::parse(R"({"do":"touch","phase":"down","x":0,"y":-1e300})"),
   };
   for (const Json& c : refused) {
     Json r = Automation::Execute(c);

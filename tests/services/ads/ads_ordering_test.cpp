@@ -221,5 +221,29 @@ TEST(AdSettingsAsset, ShippedSettingsAreReadable) {
   EXPECT_NE(s->GetAdvertiserSettings(A::Admob)->interstitialSettings.Order(), 0);
 }
 
+// One member of the wrong type or out of range keeps its default and is logged; the rest of
+// the settings still load (it no longer costs the whole document). An entry whose network
+// cannot be read is skipped rather than taken for the first network.
+TEST(AdSettingsAsset, AWrongMemberKeepsItsDefaultAndTheRestLoads) {
+  engine::LogCapture log;
+  auto j = nlohmann::json::parse(R"({"MaxRetryLoadAd": 1e12, "debugLog": "yes", "debugMode": true,
+      "mediationSettings": [{"advertiser": 1e12, "advertiserName": "Vungle"},
+      {"advertiser": 0, "advertiserName": "Kept", "bannerSettings": {"weightAndroid": "heavy"}}]})");
+  std::string error;
+  auto s = KXMobileAds::AdSettings::FromJson(j, &error);
+  ASSERT_TRUE(s.has_value()) << error;
+  KXMobileAds::AdSettings defaults;
+  EXPECT_EQ(s->MaxRetryLoadAd, defaults.MaxRetryLoadAd);
+  EXPECT_EQ(s->debugLog, defaults.debugLog);
+  EXPECT_TRUE(s->debugMode);
+  ASSERT_EQ(s->mediationSettings.size(), 1u) << "1e12 names no network: that entry is skipped";
+  EXPECT_EQ(s->mediationSettings[0].advertiserName, "Kept");
+  EXPECT_EQ(s->mediationSettings[0].bannerSettings.weightAndroid, KXMobileAds::AdTypeSettings{}.weightAndroid);
+  EXPECT_TRUE(log.Contains("MaxRetryLoadAd"));
+  EXPECT_TRUE(log.Contains("debugLog is not true or false; the default stays"));
+  EXPECT_TRUE(log.Contains("the entry is skipped"));
+  EXPECT_TRUE(log.Contains("bannerSettings.weightAndroid is not a number; the default stays"));
+}
+
 }  // namespace
 }  // namespace ads_test
