@@ -67,6 +67,10 @@ void MainController::Awake() {
   Popup = gameObject()->GetComponentInChildren<PopupController>(true);
   engine::DontDestroyOnLoad(gameObject());
   Instance = this;
+  // A new shell is a new run: no connectivity verdict carries over from an earlier one.
+  GameInfo::IsLastestCheckNetworkFail = false;
+  GameInfo::IsLastestCheckInternetFail = false;
+  GameInfo::IsPopupNoInternetShow = false;
 }
 
 void MainController::Start() {
