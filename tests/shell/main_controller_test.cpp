@@ -148,6 +148,21 @@ TEST_F(MainControllerTest, TheProbePageCountsOnlyWithItsMarkerInTheFirstEightyCh
   }
 }
 
+TEST_F(MainControllerTest, TheDevServersSampleSiteHasAProbePageAndOneWithoutTheMarker) {
+  tools::DevServer server;
+  tools::DevServer::Options options;
+  options.root = tools::DevServer::SampleSite();
+  ASSERT_TRUE(server.Start(options));
+  StartShell();
+  for (auto [path, fails] : {std::pair{"/", false}, std::pair{"/plain.html", true}}) {
+    SCOPED_TRACE(path);
+    MainController::SetProbeUrl(server.Url(path));
+    Main().CheckInternetConnect();
+    EXPECT_EQ(GameInfo::IsLastestCheckInternetFail, fails);
+  }
+  server.Stop();
+}
+
 TEST_F(MainControllerTest, UnreachableNetworkFailsTheCheckAndSaysSo) {
   StartShell();
   engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
