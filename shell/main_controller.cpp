@@ -12,6 +12,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/screen.h"
+#include "platform/input/input.h"
 #include "platform/web/web_request.h"
 #include "services/ads/advertisements.h"
 #include "services/analytics/kx_analytics.h"
@@ -113,7 +114,7 @@ void MainController::OnDestroy() {
 void MainController::SetDisplaySettings() {
   engine::Application::SetTargetFrameRate(60);  // vertical sync off: the frame rate is the target
   engine::Screen::SetSleepTimeout(-1);            // the screen never sleeps
-  // Multi-touch off: the board and the buttons read the first finger only.
+  engine::Input::SetMultiTouchEnabled(false);  // the board and the buttons follow one finger
 }
 
 void MainController::InitPluginsAfterRemoteFetchDone() { RunFetchDoneSteps(); }
