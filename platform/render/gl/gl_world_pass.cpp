@@ -67,8 +67,9 @@ void GlRenderBackend::DrawTextMeshes(const RenderWorld& world, const Camera& cam
     }
     auto at = [&m](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); };
     _batch.SetTexture(tex->texture);
-    _batch.Quad({at(min.x, min.y), {0, 0}, c}, {at(max.x, min.y), {1, 0}, c}, {at(max.x, max.y), {1, 1}, c},
-                {at(min.x, max.y), {0, 1}, c});
+    const glm::vec2 u0 = tex->uv0, u1 = tex->uv1;
+    _batch.Quad({at(min.x, min.y), u0, c}, {at(max.x, min.y), {u1.x, u0.y}, c}, {at(max.x, max.y), u1, c},
+                {at(min.x, max.y), {u0.x, u1.y}, c});
   }
   _batch.Flush();
 }
