@@ -13,6 +13,7 @@
 #include "services/analytics/analytics_automation.h"
 #include "services/bootstrap/services_automation.h"
 #include "shell/shell_automation.h"
+#include "services/cross_promo/cross_promo_automation.h"
 #include "ui/hud/hud_automation.h"
 #include "ui/popups/result_automation.h"
 #include "platform/engine/automation.h"
@@ -47,6 +48,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterAudioAutomation();
   RegisterPopupAutomation();
   RegisterShellAutomation();
+  RegisterCrossPromoAutomation();
   RegisterHudAutomation();
   RegisterResultAutomation();
   engine::RegisterGuiAutomation();

@@ -2,6 +2,7 @@
 
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/coming_soon_scene.h"
+#include "content/scenes/cross_promo_preview_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/level_fake_scene.h"
@@ -15,6 +16,7 @@ namespace content {
 
 void RegisterAll() {
   RegisterDemoScene();
+  RegisterCrossPromoPreviewScene();
   RegisterUnitPrefabs();
   RegisterSkirmishScene();
   RegisterLevelScenes();

@@ -41,7 +41,7 @@ void RegisterMarkerPrefab() {
   });
 }
 
-engine::Button* IconButton(GameObject* canvas, const char* name, float y, glm::vec4 color, const char* icon) {
+engine::Button* IconButton(GameObject* canvas, const char* name, float y, engine::SkinColor color, const char* icon) {
   engine::Button* button =
       ui::Button(canvas, name, kTopRight, {-86.0f, y}, {kSideButton, kSideButton + 8.0f}, color, "");
   ui::Icon(button->gameObject(), "Icon", icon, {0.5f, 0.5f}, {0.0f, 6.0f}, {78.0f, 78.0f});
@@ -51,7 +51,7 @@ engine::Button* IconButton(GameObject* canvas, const char* name, float y, glm::v
 
 ::GemBox* BuildGemBox(GameObject* canvas) {
   engine::Image* pill = ui::Panel(canvas, "GemBox", kTopLeft, {200.0f, -84.0f}, {330.0f, 96.0f},
-                                  {0.08f, 0.1f, 0.2f, 0.78f}, false);
+                                  engine::PanelStyle::Dark);
   pill->raycastTarget = false;
   GameObject* go = pill->gameObject();
   ui::Icon(go, "Icon", ui::Icons::Gem, {0.0f, 0.5f}, {48.0f, 2.0f}, {96.0f, 96.0f});
@@ -67,7 +67,7 @@ LevelProgress* BuildProgress(GameObject* canvas) {
   ui::Place(go, kTop, {0.0f, -190.0f}, {640.0f, 76.0f});
   auto* progress = go->AddComponent<LevelProgress>();
   engine::Image* track = ui::Panel(go, "Track", {0.5f, 0.5f}, {0.0f, 0.0f}, {560.0f, 58.0f},
-                                   {0.08f, 0.1f, 0.2f, 0.7f}, false);
+                                   engine::PanelStyle::BarBack);
   track->raycastTarget = false;
   progress->leftTheme = ui::Icon(go, "LeftTheme", ui::Icons::MarkerUncleared, {0.0f, 0.5f}, {38.0f, 0.0f},
                                  {76.0f, 76.0f});
@@ -84,9 +84,10 @@ LevelProgress* BuildProgress(GameObject* canvas) {
 }
 
 GameObject* Caption(GameObject* parent, const char* name, const char* text, glm::vec4 color) {
-  engine::Image* ribbon = ui::Panel(parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 190.0f}, color);
+  engine::Image* ribbon =
+      ui::Panel(parent, name, {0.5f, 0.5f}, {0.0f, 0.0f}, {820.0f, 190.0f}, engine::PanelStyle::Pill, color);
   ribbon->raycastTarget = false;
-  ui::Label(ribbon->gameObject(), "Text", text, 104);
+  ui::Label(ribbon->gameObject(), "Text", text, 104, engine::TextStyle::Title);
   return ribbon->gameObject();
 }
 }  // namespace
@@ -113,13 +114,14 @@ UIGameController* BuildHud() {
   hud->PanelBannerAd = banner;
 
   hud->GemBox = BuildGemBox(canvasGo);
-  hud->LevelTitle = ui::Label(canvasGo, "LevelTitle", "Level 1", 72, kTop, {0.0f, -86.0f}, {520.0f, 100.0f});
+  hud->LevelTitle = ui::Label(canvasGo, "LevelTitle", "Level 1", 72, kTop, {0.0f, -86.0f}, {520.0f, 100.0f},
+                              engine::TextStyle::Title);
   hud->levelProgress = BuildProgress(canvasGo);
 
-  hud->BtnSetting = IconButton(canvasGo, "BtnSetting", -86.0f, Palette::Blue, ui::Icons::Settings);
-  hud->BtnCollection = IconButton(canvasGo, "BtnCollection", -226.0f, Palette::Purple, ui::Icons::Collection);
-  hud->BtnHint = IconButton(canvasGo, "BtnHint", -366.0f, Palette::Orange, ui::Icons::Hint);
-  hud->BtnDebug = ui::Button(canvasGo, "BtnDebug", kTopLeft, {90.0f, -196.0f}, {140.0f, 76.0f}, Palette::Grey,
+  hud->BtnSetting = IconButton(canvasGo, "BtnSetting", -86.0f, engine::SkinColor::Blue, ui::Icons::Settings);
+  hud->BtnCollection = IconButton(canvasGo, "BtnCollection", -226.0f, engine::SkinColor::Purple, ui::Icons::Collection);
+  hud->BtnHint = IconButton(canvasGo, "BtnHint", -366.0f, engine::SkinColor::Orange, ui::Icons::Hint);
+  hud->BtnDebug = ui::Button(canvasGo, "BtnDebug", kTopLeft, {90.0f, -196.0f}, {140.0f, 76.0f}, engine::SkinColor::Grey,
                              "DEBUG", 30);
 
   auto* result = GameObject::Create("Result", canvasGo->transform());

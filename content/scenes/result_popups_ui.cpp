@@ -135,7 +135,7 @@ FortuneWheel* BuildWheel(GameObject* panel) {
     vec2 at{std::sin(mid) * reach, std::cos(mid) * reach};
     int size = s.multiply >= 5 ? 84 : 64;
     ui::Label(go, "X" + std::to_string(i), "x" + std::to_string(s.multiply), size, {0.5f, 0.0f}, at,
-              {180.0f, 110.0f});
+              {180.0f, 110.0f}, engine::TextStyle::Title);
   }
 
   auto* arrow = GameObject::Create("Arrow", go->transform());
@@ -167,25 +167,25 @@ T* BuildResult(engine::Transform* parent, const char* name, const char* title, v
   popup->MainObj = frame.panel;
   GameObject* panel = frame.panel;
 
-  engine::Image* ribbon = ui::Panel(panel, "Ribbon", {0.5f, 1.0f}, {0.0f, 0.0f}, {820.0f, 170.0f}, headerColour);
+  engine::Image* ribbon = ui::Panel(panel, "Ribbon", {0.5f, 1.0f}, {0.0f, 0.0f}, {820.0f, 170.0f},
+                                    engine::PanelStyle::Pill, headerColour);
   ribbon->raycastTarget = false;
-  ui::Label(ribbon->gameObject(), "Title", title, 96)->GetComponent<engine::RectTransform>()->anchoredPosition = {
-      0.0f, 6.0f};
+  ui::Label(ribbon->gameObject(), "Title", title, 96, engine::TextStyle::Title);
   ui::Icon(panel, "StarLeft", ui::Icons::Star, {0.5f, 1.0f}, {-400.0f, 10.0f}, {120.0f, 120.0f});
   ui::Icon(panel, "StarRight", ui::Icons::Star, {0.5f, 1.0f}, {400.0f, 10.0f}, {120.0f, 120.0f});
 
-  ui::Label(panel, "Reward", "REWARD", 44, kCentre, {0.0f, 470.0f}, {500.0f, 60.0f}, {0.8f, 0.85f, 1.0f, 1.0f});
+  ui::Label(panel, "Reward", "REWARD", 44, kCentre, {0.0f, 470.0f}, {500.0f, 60.0f});
   ui::Icon(panel, "GemIcon", ui::Icons::Gem, kCentre, {-170.0f, 370.0f}, {130.0f, 130.0f});
   popup->gemEarnInLevelText = ui::Label(panel, "GemEarn", "+0", 104, kCentre, {60.0f, 370.0f}, {380.0f, 130.0f},
-                                        Palette::Gold);
+                                        engine::TextStyle::Gold);
 
   popup->fortuneWheel = BuildWheel(panel);
   popup->tutorial = ui::Label(panel, "Tutorial", "Tap CLAIM to stop the arrow!", 40, kCentre, {0.0f, -210.0f},
-                              {800.0f, 60.0f}, {1.0f, 1.0f, 1.0f, 0.9f})
+                              {800.0f, 60.0f})
                         ->gameObject();
 
   engine::Button* more = ui::Button(panel, "MoreGemButton", kCentre, {0.0f, -345.0f}, {660.0f, 180.0f},
-                                    Palette::Green, "");
+                                    engine::SkinColor::Green, "");
   GameObject* moreGo = more->gameObject();
   ui::Label(moreGo, "Caption", "CLAIM", 40, {0.5f, 1.0f}, {0.0f, -38.0f}, {400.0f, 50.0f});
   popup->adIcon = ui::Icon(moreGo, "AdIcon", ui::Icons::Video, {0.0f, 0.5f}, {80.0f, 4.0f}, {100.0f, 100.0f})
@@ -195,7 +195,7 @@ T* BuildResult(engine::Transform* parent, const char* name, const char* title, v
   popup->moreGemButton = more;
 
   engine::Button* skip = ui::Button(panel, "SkipButton", kCentre, {0.0f, -555.0f}, {520.0f, 110.0f},
-                                    {0.42f, 0.46f, 0.58f, 1.0f}, "COLLECT", 42);
+                                    engine::SkinColor::Grey, "COLLECT", 42);
   popup->skipButton = skip;
   popup->skipButtonCanvasGroup = skip->gameObject()->AddComponent<engine::CanvasGroup>();
   popup->skipText = skip->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
@@ -223,7 +223,7 @@ void BuildResultPopups(engine::Transform* parent, PopupController& popups) {
   auto* defeat = BuildResult<PopupDefeat>(parent, "PopupDefeat", "DEFEAT", Palette::Red);
   // The retry sits between the claim and the collect buttons.
   defeat->retryButton = ui::Button(defeat->MainObj, "RetryButton", kCentre, {0.0f, -482.0f}, {520.0f, 110.0f},
-                                   Palette::Orange, "RETRY BOSS", 48);
+                                   engine::SkinColor::Orange, "RETRY BOSS", 48);
   if (auto* skipRect = defeat->skipButton->GetComponent<engine::RectTransform>()) skipRect->anchoredPosition.y = -600.0f;
   defeat->retryButton->gameObject()->SetActive(false);
   popups.PopupDefeat = defeat;

@@ -70,37 +70,6 @@ engine::SpritePtr Register(const std::string& path, const engine::TexturePtr& te
   return sprite;
 }
 
-// White rounded piece (tinted by the image colour): a lit top, a body and a darker lip.
-engine::TexturePtr PanelPicture(vec2 size, bool lip) {
-  static std::map<std::tuple<int, int, bool>, engine::TexturePtr> cache;
-  float scale = std::min(1.0f, static_cast<float>(kMaxPanelPixels) / std::max(size.x, size.y));
-  int w = std::max(8, static_cast<int>(size.x * scale)), h = std::max(8, static_cast<int>(size.y * scale));
-  auto key = std::make_tuple(w, h, lip);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  const float radius = std::min(std::min(w, h) * 0.28f, 40.0f * scale);
-  const float lipHeight = lip ? std::max(4.0f, h * 0.09f) : 0.0f;
-  const float edge = std::max(2.0f, 3.0f * scale);
-  auto texture = Picture("Panel", w, h, [=](float x, float y) {
-    vec2 p{x, y};
-    vec2 half{w * 0.5f, h * 0.5f};
-    float outer = RoundedBox(p, half, half, radius);
-    if (outer > 1.0f) return vec4(0.0f);
-    vec2 bodyHalf{half.x, (h - lipHeight) * 0.5f};
-    float body = RoundedBox(p, bodyHalf, bodyHalf, radius);
-    vec4 lipColour{0.62f, 0.62f, 0.66f, 1.0f};
-    float t = y / std::max(1.0f, h - lipHeight);
-    vec4 bodyColour{vec3(1.0f - 0.1f * t), 1.0f};
-    // a thin darker rim inside the body
-    float rim = Coverage(-body - edge);
-    vec4 inner = Over(vec4(vec3(0.8f), 1.0f), bodyColour, rim);
-    vec4 c = lip ? Over(lipColour, inner, Coverage(body)) : inner;
-    c.a *= Coverage(outer);
-    return c;
-  });
-  cache[key] = texture;
-  return texture;
-}
-
 engine::TexturePtr Square(const std::string& name, int size, const std::function<vec4(vec2)>& shade) {
   return Picture(name, size, size, [&](float x, float y) { return shade(vec2{x, y} / static_cast<float>(size)); });
 }
@@ -150,55 +119,31 @@ engine::RectTransform* Fill(GameObject* go) {
   return rect;
 }
 
-engine::Image* Panel(GameObject* parent, const std::string& name, vec2 anchor, vec2 position, vec2 size, vec4 color,
-                     bool lip) {
+engine::Image* Panel(GameObject* parent, const std::string& name, vec2 anchor, vec2 position, vec2 size,
+                     engine::PanelStyle style, vec4 color) {
   auto* go = GameObject::Create(name, parent->transform());
   Place(go, anchor, position, size);
-  auto* image = go->AddComponent<engine::Image>();
-  image->texture = PanelPicture(size, lip);
+  engine::Image* image = engine::UiSkin::AddPanel(go, style);
   image->color = color;
   return image;
 }
 
-engine::Image* Shade(GameObject* parent, const std::string& name) {
-  auto* go = GameObject::Create(name, parent->transform());
-  Fill(go);
-  auto* image = go->AddComponent<engine::Image>();
-  image->color = Palette::Shade;
-  return image;
-}
-
-engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int fontSize, vec4 color,
-                    bool bold) {
-  auto* go = GameObject::Create(name, parent->transform());
-  Fill(go);
-  auto* label = go->AddComponent<engine::Text>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->color = color;
-  label->fontStyle = bold ? engine::FontStyle::Bold : engine::FontStyle::Normal;
-  label->raycastTarget = false;
-  return label;
+engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int fontSize,
+                    engine::TextStyle style) {
+  return engine::UiSkin::AddLabel(parent, name, text, fontSize, style);
 }
 
 engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int fontSize, vec2 anchor,
-                    vec2 position, vec2 size, vec4 color, bool bold) {
-  engine::Text* label = Label(parent, name, text, fontSize, color, bold);
+                    vec2 position, vec2 size, engine::TextStyle style) {
+  engine::Text* label = Label(parent, name, text, fontSize, style);
   Place(label->gameObject(), anchor, position, size);
   return label;
 }
 
-engine::Button* Button(GameObject* parent, const std::string& name, vec2 anchor, vec2 position, vec2 size, vec4 color,
-                       const std::string& caption, int fontSize) {
-  engine::Image* image = Panel(parent, name, anchor, position, size, color, true);
-  auto* button = image->gameObject()->AddComponent<engine::Button>();
-  button->targetGraphic = image;
-  if (!caption.empty()) {
-    engine::Text* label = Label(image->gameObject(), "Label", caption, fontSize);
-    // Above the lip.
-    label->GetComponent<engine::RectTransform>()->anchoredPosition = {0.0f, size.y * 0.04f};
-  }
-  return button;
+engine::Button* Button(GameObject* parent, const std::string& name, vec2 anchor, vec2 position, vec2 size,
+                       engine::SkinColor color, const std::string& caption, int fontSize) {
+  GameObject* go = engine::UiSkin::MakeButton(parent, name, color, anchor, position, size, caption, fontSize);
+  return go->GetComponent<engine::Button>();
 }
 
 engine::Image* Icon(GameObject* parent, const std::string& name, const std::string& spritePath, vec2 anchor,
@@ -219,34 +164,8 @@ void RegisterIcons() {
   const int n = 128;
   const float px = static_cast<float>(n);
 
-  Register(Icons::Gem, Square("Gem", n, [px](vec2 p) {
-    std::vector<vec2> outline{{0.5f, 0.06f}, {0.94f, 0.4f}, {0.5f, 0.95f}, {0.06f, 0.4f}};
-    // top table of the cut stone
-    std::vector<vec2> table{{0.32f, 0.22f}, {0.68f, 0.22f}, {0.8f, 0.4f}, {0.2f, 0.4f}};
-    float d = Polygon(p, outline);
-    vec4 c = Solid({0.05f, 0.32f, 0.62f}, d, px);
-    c = Over(c, vec4(0.22f, 0.72f, 1.0f, 1.0f), Coverage((d + 0.035f) * px));
-    c = Over(c, vec4(0.55f, 0.9f, 1.0f, 1.0f), Coverage(Polygon(p, table) * px) * (d < -0.03f ? 1.0f : 0.0f));
-    // a glint
-    c = Over(c, vec4(1.0f), Coverage((glm::length(p - vec2(0.36f, 0.3f)) - 0.045f) * px));
-    return c;
-  }));
 
-  Register(Icons::Video, Square("Video", n, [px](vec2 p) {
-    float box = RoundedBox(p, {0.5f, 0.5f}, {0.44f, 0.32f}, 0.1f);
-    vec4 c = Solid({1.0f, 1.0f, 1.0f}, box, px);
-    c = Over(c, vec4(0.9f, 0.2f, 0.2f, 1.0f), Coverage((box + 0.05f) * px));
-    std::vector<vec2> play{{0.4f, 0.33f}, {0.68f, 0.5f}, {0.4f, 0.67f}};
-    return Over(c, vec4(1.0f), Coverage(Polygon(p, play) * px));
-  }));
 
-  Register(Icons::Settings, Square("Settings", n, [px](vec2 p) {
-    vec2 q = p - vec2(0.5f);
-    float r = glm::length(q), a = std::atan2(q.y, q.x);
-    float teeth = 0.34f + 0.08f * std::clamp(std::cos(a * 8.0f) * 3.0f, -1.0f, 1.0f);
-    float d = std::max(r - teeth, 0.13f - r);
-    return Solid({1.0f, 1.0f, 1.0f}, d, px);
-  }));
 
   Register(Icons::Collection, Square("Collection", n, [px](vec2 p) {
     float back = RoundedBox(p, {0.42f, 0.46f}, {0.24f, 0.32f}, 0.06f);
@@ -266,16 +185,7 @@ void RegisterIcons() {
     return Over(c, vec4(0.9f, 0.9f, 0.95f, 1.0f), Coverage(base * px));
   }));
 
-  Register(Icons::Star, Square("Star", n, [px](vec2 p) {
-    float d = Polygon(p, Star({0.5f, 0.53f}, 0.46f, 0.2f));
-    vec4 c = Solid({0.8f, 0.45f, 0.05f}, d, px);
-    return Over(c, vec4(1.0f, 0.85f, 0.2f, 1.0f), Coverage((d + 0.04f) * px));
-  }));
 
-  Register(Icons::Close, Square("Close", n, [px](vec2 p) {
-    float d = std::min(Segment(p, {0.28f, 0.28f}, {0.72f, 0.72f}), Segment(p, {0.72f, 0.28f}, {0.28f, 0.72f})) - 0.08f;
-    return Solid({1.0f, 1.0f, 1.0f}, d, px);
-  }));
 
   const int m = 64;
   const float mpx = static_cast<float>(m);

@@ -1,7 +1,8 @@
-// UiKit: the building blocks the game's screens are drawn with — rounded panels and
-// buttons with a darker bottom lip, labels, icons — generated at start-up. Every
-// picture is registered under a sprite path, so a designer's PNG at assets/<path>.png
-// takes its place.
+// UiKit: the building blocks the HUD and the result popups are drawn with. Panels,
+// buttons, labels and the common icons come from the game's UI skin (engine::UiSkin);
+// the few pictures the skin has no name for (collection, hint, progress markers) are
+// generated here and registered under a sprite path, so a designer's PNG at
+// assets/<path>.png takes their place.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/engine/texture.h"
+#include "platform/gui/ui_skin.h"
 
 namespace engine {
 class Button;
@@ -35,7 +37,6 @@ struct Palette {
   static constexpr glm::vec4 Cream{1.00f, 0.96f, 0.88f, 1.0f};
   static constexpr glm::vec4 Ink{0.16f, 0.14f, 0.20f, 1.0f};
   static constexpr glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
-  static constexpr glm::vec4 Shade{0.0f, 0.0f, 0.0f, 0.72f};
 };
 
 // A rectangle anchored at `anchor` (both corners), at `position` with `size`.
@@ -43,37 +44,32 @@ engine::RectTransform* Place(engine::GameObject* go, glm::vec2 anchor, glm::vec2
 // A rectangle filling its parent.
 engine::RectTransform* Fill(engine::GameObject* go);
 
-// A rounded panel of the given size (the picture is drawn for that size, so corners stay
-// round) tinted by `color`; `lip` draws the darker bottom edge of a raised piece.
+// A skin panel of a style at `position` from `anchor`, tinted by `color` (white: as painted).
 engine::Image* Panel(engine::GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-                     glm::vec2 size, glm::vec4 color, bool lip = true);
-// A see-through full-screen shade that takes every touch behind a popup.
-engine::Image* Shade(engine::GameObject* parent, const std::string& name = "Shade");
-
-// A label filling its parent (or placed, with `size` non-zero); white bold by default.
+                     glm::vec2 size, engine::PanelStyle style, glm::vec4 color = {1.0f, 1.0f, 1.0f, 1.0f});
+// A skin label filling its parent, or placed at `position` from `anchor` with `size`.
 engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
-                    glm::vec4 color = Palette::White, bool bold = true);
+                    engine::TextStyle style = engine::TextStyle::Light);
 engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, int fontSize,
-                    glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec4 color = Palette::White,
-                    bool bold = true);
+                    glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                    engine::TextStyle style = engine::TextStyle::Light);
 
-// A raised rounded button with a caption ("Label").
+// A skin button with a caption ("Label"; empty: none).
 engine::Button* Button(engine::GameObject* parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-                       glm::vec2 size, glm::vec4 color, const std::string& caption, int fontSize = 48);
+                       glm::vec2 size, engine::SkinColor color, const std::string& caption, int fontSize = 52);
 
 // An icon image from a sprite path (see Icons), kept to its picture's proportions.
 engine::Image* Icon(engine::GameObject* parent, const std::string& name, const std::string& spritePath,
                     glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 
-// Sprite paths of the generated icons.
+// Sprite paths of the icons: the skin's, and the ones generated here.
 struct Icons {
-  static constexpr const char* Gem = "UI/Icons/Gem";
-  static constexpr const char* Video = "UI/Icons/Video";
-  static constexpr const char* Settings = "UI/Icons/Settings";
+  static constexpr const char* Gem = "UI/Skin/Gem";
+  static constexpr const char* Video = "UI/Skin/Video";
+  static constexpr const char* Settings = "UI/Skin/Settings";
+  static constexpr const char* Star = "UI/Skin/Star";
   static constexpr const char* Collection = "UI/Icons/Collection";
   static constexpr const char* Hint = "UI/Icons/Hint";
-  static constexpr const char* Star = "UI/Icons/Star";
-  static constexpr const char* Close = "UI/Icons/Close";
   static constexpr const char* MarkerCleared = "UI/Progress/Cleared";
   static constexpr const char* MarkerUncleared = "UI/Progress/Uncleared";
 };

@@ -88,6 +88,7 @@ void PopupVictory::ShowButtons(bool) {
 void PopupVictory::HideButtons() {
   Shown(skipButton, false);
   Shown(moreGemButton, false);
+  if (tutorial) tutorial->SetActive(false);
 }
 
 void PopupVictory::ShowSectionGems(int32_t multiply) {
