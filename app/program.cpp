@@ -3,17 +3,17 @@
 #include <cstdio>
 
 #include "content/content.h"
-#include "content/pieces/audio_piece.h"
 #include "game/board/board_automation.h"
 #include "game/save/data_automation.h"
 #include "game/units/unit_automation.h"
 #include "platform/android/android_bridge.h"
 #include "services/ads/ads_automation.h"
 #include "ui/audio/audio_automation.h"
+#include "ui/popups/popup_automation.h"
 #include "services/analytics/analytics_automation.h"
 #include "services/bootstrap/services_automation.h"
-#include "services/cross_promo/cross_promo_automation.h"
 #include "shell/shell_automation.h"
+#include "services/cross_promo/cross_promo_automation.h"
 #include "ui/hud/hud_automation.h"
 #include "ui/popups/result_automation.h"
 #include "platform/engine/automation.h"
@@ -45,14 +45,13 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterServicesAutomation();
   RegisterAnalyticsAutomation();
   RegisterAdsAutomation();
-  RegisterCrossPromoAutomation();
   RegisterAudioAutomation();
+  RegisterPopupAutomation();
   RegisterShellAutomation();
+  RegisterCrossPromoAutomation();
   RegisterHudAutomation();
   RegisterResultAutomation();
   engine::RegisterGuiAutomation();
-  // The audio player lives for the whole run, whatever scene comes first.
-  content::BuildAudioController();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {
     engine::Debug::LogError("Cannot start: no scene named '" + scene + "'");

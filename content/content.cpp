@@ -1,8 +1,8 @@
 #include "content/content.h"
 
-#include "content/scenes/cross_promo_preview_scene.h"
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/coming_soon_scene.h"
+#include "content/scenes/cross_promo_preview_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/game_scene.h"
 #include "content/scenes/level_fake_scene.h"

@@ -203,7 +203,7 @@ void LevelSceneManager::Update() {
   ::MainController* main = BaseController::MainController();
   if (!main) return;
   main->CheckInternetReachable();
-  if (!ConfigGame::CheckOnlyInternetReachAbility) {
+  if (!MainController::CheckOnlyReachability()) {
     if (_tick >= _timeCheck) {
       main->CheckInternetConnect();
       _tick = 0;
@@ -227,7 +227,7 @@ void LevelSceneManager::CheckInternet() {
   PopupController* popups = Popups();
   if (!main->CheckInternetReachable()) {
     if (popups && popups->PopupNoInternet) popups->PopupNoInternet->Show();
-  } else if (!ConfigGame::CheckOnlyInternetReachAbility) {
+  } else if (!MainController::CheckOnlyReachability()) {
     if (popups && popups->PopupLoading) popups->PopupLoading->Show(false);
     main->CheckInternetConnect();
   }

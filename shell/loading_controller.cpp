@@ -49,10 +49,16 @@ void LoadingController::Start() {
     sliderBar->SetValueWithoutNotify(0.0f);
   }
   SetText("Loading...");
-  KXRemoteConfig* remote = KXMOD::RemoteConfig();
-  if (remote && remote->EnableGDPR && !DataManager::Instance().UserData.IsAcceptGDPR() && PopupGDPR) PopupGDPR->Show();
+  ShowConsentIfAsked();
   StartCoroutine(LoadSequence());
   GameInfo::TimeLoadingStart = DateTime::Now();
+}
+
+bool LoadingController::ShowConsentIfAsked() {
+  KXRemoteConfig* remote = KXMOD::RemoteConfig();
+  if (!remote || !remote->EnableGDPR || DataManager::Instance().UserData.IsAcceptGDPR() || !PopupGDPR) return false;
+  if (!PopupGDPR->IsShowing()) PopupGDPR->Show();
+  return true;
 }
 
 engine::Coroutine LoadingController::LoadSequence() {
@@ -69,11 +75,17 @@ engine::Coroutine LoadingController::LoadSequence() {
       engine::Tweens::Kill(sliderBar);
       engine::Tweens::Float(sliderBar->value(), _barTarget, kPollSeconds, [bar](float v) {
         if (bar) bar->SetValueWithoutNotify(v);
-      })->SetTarget(sliderBar);
+      })->SetTarget(sliderBar).SetUpdate(true);  // the bar reaches what was polled, even while paused
     }
     if (_barTarget >= 1.0f) _tickWaitData += 0.1f;
     SetText(ProgressText(_barTarget, _tickWaitData));
     co_await engine::WaitForSeconds(kPollSeconds);
+    // A fetched "enable_gdpr" counts too: the shell scene never opens past a consent that
+    // is asked for and not given.
+    if (ShowConsentIfAsked()) {
+      co_await engine::NextFrame();
+      continue;
+    }
 
     KXRemoteConfig* remote = KXMOD::RemoteConfig();
     if (!_allTaskLoadDone && _load->progress() >= 0.9f && remote && remote->IsFetchDone) {

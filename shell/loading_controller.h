@@ -44,6 +44,8 @@ class LoadingController : public BaseController {
  private:
   engine::Coroutine LoadSequence();
   void SetText(const std::string& text);
+  // Shows the consent popup when consent is asked for and not given; true while it is due.
+  bool ShowConsentIfAsked();
 
   bool _allTaskLoadDone = false;
   bool _callLoadNextScene = false;

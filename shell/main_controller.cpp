@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
+#include "game/config/const.h"
 #include "game/config/custom_analytic_event.h"
 #include "game/config/game_config.h"
 #include "game/config/game_info.h"
@@ -29,7 +31,7 @@ namespace {
 
 // The probe page's address, per engine: a restart goes back to the configured default.
 struct ProbeSettings {
-  std::string url;
+  std::optional<std::string> url;
 };
 
 struct ServiceStart {
@@ -282,8 +284,13 @@ std::string MainController::GetHtmlFromUri(const std::string& resource) {
   return block;
 }
 
-const std::string& MainController::ProbeUrl() {
-  return engine::Engine::Get().Subsystem<ProbeSettings>().url;
+std::string MainController::ProbeUrl() {
+  const auto& url = engine::Engine::Get().Subsystem<ProbeSettings>().url;
+  return url ? *url : GameConfig::Instance().internetProbeUrl;
+}
+
+bool MainController::CheckOnlyReachability() {
+  return ConfigGame::CheckOnlyInternetReachAbility && ProbeUrl().empty();
 }
 
 void MainController::SetProbeUrl(const std::string& url) { engine::Engine::Get().Subsystem<ProbeSettings>().url = url; }

@@ -73,9 +73,12 @@ class MainController : public BaseController {
   // Blocking GET: on a 2xx answer the first 80 characters of the body, padded with NUL to
   // exactly 80; empty on any other status or any failure.
   static std::string GetHtmlFromUri(const std::string& resource);
-  // The probe page's address: configuration, empty (no probe, counts as failed) by default.
-  static const std::string& ProbeUrl();
+  // The probe page's address: GameConfig::internetProbeUrl (empty by default: no probe,
+  // a check counts as failed), unless set here for this run.
+  static std::string ProbeUrl();
   static void SetProbeUrl(const std::string& url);
+  // Whether the connectivity watch asks the platform only (no probe address configured).
+  static bool CheckOnlyReachability();
   static constexpr size_t kProbeBlock = 80;
   static constexpr const char* kProbeMarker = "schema.org/WebPage";
 

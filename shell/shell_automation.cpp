@@ -4,6 +4,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/automation.h"
 #include "platform/gui/selectable.h"
+#include "platform/input/input.h"
 #include "shell/level_scene_manager.h"
 #include "shell/loading_controller.h"
 #include "shell/main_controller.h"
@@ -51,6 +52,13 @@ void RegisterShellAutomation() {
     levels->GotoLevel(level);
     engine::Engine::Get().Step();
     return Json{{"currentLevel", levels->CurrentLevel()}};
+  });
+  engine::Automation::RegisterCommand("back", [](const Json&) {
+    engine::InputInjector::KeyDown(engine::KeyCode::Escape);
+    engine::Engine::Get().Step();
+    engine::InputInjector::KeyUp(engine::KeyCode::Escape);
+    engine::Engine::Get().Step();
+    return Json::object();
   });
   engine::Automation::RegisterCommand("network", [](const Json& c) {
     if (!c.contains("reachable") || !c["reachable"].is_boolean())

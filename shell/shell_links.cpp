@@ -2,11 +2,12 @@
 
 #include "game/save/data_manager.h"
 #include "platform/engine/debug.h"
-#include "services/cross_promo/kx_cross_promo.h"
 #include "shell/main_controller.h"
 #include "ui/hud/gem_box.h"
 #include "ui/hud/ui_game_controller.h"
+#include "services/cross_promo/kx_cross_promo.h"
 #include "ui/popups/popup_controller.h"
+#include "ui/popups/popup_rate.h"
 
 namespace ShellLinks {
 
@@ -40,6 +41,7 @@ void ShowRatePopup(PopupController& popups) {
     engine::Debug::LogWarning("Popup: no rating popup in this build");
     return;
   }
+  popups.PopupRate->Show();
 }
 
 void ShowFreeUnitPopup(PopupController& popups) {
@@ -50,9 +52,8 @@ void ShowFreeUnitPopup(PopupController& popups) {
 }
 
 void StartCrossPromo() {
-  // Every fetch-done event: the first starts cross promotion, later ones let it take the
-  // server domain fetched since. The game answers shows and clicks with nothing of its own.
   KXCrossPromo::Initialize(false);
+  // The game does nothing on the four notifications; the views record them themselves.
   KXCrossPromo::OnAdFrameShow() = [](const AdInfo&) {};
   KXCrossPromo::OnAdListShow() = [](const AdInfo&) {};
   KXCrossPromo::OnAdFrameClick() = [](const AdInfo&) {};

@@ -1,6 +1,8 @@
 #include "content/scenes/game_scene.h"
 
+#include "content/pieces/audio_piece.h"
 #include "content/pieces/popup_piece.h"
+#include "content/pieces/system_popups_piece.h"
 #include "content/scenes/hud_ui.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/result_popups_ui.h"
@@ -89,11 +91,13 @@ void RegisterGameScene() {
     popupObject->AddComponent<engine::RectTransform>()->Stretch();
     auto* popups = popupObject->AddComponent<PopupController>();
     BuildShellPopups(popupObject->transform(), *popups);
+    BuildSystemPopups(popupObject->transform(), *popups);
     BuildResultPopups(popupObject->transform(), *popups);
 
     BuildHud();
 
     GameObject::Create("LevelSceneManager")->AddComponent<LevelSceneManager>();
+    BuildAudioController();
   });
 }
 

@@ -3,6 +3,7 @@
 #include "game/board/field.h"
 #include "game/units/unit.h"
 #include "platform/engine/automation.h"
+#include "platform/engine/number_text.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 
@@ -18,7 +19,10 @@ Field* FindField() { return engine::FindObjectOfType<Field>(); }
 int CellArgument(const Json& command, const char* key) {
   if (!command.contains(key) || !command[key].is_number_integer())
     throw engine::AutomationError(std::string("drag_cell needs an integer \"") + key + "\"");
-  return command[key].get<int>();
+  // Past the range of an int it is no cell at all, not the cell its low bits name.
+  auto cell = engine::JsonIntegerAs<int>(command[key]);
+  if (!cell) throw engine::AutomationError(std::string("drag_cell: \"") + key + "\" " + command[key].dump() + " is no cell");
+  return *cell;
 }
 }  // namespace
 

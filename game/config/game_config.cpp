@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
 #include <nlohmann/json.hpp>
 
 #include "game/config/custom_remote_config_key.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/json_text.h"
+#include "platform/engine/number_text.h"
 #include "platform/engine/resources.h"
 
 using engine::Debug;
@@ -49,7 +50,7 @@ void ReadText(const Json& j, const char* name, std::string& field) {
 }
 
 std::optional<std::vector<int32_t>> ParseIntList(const std::string& text) {
-  auto j = Json::parse(text, nullptr, false);
+  auto j = engine::ParseJson<Json>(text);
   if (j.is_discarded() || !j.is_array()) return std::nullopt;
   std::vector<int32_t> list;
   for (auto& item : j) {
@@ -65,15 +66,7 @@ std::string Trimmed(const std::string& s) {
   return b == std::string::npos ? "" : s.substr(b, e - b + 1);
 }
 
-std::optional<int32_t> ParseInt(const std::string& text) {
-  std::string t = Trimmed(text);
-  int32_t v = 0;
-  const char* first = t.data();
-  if (!t.empty() && t[0] == '+') ++first;
-  auto [ptr, ec] = std::from_chars(first, t.data() + t.size(), v);
-  if (t.empty() || ec != std::errc() || ptr != t.data() + t.size()) return std::nullopt;
-  return v;
-}
+std::optional<int32_t> ParseInt(const std::string& text) { return engine::ParseIntegerAs<int32_t>(text); }
 
 std::optional<bool> ParseBool(const std::string& text) {
   std::string t = Trimmed(text);
@@ -128,6 +121,7 @@ GameConfig GameConfig::LoadAsset(const std::string& path) {
   ReadText(*j, "customGemConfig", c.customGemConfig);
   ReadText(*j, "customLevelConfig", c.customLevelConfig);
   ReadText(*j, "customBossConfig", c.customBossConfig);
+  ReadText(*j, "internetProbeUrl", c.internetProbeUrl);
   // Periods are divisors; a non-positive one would stop the game at the first check.
   GameConfig creation;
   for (auto [field, base, name] : {std::tuple{&c.levelsPerSection, creation.levelsPerSection, "levelsPerSection"},

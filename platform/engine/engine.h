@@ -46,7 +46,9 @@ class Engine {
   // Runs one frame. With the virtual clock the frame is fixedDeltaTime long.
   void Step();
   void RunFrames(int n);
-  void RunSeconds(double seconds);  // virtual clock: whole frames covering the time
+  // Virtual clock: whole frames covering the time. False (and nothing run) when the time is
+  // not a finite number or needs more frames than an int counts.
+  bool RunSeconds(double seconds);
   bool InFrame() const { return _inFrame; }
   const EngineOptions& options() const { return _options; }
   VirtualClock* virtualClock() { return _virtualClock; }
@@ -56,7 +58,8 @@ class Engine {
   // Runs the Start of every live component that has not started yet. The frame does this
   // before its Updates; the automation does it before a command, so a script never reaches
   // an object before it has started, as a player never touches a game before it is shown.
-  void StartPending();
+  // Components created by those Starts wait for the next pass; returns how many started.
+  int StartPending();
 
   // Handlers of a stage run by ascending order, then in the order they were added.
   int AddStageHandler(FrameStage stage, std::function<void()> fn, int order = 0);

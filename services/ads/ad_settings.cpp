@@ -1,8 +1,15 @@
 #include "services/ads/ad_settings.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <type_traits>
+
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/resources.h"
 
 namespace KXMobileAds {
@@ -11,86 +18,214 @@ namespace {
 
 using nlohmann::json;
 
-// Copies a member when present; a member of the wrong type throws json::type_error,
-// which the top-level parse turns into an error.
+// A member of the wrong type (a text where a number belongs, a number where an object
+// belongs); the message names the member.
+class MemberError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 template <class T>
-void Read(const json& j, const char* name, T& field) {
-  auto it = j.find(name);
-  if (it == j.end() || it->is_null()) return;
-  if constexpr (std::is_enum_v<T>) {
-    field = static_cast<T>(it->template get<int>());
-  } else {
-    field = it->template get<T>();
+constexpr int EnumCount() {
+  if constexpr (std::is_same_v<T, SupportedAdvertisers>) return SupportedAdvertisersCount;
+  else if constexpr (std::is_same_v<T, SupportedAdTypes>) return 7;
+  else if constexpr (std::is_same_v<T, SupportedMediation>) return 2;
+  else return 3;  // SupportedPlatforms
+}
+
+// One value that could not be used: what was wrong, and whether it cost its whole entry.
+struct Finding {
+  std::string text;
+  bool entrySkipped = false;
+};
+using Findings = std::vector<Finding>;
+
+// Reads the members of one JSON object into a record. A member that is absent or null
+// keeps the field's value; one of the wrong type throws MemberError; a number outside its
+// field's range (beyond 32 bits, not a whole number, no such enumeration value) is noted
+// in `problems` and the field keeps its value.
+class Members {
+ public:
+  Members(const json& object, std::string path, Findings& problems)
+      : _j(object), _path(std::move(path)), _problems(problems) {
+    if (!_j.is_object()) throw MemberError((_path.empty() ? "the entry" : _path) + " is not an object");
   }
+
+  // False when the member was there but out of range.
+  template <class T>
+  bool Read(const char* name, T& field) {
+    auto it = _j.find(name);
+    if (it == _j.end() || it->is_null()) return true;
+    const json& v = *it;
+    if constexpr (std::is_same_v<T, bool>) {
+      if (!v.is_boolean()) throw MemberError(PathOf(name) + " is not true or false");
+      field = v.get<bool>();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      if (!v.is_string()) throw MemberError(PathOf(name) + " is not a text");
+      field = v.get<std::string>();
+    } else if constexpr (std::is_same_v<T, float>) {
+      if (!v.is_number()) throw MemberError(PathOf(name) + " is not a number");
+      double d = v.get<double>();
+      if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        return Problem(name, v, "is out of range");
+      field = static_cast<float>(d);
+    } else {
+      static_assert(std::is_same_v<T, int> || std::is_enum_v<T>);
+      auto n = WholeNumber(name, v);
+      if (!n) return false;
+      if constexpr (std::is_enum_v<T>) {
+        if (*n < 0 || *n >= EnumCount<T>()) return Problem(name, v, "is out of range");
+        field = static_cast<T>(*n);
+      } else {
+        field = *n;
+      }
+    }
+    return true;
+  }
+
+  // A nested object member, or nullptr when absent or null.
+  const json* Object(const char* name) const {
+    auto it = _j.find(name);
+    if (it == _j.end() || it->is_null()) return nullptr;
+    if (!it->is_object()) throw MemberError(PathOf(name) + " is not an object");
+    return &*it;
+  }
+  // A list member (absent or null: empty).
+  const json* List(const char* name) const {
+    auto it = _j.find(name);
+    if (it == _j.end() || it->is_null()) return nullptr;
+    if (!it->is_array()) throw MemberError(PathOf(name) + " is not a list");
+    return &*it;
+  }
+
+  std::string PathOf(const char* name) const { return _path.empty() ? name : _path + "." + name; }
+  Findings& problems() { return _problems; }
+
+ private:
+  std::optional<int> WholeNumber(const char* name, const json& v) {
+    if (!v.is_number()) throw MemberError(PathOf(name) + " is not a number");
+    constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    const char* why = nullptr;
+    int64_t n = 0;
+    if (v.is_number_unsigned()) {
+      uint64_t u = v.get<uint64_t>();
+      if (u > static_cast<uint64_t>(hi)) why = "is beyond 32 bits";
+      else n = static_cast<int64_t>(u);
+    } else if (v.is_number_integer()) {
+      n = v.get<int64_t>();
+      if (n < lo || n > hi) why = "is beyond 32 bits";
+    } else {
+      double d = v.get<double>();
+      if (!std::isfinite(d) || d != std::trunc(d)) why = "is not a whole number";
+      else if (d < static_cast<double>(lo) || d > static_cast<double>(hi)) why = "is beyond 32 bits";
+      else n = static_cast<int64_t>(d);
+    }
+    if (why) {
+      Problem(name, v, why);
+      return std::nullopt;
+    }
+    return static_cast<int>(n);
+  }
+
+  bool Problem(const char* name, const json& v, const char* why) {
+    _problems.push_back({fmt::format("{} {} {}", PathOf(name), v.dump(), why)});
+    return false;
+  }
+
+  const json& _j;
+  std::string _path;
+  Findings& _problems;
+};
+
+std::string Indexed(const std::string& list, size_t i) { return fmt::format("{}[{}]", list, i); }
+
+void ReadId(Members& parent, const char* name, AdvertiserId& id) {
+  const json* j = parent.Object(name);
+  if (!j) return;
+  Members m(*j, parent.PathOf(name), parent.problems());
+  m.Read("id", id.id);
+  m.Read("id2", id.id2);
+  m.Read("id3", id.id3);
+  m.Read("displayName", id.displayName);
+  m.Read("notRequired", id.notRequired);
 }
 
-void ReadId(const json& j, const char* name, AdvertiserId& id) {
-  auto it = j.find(name);
-  if (it == j.end() || it->is_null()) return;
-  Read(*it, "id", id.id);
-  Read(*it, "id2", id.id2);
-  Read(*it, "id3", id.id3);
-  Read(*it, "displayName", id.displayName);
-  Read(*it, "notRequired", id.notRequired);
-}
-
-PlatformSettings ReadPlatform(const json& j) {
+// nullopt when the entry names no platform of ours.
+std::optional<PlatformSettings> ReadPlatform(const json& j, const std::string& path, Findings& problems) {
+  Members m(j, path, problems);
   PlatformSettings p;
-  Read(j, "platform", p.platform);
-  Read(j, "enabled", p.enabled);
-  ReadId(j, "appId", p.appId);
-  ReadId(j, "idBanner", p.idBanner);
-  ReadId(j, "idInterstitial", p.idInterstitial);
-  ReadId(j, "idRewarded", p.idRewarded);
-  ReadId(j, "idAppOpen", p.idAppOpen);
-  ReadId(j, "idNative", p.idNative);
-  ReadId(j, "idMrec", p.idMrec);
-  Read(j, "hasBanner", p.hasBanner);
-  Read(j, "hasInterstitial", p.hasInterstitial);
-  Read(j, "hasRewarded", p.hasRewarded);
-  Read(j, "hasAppOpen", p.hasAppOpen);
-  Read(j, "hasNative", p.hasNative);
-  Read(j, "hasMrec", p.hasMrec);
-  Read(j, "directedForChildren", p.directedForChildren);
+  if (!m.Read("platform", p.platform)) return std::nullopt;
+  m.Read("enabled", p.enabled);
+  ReadId(m, "appId", p.appId);
+  ReadId(m, "idBanner", p.idBanner);
+  ReadId(m, "idInterstitial", p.idInterstitial);
+  ReadId(m, "idRewarded", p.idRewarded);
+  ReadId(m, "idAppOpen", p.idAppOpen);
+  ReadId(m, "idNative", p.idNative);
+  ReadId(m, "idMrec", p.idMrec);
+  m.Read("hasBanner", p.hasBanner);
+  m.Read("hasInterstitial", p.hasInterstitial);
+  m.Read("hasRewarded", p.hasRewarded);
+  m.Read("hasAppOpen", p.hasAppOpen);
+  m.Read("hasNative", p.hasNative);
+  m.Read("hasMrec", p.hasMrec);
+  m.Read("directedForChildren", p.directedForChildren);
   return p;
 }
 
-void ReadAdType(const json& j, const char* name, AdTypeSettings& s) {
-  auto it = j.find(name);
-  if (it == j.end() || it->is_null()) return;
-  const json& o = *it;
-  Read(o, "adType", s.adType);
-  Read(o, "orderAndroid", s.orderAndroid);
-  Read(o, "orderiOS", s.orderiOS);
-  Read(o, "orderWindows", s.orderWindows);
-  Read(o, "weightAndroid", s.weightAndroid);
-  Read(o, "weightiOS", s.weightiOS);
-  Read(o, "weightWindows", s.weightWindows);
-  Read(o, "percentAndroid", s.percentAndroid);
-  Read(o, "percentiOS", s.percentiOS);
-  Read(o, "percentWindows", s.percentWindows);
+void ReadAdType(Members& parent, const char* name, AdTypeSettings& s) {
+  const json* j = parent.Object(name);
+  if (!j) return;
+  Members m(*j, parent.PathOf(name), parent.problems());
+  m.Read("adType", s.adType);
+  m.Read("orderAndroid", s.orderAndroid);
+  m.Read("orderiOS", s.orderiOS);
+  m.Read("orderWindows", s.orderWindows);
+  m.Read("weightAndroid", s.weightAndroid);
+  m.Read("weightiOS", s.weightiOS);
+  m.Read("weightWindows", s.weightWindows);
+  m.Read("percentAndroid", s.percentAndroid);
+  m.Read("percentiOS", s.percentiOS);
+  m.Read("percentWindows", s.percentWindows);
 }
 
-MediationSettings ReadMediation(const json& j) {
-  MediationSettings m;
-  Read(j, "advertiser", m.advertiser);
-  Read(j, "advertiserName", m.advertiserName);
-  ReadAdType(j, "bannerSettings", m.bannerSettings);
-  ReadAdType(j, "interstitialSettings", m.interstitialSettings);
-  ReadAdType(j, "rewardedSettings", m.rewardedSettings);
-  ReadAdType(j, "appOpenSettings", m.appOpenSettings);
-  ReadAdType(j, "nativeSettings", m.nativeSettings);
-  ReadAdType(j, "mrecSettings", m.mrecSettings);
-  return m;
+// nullopt when the entry names no network of ours.
+std::optional<MediationSettings> ReadMediation(const json& j, const std::string& path,
+                                               Findings& problems) {
+  Members m(j, path, problems);
+  MediationSettings s;
+  if (!m.Read("advertiser", s.advertiser)) return std::nullopt;
+  m.Read("advertiserName", s.advertiserName);
+  ReadAdType(m, "bannerSettings", s.bannerSettings);
+  ReadAdType(m, "interstitialSettings", s.interstitialSettings);
+  ReadAdType(m, "rewardedSettings", s.rewardedSettings);
+  ReadAdType(m, "appOpenSettings", s.appOpenSettings);
+  ReadAdType(m, "nativeSettings", s.nativeSettings);
+  ReadAdType(m, "mrecSettings", s.mrecSettings);
+  return s;
 }
 
-std::vector<MediationSettings> ReadMediationList(const json& j, const char* name) {
-  std::vector<MediationSettings> out;
-  auto it = j.find(name);
-  if (it == j.end() || it->is_null()) return out;
-  if (!it->is_array()) throw json::type_error::create(302, fmt::format("'{}' must be an array", name), &*it);
-  for (auto& e : *it) out.push_back(ReadMediation(e));
-  return out;
+std::optional<AdvertiserSettings> ReadAdvertiser(const json& j, const std::string& path,
+                                                 Findings& problems) {
+  Members m(j, path, problems);
+  AdvertiserSettings a;
+  if (!m.Read("advertiser", a.advertiser)) return std::nullopt;
+  m.Read("useSDK", a.useSDK);
+  m.Read("preprocessorDirective", a.preprocessorDirective);
+  m.Read("sdkLink", a.sdkLink);
+  if (const json* list = m.List("platformSettings")) {
+    for (size_t i = 0; i < list->size(); ++i) {
+      std::string at = Indexed(m.PathOf("platformSettings"), i);
+      if (auto p = ReadPlatform((*list)[i], at, problems)) a.platformSettings.push_back(std::move(*p));
+      else problems.back().entrySkipped = true;
+    }
+  }
+  return a;
+}
+
+void LogSettingsProblems(const Findings& problems) {
+  for (auto& p : problems)
+    engine::Debug::LogWarning("Ad settings: " + p.text + (p.entrySkipped ? "; the entry is skipped" : "; the default stays"));
 }
 
 }  // namespace
@@ -119,53 +254,57 @@ std::vector<PlatformSettings> AdSettings::GetPlaftormSettings(SupportedAdvertise
 }
 
 std::optional<AdSettings> AdSettings::FromJson(const json& j, std::string* error) {
+  Findings problems;
   try {
-    if (!j.is_object()) throw json::type_error::create(302, "the settings must be an object", &j);
+    if (!j.is_object()) throw MemberError("the settings must be an object");
+    Members m(j, "", problems);
     AdSettings s;
-    s.mediationSettings = ReadMediationList(j, "mediationSettings");
-    if (auto it = j.find("advertiserSettings"); it != j.end() && !it->is_null()) {
-      for (auto& e : *it) {
-        AdvertiserSettings a;
-        Read(e, "advertiser", a.advertiser);
-        Read(e, "useSDK", a.useSDK);
-        Read(e, "preprocessorDirective", a.preprocessorDirective);
-        Read(e, "sdkLink", a.sdkLink);
-        if (auto p = e.find("platformSettings"); p != e.end() && !p->is_null())
-          for (auto& pe : *p) a.platformSettings.push_back(ReadPlatform(pe));
-        s.advertiserSettings.push_back(std::move(a));
+    if (const json* list = m.List("mediationSettings")) {
+      for (size_t i = 0; i < list->size(); ++i) {
+        std::string at = Indexed("mediationSettings", i);
+        if (auto e = ReadMediation((*list)[i], at, problems)) s.mediationSettings.push_back(std::move(*e));
+        else problems.back().entrySkipped = true;
       }
     }
-    Read(j, "debugMode", s.debugMode);
-    Read(j, "debugLog", s.debugLog);
-    Read(j, "enableATT", s.enableATT);
-    Read(j, "useAdmobNativeAd", s.useAdmobNativeAd);
-    Read(j, "nativePopupText", s.nativePopupText);
-    Read(j, "bannerMediation", s.bannerMediation);
-    Read(j, "interstitialMediation", s.interstitialMediation);
-    Read(j, "rewardedMediation", s.rewardedMediation);
-    Read(j, "appOpenMediation", s.appOpenMediation);
-    Read(j, "nativeMediation", s.nativeMediation);
-    Read(j, "mrecMediation", s.mrecMediation);
-    Read(j, "externalFileUrl", s.externalFileUrl);
-    Read(j, "IntervalAppOpenFromStart", s.IntervalAppOpenFromStart);
-    Read(j, "IntervalBetweenAppOpen", s.IntervalBetweenAppOpen);
-    Read(j, "IntervalBetweenAppOpenInterstitial", s.IntervalBetweenAppOpenInterstitial);
-    Read(j, "IntervalBetweenAppOpenRewarded", s.IntervalBetweenAppOpenRewarded);
-    Read(j, "IntervalInterstitialFromStart", s.IntervalInterstitialFromStart);
-    Read(j, "IntervalBetweenInterstitial", s.IntervalBetweenInterstitial);
-    Read(j, "IntervalBetweenInterstitialRewarded", s.IntervalBetweenInterstitialRewarded);
-    Read(j, "IntervalBetweenInterstitialAppOpen", s.IntervalBetweenInterstitialAppOpen);
-    Read(j, "IntervalReloadNativeAd", s.IntervalReloadNativeAd);
-    Read(j, "MaxRetryLoadAd", s.MaxRetryLoadAd);
-    Read(j, "WaitWaterfallLoadAd", s.WaitWaterfallLoadAd);
-    Read(j, "WaitAdditionRetryLoadAd", s.WaitAdditionRetryLoadAd);
-    Read(j, "enableLoadingShow", s.enableLoadingShow);
-    Read(j, "timeLoadingShow", s.timeLoadingShow);
-    Read(j, "enableShowAppOpenAtLoading", s.enableShowAppOpenAtLoading);
-    Read(j, "enableShowAppOpenFirstOpen", s.enableShowAppOpenFirstOpen);
-    Read(j, "timeWaitShowAppOpen", s.timeWaitShowAppOpen);
-    Read(j, "disableResetWaterfallWhenLoadSuccess", s.disableResetWaterfallWhenLoadSuccess);
-    Read(j, "disableAutoShowAppOpenWhenAppPause", s.disableAutoShowAppOpenWhenAppPause);
+    if (const json* list = m.List("advertiserSettings")) {
+      for (size_t i = 0; i < list->size(); ++i) {
+        std::string at = Indexed("advertiserSettings", i);
+        if (auto e = ReadAdvertiser((*list)[i], at, problems)) s.advertiserSettings.push_back(std::move(*e));
+        else problems.back().entrySkipped = true;
+      }
+    }
+    m.Read("debugMode", s.debugMode);
+    m.Read("debugLog", s.debugLog);
+    m.Read("enableATT", s.enableATT);
+    m.Read("useAdmobNativeAd", s.useAdmobNativeAd);
+    m.Read("nativePopupText", s.nativePopupText);
+    m.Read("bannerMediation", s.bannerMediation);
+    m.Read("interstitialMediation", s.interstitialMediation);
+    m.Read("rewardedMediation", s.rewardedMediation);
+    m.Read("appOpenMediation", s.appOpenMediation);
+    m.Read("nativeMediation", s.nativeMediation);
+    m.Read("mrecMediation", s.mrecMediation);
+    m.Read("externalFileUrl", s.externalFileUrl);
+    m.Read("IntervalAppOpenFromStart", s.IntervalAppOpenFromStart);
+    m.Read("IntervalBetweenAppOpen", s.IntervalBetweenAppOpen);
+    m.Read("IntervalBetweenAppOpenInterstitial", s.IntervalBetweenAppOpenInterstitial);
+    m.Read("IntervalBetweenAppOpenRewarded", s.IntervalBetweenAppOpenRewarded);
+    m.Read("IntervalInterstitialFromStart", s.IntervalInterstitialFromStart);
+    m.Read("IntervalBetweenInterstitial", s.IntervalBetweenInterstitial);
+    m.Read("IntervalBetweenInterstitialRewarded", s.IntervalBetweenInterstitialRewarded);
+    m.Read("IntervalBetweenInterstitialAppOpen", s.IntervalBetweenInterstitialAppOpen);
+    m.Read("IntervalReloadNativeAd", s.IntervalReloadNativeAd);
+    m.Read("MaxRetryLoadAd", s.MaxRetryLoadAd);
+    m.Read("WaitWaterfallLoadAd", s.WaitWaterfallLoadAd);
+    m.Read("WaitAdditionRetryLoadAd", s.WaitAdditionRetryLoadAd);
+    m.Read("enableLoadingShow", s.enableLoadingShow);
+    m.Read("timeLoadingShow", s.timeLoadingShow);
+    m.Read("enableShowAppOpenAtLoading", s.enableShowAppOpenAtLoading);
+    m.Read("enableShowAppOpenFirstOpen", s.enableShowAppOpenFirstOpen);
+    m.Read("timeWaitShowAppOpen", s.timeWaitShowAppOpen);
+    m.Read("disableResetWaterfallWhenLoadSuccess", s.disableResetWaterfallWhenLoadSuccess);
+    m.Read("disableAutoShowAppOpenWhenAppPause", s.disableAutoShowAppOpenWhenAppPause);
+    LogSettingsProblems(problems);
     return s;
   } catch (const std::exception& e) {
     if (error) *error = e.what();
@@ -185,18 +324,44 @@ std::shared_ptr<AdSettings> AdSettings::Load(const std::string& path) {
   return std::make_shared<AdSettings>(std::move(*s));
 }
 
-std::optional<AdOrder> AdOrder::Parse(const std::string& text, std::string* error) {
+std::optional<AdOrder> AdOrder::Parse(const std::string& text, std::string* error,
+                                      std::vector<std::string>* skipped) {
+  Findings kinds;
+  std::vector<std::string> problems;
   try {
+    if (!engine::JsonDepthWithin(text)) throw std::invalid_argument("the ordering is nested too deeply");
     json j = json::parse(text);
-    if (!j.is_object()) throw json::type_error::create(302, "the ordering must be an object", &j);
+    if (!j.is_object()) throw MemberError("the ordering must be an object");
+    Members m(j, "", kinds);
     AdOrder o;
-    Read(j, "bannerMediation", o.bannerMediation);
-    Read(j, "interstitialMediation", o.interstitialMediation);
-    Read(j, "rewardedMediation", o.rewardedMediation);
-    Read(j, "appOpenMediation", o.appOpenMediation);
-    Read(j, "nativeMediation", o.nativeMediation);
-    Read(j, "mrecMediation", o.mrecMediation);
-    o.advertisers = ReadMediationList(j, "advertisers");
+    m.Read("bannerMediation", o.bannerMediation);
+    m.Read("interstitialMediation", o.interstitialMediation);
+    m.Read("rewardedMediation", o.rewardedMediation);
+    m.Read("appOpenMediation", o.appOpenMediation);
+    m.Read("nativeMediation", o.nativeMediation);
+    m.Read("mrecMediation", o.mrecMediation);
+    for (auto& k : kinds) problems.push_back(k.text + ", so it keeps OrderMediation");
+    if (const json* list = m.List("advertisers")) {
+      // One network's entry stands or falls alone: a malformed one is skipped (with the
+      // reason) and the network keeps its settings; the other entries still apply.
+      for (size_t i = 0; i < list->size(); ++i) {
+        Findings entryProblems;
+        std::optional<MediationSettings> entry;
+        try {
+          entry = ReadMediation((*list)[i], "", entryProblems);
+        } catch (const MemberError& e) {
+          entryProblems.push_back({e.what()});
+        }
+        if (entry && entryProblems.empty()) {
+          o.advertisers.push_back(std::move(*entry));
+          continue;
+        }
+        std::string why;
+        for (auto& p : entryProblems) why += (why.empty() ? "" : "; ") + p.text;
+        problems.push_back(fmt::format("entry {} ({}) skipped: {}", i, (*list)[i].dump().substr(0, 80), why));
+      }
+    }
+    if (skipped) *skipped = std::move(problems);
     return o;
   } catch (const std::exception& e) {
     if (error) *error = e.what();

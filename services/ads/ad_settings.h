@@ -98,6 +98,8 @@ struct AdSettings {
   std::vector<PlatformSettings> GetPlaftormSettings(SupportedAdvertisers advertiser) const;
 
   // Reads the asset's JSON; a member of the wrong type is an error (message in *error).
+  // A number out of its field's range is logged and the field keeps its default; an
+  // entry naming no network or platform of ours is logged and skipped.
   static std::optional<AdSettings> FromJson(const nlohmann::json& j, std::string* error = nullptr);
   // Loads the asset by resource path; nullptr when it is missing or unreadable.
   static std::shared_ptr<AdSettings> Load(const std::string& path = "AdSettingsData");
@@ -114,8 +116,12 @@ struct AdOrder {
   SupportedMediation mrecMediation = SupportedMediation::OrderMediation;
   std::vector<MediationSettings> advertisers;
 
-  // Parses the JSON text; nothing (with the reason in *error) when it is not valid.
-  static std::optional<AdOrder> Parse(const std::string& text, std::string* error = nullptr);
+  // Parses the JSON text; nothing (with the reason in *error) when it is not valid JSON
+  // or not an object. A malformed network entry (a member of the wrong type, a number
+  // beyond 32 bits, an unknown network) is left out and described in *skipped, as is a
+  // selection kind out of range (which keeps OrderMediation).
+  static std::optional<AdOrder> Parse(const std::string& text, std::string* error = nullptr,
+                                      std::vector<std::string>* skipped = nullptr);
 };
 
 }  // namespace KXMobileAds

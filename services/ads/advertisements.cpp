@@ -291,11 +291,14 @@ void Advertisements::LoadRemoteConfigAdOrder() {
   }
   if (text.empty()) return;
   std::string error;
-  auto order = AdOrder::Parse(text, &error);
+  std::vector<std::string> skipped;
+  auto order = AdOrder::Parse(text, &error, &skipped);
   if (!order) {
     engine::Debug::LogError("Ads order is not valid JSON, the settings ordering stays: " + error);
     return;
   }
+  // Once per ordering text: what could not be used, and why.
+  for (auto& line : skipped) engine::Debug::LogWarning("Ads order " + line);
   if (fromRemote) DebugLog("Remote interstitial mediation type: " + ToString(order->interstitialMediation));
   UpdateSettings(*order);
 }
@@ -318,7 +321,8 @@ ICustomAds* Advertisements::UseOrder(const AdvertiserList& list, SupportedAdType
 }
 
 ICustomAds* Advertisements::UsePercent(const AdvertiserList& list, SupportedAdTypes format) const {
-  return AdSelection::UsePercent(list, format, [](int total) { return engine::Random::Range(0, total); });
+  return AdSelection::UsePercent(list, format,
+                                 [](int64_t total) { return engine::Random::Range(int64_t{0}, total); });
 }
 
 const AdvertiserList& Advertisements::ListOf(SupportedAdTypes format) const {

@@ -1,4 +1,5 @@
 #include "services/bootstrap/user_active_data.h"
+#include "platform/engine/json_text.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,7 @@ std::string UserActiveData::ToJson() const {
 }
 
 std::optional<UserActiveData> UserActiveData::FromJson(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
+  auto j = engine::ParseJson<nlohmann::json>(text);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   UserActiveData d;
   try {

@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "shell/level_scene_manager.h"
 #include "shell/main_controller.h"
+#include "tests/support/loopback_server.h"
 #include "tests/support/shell_fixture.h"
 #include "ui/popups/popup_alert.h"
 #include "ui/popups/popup_controller.h"
@@ -174,6 +175,26 @@ TEST_F(LevelSceneManagerTest, TheNoInternetPopupStaysUntilTheNetworkReturnsAndOk
   Step(30);
   EXPECT_TRUE(ActivePopups().empty());
   EXPECT_FALSE(GameInfo::IsPopupNoInternetShow);
+}
+
+TEST_F(LevelSceneManagerTest, AConfiguredProbePageIsFetchedEveryMinuteFromLevelFive) {
+  testing_support::LoopbackServer server;
+  server.Put("probe.html", "<html itemscope itemtype=\"http://schema.org/WebPage\"><body>ok</body></html>");
+  server.Put("plain.html", "<html><body>captive portal</body></html>");
+  ASSERT_TRUE(server.Start());
+  for (const char* page : {"/probe.html", "/plain.html"}) {
+    SCOPED_TRACE(page);
+    GameConfig::Instance().internetProbeUrl = server.Url(page);
+    StartAt(4);
+    log->Clear();
+    RunSeconds(59);
+    EXPECT_FALSE(log->Has("Connect Internet success!") || log->Has("Not Found Connection!"));
+    RunSeconds(2);
+    bool connected = std::string(page) == "/probe.html";
+    EXPECT_TRUE(log->Has(connected ? "Connect Internet success!" : "Not Found Connection!"));
+    EXPECT_EQ(ActivePopups(), connected ? std::vector<std::string>{} : std::vector<std::string>{"PopupNoInternet"});
+    RestartProgram();
+  }
 }
 
 TEST_F(LevelSceneManagerTest, ALevelLoadHidesEveryPopupButTheNoInternetOne) {

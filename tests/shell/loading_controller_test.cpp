@@ -3,6 +3,7 @@
 // and then says "Waiting Data...".
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 
 #include "content/scenes/loading_scene.h"
@@ -94,6 +95,17 @@ TEST_F(LoadingTest, TheConsentPopupStopsTheLoadingUntilAccepted) {
   ASSERT_TRUE(engine::SceneManager::LoadScene("Loading"));
   Step();
   EXPECT_FALSE(LoadingController::Current()->PopupGDPR->IsShowing());
+  EXPECT_TRUE(StepUntilScene("LevelBase", 5 * 60));
+}
+
+TEST_F(LoadingTest, AConsentAskedForByTheFetchedConfigurationAlsoHoldsTheLoading) {
+  std::ofstream(dataDir.path() / "remote_config.json") << R"({"enable_gdpr": true})";
+  ASSERT_TRUE(engine::SceneManager::LoadScene("Loading"));
+  Step(3 * 60);
+  EXPECT_EQ(ActiveScene(), "Loading");
+  ASSERT_NE(LoadingController::Current(), nullptr);
+  EXPECT_TRUE(LoadingController::Current()->PopupGDPR->IsShowing());
+  LoadingController::Current()->PopupGDPR->OnAccept();
   EXPECT_TRUE(StepUntilScene("LevelBase", 5 * 60));
 }
 

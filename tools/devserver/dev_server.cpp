@@ -62,6 +62,18 @@ bool ReadFile(const fs::path& p, std::string& out) {
   return true;
 }
 
+// The "Retry-After" of a forced 429: ?retry_after= as given (so a test can send a value
+// no well-behaved server would, like "1e300" or "inf"), else 30. Only a short token of
+// letters, digits and ".+-" is echoed into the header.
+std::string RetryAfter(const httplib::Request& req) {
+  if (!req.has_param("retry_after")) return "30";
+  std::string v = req.get_param_value("retry_after");
+  bool token = !v.empty() && v.size() <= 32 && std::all_of(v.begin(), v.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '.' || c == '+' || c == '-';
+  });
+  return token ? v : "30";
+}
+
 int IntParam(const httplib::Request& req, const char* name, int fallback) {
   if (!req.has_param(name)) return fallback;
   try {
@@ -172,6 +184,7 @@ void DevServer::Install() {
     int fail = IntParam(req, "fail", 0);
     if (fail >= 400 && fail <= 599) {
       res.status = fail;
+      if (fail == 429) res.set_header("Retry-After", RetryAfter(req));
       res.set_content("forced failure " + std::to_string(fail) + "\n", "text/plain");
       return;
     }

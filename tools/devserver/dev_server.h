@@ -1,7 +1,8 @@
 // DevServer: a small HTTP file server on 127.0.0.1 for tests and the desktop demo (the
 // probe page, the remote configuration document, the promotion server's endpoints and
 // their files). It serves one folder, never a path outside it, and can be told to fail:
-//   ?fail=CODE      answer CODE (400..599) instead of the file
+//   ?fail=CODE      answer CODE (400..599) instead of the file; a 429 carries
+//                   "Retry-After" (?retry_after=VALUE, default 30, sent as given)
 //   ?cut=N          send N bytes of the file, then drop the connection
 //   ?delay_ms=N     wait N ms (at most 30000) before answering
 //   broken paths    always dropped half-way (Options::brokenPaths, --broken a,b)

@@ -43,17 +43,22 @@ class GlRenderBackend final : public IRenderBackend {
     long healthbars = 0;
   };
   const Stats& lastFrame() const { return _last; }
+  // Blocks until the GL has finished every command given so far (for timing a frame).
+  static void WaitForGpu();
 
  private:
   struct MeshDraw {
     const MeshRenderer* renderer = nullptr;
     glm::mat4 model{1.0f};
     float distance = 0;
+    const gl::GpuMesh* gpu = nullptr;
+    unsigned texture = 0;
+    glm::vec4 color{1.0f};
   };
 
   void DrawCamera(const RenderWorld& world, Camera& camera);
   void SetLights(const RenderWorld& world);
-  void DrawMeshes(const std::vector<MeshDraw>& draws, const glm::mat4& viewProjection);
+  void DrawMeshes(const std::vector<MeshDraw>& draws, const glm::mat4& viewProjection, bool opaque);
   void DrawTextMeshes(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
   void DrawTrails(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
   void DrawParticles(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
@@ -69,9 +74,10 @@ class GlRenderBackend final : public IRenderBackend {
   Stats _stats, _last;
   unsigned _litProgram = 0;
   struct {
-    int mvp = -1, model = -1, normal = -1, color = -1, tex = -1, lit = -1, lightDir = -1, lightColor = -1,
-        ambient = -1, eye = -1, pointCount = -1, pointPos = -1, pointColor = -1;
+    int viewProjection = -1, tex = -1, lightDir = -1, lightColor = -1, ambient = -1, eye = -1, pointCount = -1,
+        pointPos = -1, pointColor = -1;
   } _u;
+  unsigned _instanceVbo = 0;
   unsigned _particleTexture = 0;
   gl::MeshCache _meshes;
   gl::TextureCache _textures;

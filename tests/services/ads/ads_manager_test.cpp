@@ -157,7 +157,7 @@ TEST_F(ManagerTest, AutomationStateDescribesTheManager) {
   ads->ShowBanner(BannerPosition::BOTTOM, BannerType::Adaptive);
   auto state = engine::Automation::State()["ads"];
   EXPECT_EQ(state["initialized"], true);
-  EXPECT_EQ(state["lists"]["interstitial"], json::array({"Admob", "Vungle"}));
+  EXPECT_EQ(state["lists"]["interstitial"], engine::Automation::Json::array({"Admob", "Vungle"}));
   EXPECT_EQ(state["isBannerOnScreen"], true);
   EXPECT_EQ(state["timeShowInterstitial"], 0);
 }

@@ -65,7 +65,7 @@ void AdsTest::TearDown() {
   AdsHost::SetLinks({});
   AdsHost::SetCurrentLevelProvider(nullptr);
   Advertisements::ResetAdapterFactories();
-  KXMobileAds::GDPRConsentMessage::SetFormFactory(nullptr);
+  KXMobileAds::GDPRConsentMessage::ResetFormFactory();
   engine::Resources::SetAssetsRoot(_previousRoot);
 }
 
