@@ -13,6 +13,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/screen.h"
 #include "platform/web/web_request.h"
+#include "services/ads/ads_host.h"
 #include "services/ads/advertisements.h"
 #include "services/analytics/kx_analytics.h"
 #include "services/bootstrap/kx_mod.h"
@@ -67,6 +68,8 @@ void MainController::Awake() {
   Popup = gameObject()->GetComponentInChildren<PopupController>(true);
   engine::DontDestroyOnLoad(gameObject());
   Instance = this;
+  // The ad layer's level gates ("level_start_show_inter") read the player's level here.
+  AdsHost::SetCurrentLevelProvider([] { return DataManager::Instance().UserData.CurrentLevel(); });
 }
 
 void MainController::Start() {

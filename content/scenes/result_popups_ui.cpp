@@ -21,6 +21,7 @@
 #include "ui/popups/popup_controller.h"
 #include "ui/popups/popup_defeat.h"
 #include "ui/popups/popup_victory.h"
+#include "ui/widgets/button_ad.h"
 
 namespace content {
 
@@ -193,6 +194,7 @@ T* BuildResult(engine::Transform* parent, const char* name, const char* title, v
                       ->gameObject();
   popup->watchAdsGemText = ui::Label(moreGo, "Value", "0", 76, {0.5f, 0.5f}, {-10.0f, -18.0f}, {340.0f, 96.0f});
   ui::Icon(moreGo, "GemIcon", ui::Icons::Gem, {1.0f, 0.5f}, {-90.0f, -14.0f}, {90.0f, 90.0f});
+  moreGo->AddComponent<ButtonAd>();  // the HUD puts it into its loading state while a video loads
   popup->moreGemButton = more;
 
   engine::Button* skip = ui::Button(panel, "SkipButton", kCentre, {0.0f, -555.0f}, {520.0f, 110.0f},
@@ -243,6 +245,7 @@ void BuildResultPopups(engine::Transform* parent, PopupController& popups) {
   boss->BtnClose = AddPopupCloseButton(frame);
   boss->btnPlay = AddPopupButton(frame, "BtnPlay", "FIGHT BOSS", {0.0f, 0.0f}, PopupButtonStyle::Danger,
                                  {480.0f, 150.0f});
+  boss->btnPlay->gameObject()->AddComponent<ButtonAd>();
   popups.PopupBoss = boss;
 }
 

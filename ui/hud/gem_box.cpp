@@ -29,8 +29,9 @@ void GemBox::UpdateGemImmediately(int64_t val) {
 
 void GemBox::UpdateGem(int64_t /*val*/, float duration) {
   const int64_t target = DataManager::Instance().UserData.Gem();
-  // A count still running stops where it is; the new one goes on from there.
-  const int64_t from = IsCounting() ? _displayed : _currentGem;
+  // From the value on screen: a count still running stops where it is and the new one
+  // goes on from there.
+  const int64_t from = _displayed;
   if (_sq) _sq->Kill();
   _currentGem = target;
   engine::Ref<GemBox> self(this);

@@ -108,6 +108,7 @@ engine::Coroutine UIGameController::BannerAreaThenMusic() {
   co_await engine::NextFrame();
   if (AudioController::Instance) GameSounds::PlayLoop(DATA_RESOURCES::AUDIO::MUSIC_BACKGROUND);
   if (!GameInfo::IsCalledShowBanner) {
+    engine::Debug::Log("HUD: asking for the bottom banner (once a run)");
     if (::MainController* main = BaseController::MainController()) main->DelayShowBannerAds();
     GameInfo::IsCalledShowBanner = true;
   }
