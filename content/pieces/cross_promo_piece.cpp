@@ -21,6 +21,27 @@ namespace {
 using engine::GameObject;
 using L = CrossPromoAreaLayout;
 
+// The caption shows only over a row with something in it: with no server, or before the
+// downloads are in, the area stays empty rather than announcing games it does not show.
+class CrossPromoCaption : public engine::Behaviour {
+ public:
+  engine::Ref<CrossPromoList> list;
+  engine::Ref<GameObject> caption;
+
+  void Awake() override { Refresh(); }
+  void LateUpdate() override { Refresh(); }
+
+ private:
+  void Refresh() {
+    auto* row = list.Get();
+    auto* label = caption.Get();
+    if (!row || !label) return;
+    bool any = false;
+    for (auto& cell : row->Cells()) any |= cell && cell->gameObject()->activeSelf();
+    if (label->activeSelf() != any) label->SetActive(any);
+  }
+};
+
 // A white rounded square drawn once and shared: the frame of a cell, tinted by colour.
 engine::SpritePtr RoundedSquare() {
   static const char* kPath = "UI/CrossPromo/Rounded";
@@ -123,8 +144,12 @@ GameObject* BuildCrossPromoArea(engine::Transform* parent, float cell) {
   auto* layout = row->AddComponent<engine::HorizontalLayoutGroup>();
   layout->spacing = L::kSpacing * scale;
   layout->childAlignment = engine::TextAnchor::MiddleCenter;
-  row->AddComponent<CrossPromoList>();
+  auto* list = row->AddComponent<CrossPromoList>();
   for (int i = 0; i < L::kCells; ++i) BuildCell(row->transform(), i, cell);
+  auto* watch = area->AddComponent<CrossPromoCaption>();
+  watch->list = list;
+  watch->caption = caption;
+  caption->SetActive(false);
   return area;
 }
 

@@ -208,7 +208,7 @@ T* BuildResult(engine::Transform* parent, const char* name, const char* title, v
 
   // The panel stands higher than the screen's centre, so the promotion row fits between it
   // and the banner strip along the bottom (up to 270 canvas units).
-  if (auto* panelRect = frame.panel->GetComponent<engine::RectTransform>()) panelRect->anchoredPosition.y = 185.0f;
+  if (auto* panelRect = frame.panel->GetComponent<engine::RectTransform>()) panelRect->anchoredPosition.y = kResultPanelRaise;
   auto* promo = GameObject::Create("CrossPromo", frame.root->transform());
   ui::Place(promo, {0.5f, 0.0f}, {0.0f, 371.0f}, {980.0f, 198.0f});
   // Three cells under a caption; the list asks the promotion server when it first shows.
