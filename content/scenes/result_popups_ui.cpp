@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "content/pieces/cross_promo_piece.h"
 #include "content/pieces/popup_piece.h"
 #include "content/ui/ui_kit.h"
 #include "platform/engine/game_object.h"
@@ -33,10 +34,12 @@ using ui::Palette;
 
 constexpr float kPi = 3.14159265f;
 constexpr vec2 kCentre{0.5f, 0.5f};
-const vec2 kPanelSize{940.0f, 1320.0f};
+const vec2 kPanelSize{940.0f, 1160.0f};
+// The panel sits above the screen's middle, leaving room below for the cross promotion.
+constexpr float kPanelRise = 100.0f;
 // The wheel: its centre (the arrow's pivot) on the panel, and its radius.
-const vec2 kWheelCentre{0.0f, -150.0f};
-constexpr float kWheelRadius = 380.0f;
+const vec2 kWheelCentre{0.0f, -90.0f};
+constexpr float kWheelRadius = 340.0f;
 constexpr const char* kWheelFace = "UI/Wheel/Face";
 constexpr const char* kWheelArrow = "UI/Wheel/Arrow";
 
@@ -175,17 +178,17 @@ T* BuildResult(engine::Transform* parent, const char* name, const char* title, v
   ui::Icon(panel, "StarLeft", ui::Icons::Star, {0.5f, 1.0f}, {-400.0f, 10.0f}, {120.0f, 120.0f});
   ui::Icon(panel, "StarRight", ui::Icons::Star, {0.5f, 1.0f}, {400.0f, 10.0f}, {120.0f, 120.0f});
 
-  ui::Label(panel, "Reward", "REWARD", 44, kCentre, {0.0f, 470.0f}, {500.0f, 60.0f});
-  ui::Icon(panel, "GemIcon", ui::Icons::Gem, kCentre, {-170.0f, 370.0f}, {130.0f, 130.0f});
-  popup->gemEarnInLevelText = ui::Label(panel, "GemEarn", "+0", 104, kCentre, {60.0f, 370.0f}, {380.0f, 130.0f},
+  ui::Label(panel, "Reward", "REWARD", 44, kCentre, {0.0f, 445.0f}, {500.0f, 60.0f});
+  ui::Icon(panel, "GemIcon", ui::Icons::Gem, kCentre, {-170.0f, 350.0f}, {124.0f, 124.0f});
+  popup->gemEarnInLevelText = ui::Label(panel, "GemEarn", "+0", 100, kCentre, {60.0f, 350.0f}, {380.0f, 124.0f},
                                         engine::TextStyle::Gold);
 
   popup->fortuneWheel = BuildWheel(panel);
-  popup->tutorial = ui::Label(panel, "Tutorial", "Tap CLAIM to stop the arrow!", 40, kCentre, {0.0f, -210.0f},
+  popup->tutorial = ui::Label(panel, "Tutorial", "Tap CLAIM to stop the arrow!", 40, kCentre, {0.0f, -145.0f},
                               {800.0f, 60.0f})
                         ->gameObject();
 
-  engine::Button* more = ui::Button(panel, "MoreGemButton", kCentre, {0.0f, -345.0f}, {660.0f, 180.0f},
+  engine::Button* more = ui::Button(panel, "MoreGemButton", kCentre, {0.0f, -268.0f}, {640.0f, 170.0f},
                                     engine::SkinColor::Green, "");
   GameObject* moreGo = more->gameObject();
   ui::Label(moreGo, "Caption", "CLAIM", 40, {0.5f, 1.0f}, {0.0f, -38.0f}, {400.0f, 50.0f});
@@ -196,17 +199,21 @@ T* BuildResult(engine::Transform* parent, const char* name, const char* title, v
   moreGo->AddComponent<ButtonAd>();  // the HUD puts it into its loading state while a video loads
   popup->moreGemButton = more;
 
-  engine::Button* skip = ui::Button(panel, "SkipButton", kCentre, {0.0f, -555.0f}, {520.0f, 110.0f},
+  engine::Button* skip = ui::Button(panel, "SkipButton", kCentre, {0.0f, -458.0f}, {500.0f, 104.0f},
                                     engine::SkinColor::Grey, "COLLECT", 42);
   popup->skipButton = skip;
   popup->skipButtonCanvasGroup = skip->gameObject()->AddComponent<engine::CanvasGroup>();
   popup->skipText = skip->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
 
-  popup->effect = Burst(panel, "Effect", ui::Icons::Gem, {-170.0f, 370.0f}, 12, 300.0f);
-  popup->effect2 = Burst(panel, "Effect2", ui::Icons::Star, {0.0f, 370.0f}, 10, 460.0f);
+  popup->effect = Burst(panel, "Effect", ui::Icons::Gem, {-170.0f, 350.0f}, 12, 300.0f);
+  popup->effect2 = Burst(panel, "Effect2", ui::Icons::Star, {0.0f, 350.0f}, 10, 460.0f);
+  panel->GetComponent<engine::RectTransform>()->anchoredPosition.y = kPanelRise;
 
+  // Below the panel, above the banner: the promoted games, at 0.6 of their own size.
   auto* promo = GameObject::Create("CrossPromo", frame.root->transform());
-  ui::Place(promo, {0.5f, 0.0f}, {0.0f, 130.0f}, {980.0f, 220.0f});
+  ui::Place(promo, {0.5f, 0.5f}, {0.0f, kPanelRise - kPanelSize.y / 2 - 125.0f}, {900.0f, 330.0f});
+  promo->transform()->SetLocalScale(glm::vec3(0.6f));
+  BuildCrossPromoArea(promo->transform());
   popup->crossPromoContainer = promo;
   return popup;
 }
@@ -224,21 +231,32 @@ void BuildResultPopups(engine::Transform* parent, PopupController& popups) {
 
   auto* defeat = BuildResult<PopupDefeat>(parent, "PopupDefeat", "DEFEAT", Palette::Red);
   // The retry sits between the claim and the collect buttons.
-  defeat->retryButton = ui::Button(defeat->MainObj, "RetryButton", kCentre, {0.0f, -482.0f}, {520.0f, 110.0f},
+  defeat->retryButton = ui::Button(defeat->MainObj, "RetryButton", kCentre, {0.0f, -418.0f}, {500.0f, 100.0f},
                                    engine::SkinColor::Orange, "RETRY BOSS", 48);
-  if (auto* skipRect = defeat->skipButton->GetComponent<engine::RectTransform>()) skipRect->anchoredPosition.y = -600.0f;
+  if (auto* skipRect = defeat->skipButton->GetComponent<engine::RectTransform>()) {
+    skipRect->anchoredPosition.y = -526.0f;
+    skipRect->sizeDelta.y = 90.0f;
+  }
   defeat->retryButton->gameObject()->SetActive(false);
   popups.PopupDefeat = defeat;
 
-  PopupFrame frame = BuildPopupFrame(parent, "PopupBoss", "BOSS LEVEL",
+  PopupFrame frame = BuildPopupFrame(parent, "PopupBoss", "",
                                      "A mighty boss guards this level.\nBeat it for a big gem reward!",
                                      {880.0f, 760.0f});
   auto* boss = frame.root->AddComponent<PopupBoss>();
   boss->MainObj = frame.panel;
   boss->descText = frame.body;
-  boss->BtnClose = AddPopupCloseButton(frame);
-  boss->btnPlay = AddPopupButton(frame, "BtnPlay", "FIGHT BOSS", {0.0f, 0.0f}, PopupButtonStyle::Danger,
-                                 {480.0f, 150.0f});
+  engine::Image* ribbon = ui::Panel(frame.panel, "Ribbon", {0.5f, 1.0f}, {0.0f, 0.0f}, {760.0f, 160.0f},
+                                    engine::PanelStyle::Pill, Palette::Red);
+  ribbon->raycastTarget = false;
+  ui::Label(ribbon->gameObject(), "Title", "BOSS LEVEL", 88, engine::TextStyle::Title);
+  ui::Icon(frame.panel, "StarLeft", ui::Icons::Star, {0.5f, 1.0f}, {-370.0f, 10.0f}, {110.0f, 110.0f});
+  ui::Icon(frame.panel, "StarRight", ui::Icons::Star, {0.5f, 1.0f}, {370.0f, 10.0f}, {110.0f, 110.0f});
+  boss->BtnClose = ui::Button(frame.panel, "BtnClose", {1.0f, 1.0f}, {-10.0f, -120.0f}, {100.0f, 108.0f},
+                              engine::SkinColor::Grey, "");
+  ui::Icon(boss->BtnClose->gameObject(), "Icon", "UI/Skin/Close", {0.5f, 0.5f}, {0.0f, 6.0f}, {60.0f, 60.0f});
+  boss->btnPlay = ui::Button(frame.panel, "BtnPlay", {0.5f, 0.0f}, {0.0f, 140.0f}, {500.0f, 160.0f},
+                             engine::SkinColor::Red, "FIGHT BOSS", 60);
   boss->btnPlay->gameObject()->AddComponent<ButtonAd>();
   popups.PopupBoss = boss;
 }
