@@ -15,6 +15,7 @@
 #include "platform/gui/rect_transform.h"
 #include "platform/gui/selectable.h"
 #include "platform/image/sprite_assets.h"
+#include "platform/image/texture_assets.h"
 #include "ui/popups/collect_effect.h"
 #include "ui/popups/fortune_wheel.h"
 #include "ui/popups/popup_boss.h"
@@ -65,7 +66,7 @@ vec4 Over(vec4 below, vec4 above, float coverage) {
 void RegisterWheelArt(const std::vector<FortuneWheelConfig>& sections) {
   const int w = 800, h = 420;
   const float cx = w * 0.5f, cy = h - 12.0f, radius = 388.0f;
-  auto face = ui::Picture("WheelFace", w, h, [=](float x, float y) {
+  auto face = engine::LoadTextureOr(kWheelFace, [&] { return ui::Picture("WheelFace", w, h, [=](float x, float y) {
     vec2 v{x - cx, cy - y};
     float r = glm::length(v);
     if (r > radius + 2.0f || v.y < -12.0f) return vec4(0.0f);
@@ -88,7 +89,7 @@ void RegisterWheelArt(const std::vector<FortuneWheelConfig>& sections) {
     c = Over(c, vec4(1.0f, 0.82f, 0.3f, 1.0f), Coverage(std::abs(v.y + 2.0f) - 9.0f));
     c.a *= Coverage(r - radius) * Coverage(-v.y - 12.0f);
     return c;
-  });
+  }); });
   auto faceSprite = std::make_shared<engine::Sprite>();
   faceSprite->name = kWheelFace;
   faceSprite->texture = face;
@@ -96,7 +97,7 @@ void RegisterWheelArt(const std::vector<FortuneWheelConfig>& sections) {
 
   // The needle points up from its hub at the bottom.
   const int aw = 90, ah = 400;
-  auto arrow = ui::Picture("WheelArrow", aw, ah, [=](float x, float y) {
+  auto arrow = engine::LoadTextureOr(kWheelArrow, [&] { return ui::Picture("WheelArrow", aw, ah, [=](float x, float y) {
     vec2 p{x - aw * 0.5f, ah - y};  // from the hub's centre line, up
     float hub = glm::length(p - vec2(0.0f, 45.0f)) - 40.0f;
     float t = std::clamp((p.y - 45.0f) / (ah - 60.0f), 0.0f, 1.0f);
@@ -107,7 +108,7 @@ void RegisterWheelArt(const std::vector<FortuneWheelConfig>& sections) {
     c = Over(c, vec4(0.92f, 0.18f, 0.15f, 1.0f), Coverage(shape + 5.0f));
     c = Over(c, vec4(1.0f, 0.85f, 0.3f, 1.0f), Coverage(hub + 16.0f));
     return c;
-  });
+  }); });
   auto arrowSprite = std::make_shared<engine::Sprite>();
   arrowSprite->name = kWheelArrow;
   arrowSprite->texture = arrow;
