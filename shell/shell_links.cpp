@@ -5,7 +5,9 @@
 #include "shell/main_controller.h"
 #include "ui/hud/gem_box.h"
 #include "ui/hud/ui_game_controller.h"
+#include "services/cross_promo/kx_cross_promo.h"
 #include "ui/popups/popup_controller.h"
+#include "ui/popups/popup_rate.h"
 
 namespace ShellLinks {
 
@@ -39,6 +41,7 @@ void ShowRatePopup(PopupController& popups) {
     engine::Debug::LogWarning("Popup: no rating popup in this build");
     return;
   }
+  popups.PopupRate->Show();
 }
 
 void ShowFreeUnitPopup(PopupController& popups) {
@@ -48,6 +51,13 @@ void ShowFreeUnitPopup(PopupController& popups) {
   }
 }
 
-void StartCrossPromo() {}
+void StartCrossPromo() {
+  KXCrossPromo::Initialize(false);
+  // The game does nothing on the four notifications; the views record them themselves.
+  KXCrossPromo::OnAdFrameShow() = [](const AdInfo&) {};
+  KXCrossPromo::OnAdListShow() = [](const AdInfo&) {};
+  KXCrossPromo::OnAdFrameClick() = [](const AdInfo&) {};
+  KXCrossPromo::OnAdListClick() = [](const AdInfo&) {};
+}
 
 }  // namespace ShellLinks

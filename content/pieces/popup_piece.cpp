@@ -4,19 +4,18 @@
 #include "platform/gui/graphic.h"
 #include "platform/gui/rect_transform.h"
 #include "platform/gui/selectable.h"
+#include "platform/gui/ui_skin.h"
 
 namespace content {
 
 namespace {
 using engine::GameObject;
+using engine::UiSkin;
 
 const glm::vec4 kBackdrop{0.02f, 0.03f, 0.08f, 0.72f};
-const glm::vec4 kPanelEdge{0.96f, 0.78f, 0.32f, 1.0f};
-const glm::vec4 kPanel{0.17f, 0.21f, 0.36f, 1.0f};
-const glm::vec4 kHeader{0.26f, 0.33f, 0.58f, 1.0f};
-const glm::vec4 kBodyText{0.92f, 0.94f, 1.0f, 1.0f};
-constexpr float kEdge = 10.0f;
-constexpr float kHeaderHeight = 130.0f;
+// The title ribbon straddles the panel's top edge.
+const glm::vec4 kRibbon{0.22f, 0.56f, 0.95f, 1.0f};
+constexpr float kRibbonHeight = 150.0f;
 
 engine::RectTransform* Rect(GameObject* go, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 position,
                             glm::vec2 size) {
@@ -28,20 +27,13 @@ engine::RectTransform* Rect(GameObject* go, glm::vec2 anchorMin, glm::vec2 ancho
   return rect;
 }
 
-engine::Image* Fill(GameObject* go, glm::vec4 color, bool takesTouches) {
-  auto* image = go->AddComponent<engine::Image>();
-  image->color = color;
-  image->raycastTarget = takesTouches;
-  return image;
-}
-
-glm::vec4 StyleColor(PopupButtonStyle style) {
+engine::SkinColor StyleColor(PopupButtonStyle style) {
   switch (style) {
-    case PopupButtonStyle::Secondary: return {0.42f, 0.45f, 0.55f, 1.0f};
-    case PopupButtonStyle::Danger: return {0.86f, 0.30f, 0.24f, 1.0f};
+    case PopupButtonStyle::Secondary: return engine::SkinColor::Blue;
+    case PopupButtonStyle::Danger: return engine::SkinColor::Red;
     case PopupButtonStyle::Primary: break;
   }
-  return {0.28f, 0.72f, 0.34f, 1.0f};
+  return engine::SkinColor::Green;
 }
 
 }  // namespace
@@ -53,6 +45,7 @@ engine::Text* AddLabel(GameObject* parent, const std::string& name, const std::s
   auto* label = go->AddComponent<engine::Text>();
   label->text = text;
   label->fontSize = fontSize;
+  UiSkin::StyleText(label, engine::TextStyle::Light);
   label->color = color;
   label->raycastTarget = false;
   return label;
@@ -63,28 +56,29 @@ PopupFrame BuildPopupFrame(engine::Transform* parent, const std::string& name, c
   PopupFrame frame;
   frame.root = GameObject::Create(name, parent);
   frame.root->AddComponent<engine::RectTransform>()->Stretch();
-  Fill(frame.root, kBackdrop, true);  // the dim backdrop swallows touches meant for the level
+  auto* backdrop = frame.root->AddComponent<engine::Image>();
+  backdrop->color = kBackdrop;  // the dim backdrop swallows touches meant for the level
 
-  // A lighter rim around the panel, then the panel, its header strip and the texts.
   frame.panel = GameObject::Create("Panel", frame.root->transform());
-  Rect(frame.panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, panelSize + glm::vec2(2 * kEdge));
-  Fill(frame.panel, kPanelEdge, true);
-  auto* inner = GameObject::Create("Inner", frame.panel->transform());
-  Rect(inner, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-2 * kEdge, -2 * kEdge});
-  Fill(inner, kPanel, false);
-  auto* header = GameObject::Create("Header", inner->transform());
-  Rect(header, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -kHeaderHeight / 2}, {0.0f, kHeaderHeight});
-  Fill(header, kHeader, false);
-  frame.title = AddLabel(header, "Title", title, 64);
-  frame.title->fontStyle = engine::FontStyle::Bold;
+  Rect(frame.panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, panelSize);
+  UiSkin::AddPanel(frame.panel, engine::PanelStyle::Light);
+
+  // A popup without a title (the results) puts its own ribbon on the panel.
+  auto* header = GameObject::Create("Header", frame.panel->transform());
+  Rect(header, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f}, {panelSize.x - 120.0f, kRibbonHeight});
+  auto* ribbon = UiSkin::AddPanel(header, engine::PanelStyle::Pill);
+  ribbon->color = kRibbon;
+  ribbon->raycastTarget = false;
+  frame.title = UiSkin::AddLabel(header, "Title", title, 68, engine::TextStyle::Title);
+  header->SetActive(!title.empty());
 
   auto* bodyObject = GameObject::Create("Body", frame.panel->transform());
-  // Between the header and the button row.
-  Rect(bodyObject, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 40.0f}, {-120.0f, -kHeaderHeight - 260.0f});
+  // Between the ribbon and the button row.
+  Rect(bodyObject, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 50.0f}, {-120.0f, -kRibbonHeight / 2 - 300.0f});
   frame.body = bodyObject->AddComponent<engine::Text>();
   frame.body->text = body;
   frame.body->fontSize = 46;
-  frame.body->color = kBodyText;
+  UiSkin::StyleText(frame.body, engine::TextStyle::Dark);
   frame.body->raycastTarget = false;
 
   frame.root->SetActive(false);
@@ -94,21 +88,17 @@ PopupFrame BuildPopupFrame(engine::Transform* parent, const std::string& name, c
 engine::Button* AddPopupButton(const PopupFrame& frame, const std::string& name, const std::string& label,
                                glm::vec2 position, PopupButtonStyle style, glm::vec2 size) {
   auto* go = GameObject::Create(name, frame.panel->transform());
-  Rect(go, {0.5f, 0.0f}, {0.5f, 0.0f}, {position.x, position.y + 120.0f}, size);
-  auto* image = Fill(go, StyleColor(style), true);
-  auto* button = go->AddComponent<engine::Button>();
-  button->targetGraphic = image;
-  AddLabel(go, "Label", label, 50)->fontStyle = engine::FontStyle::Bold;
+  Rect(go, {0.5f, 0.0f}, {0.5f, 0.0f}, {position.x, position.y + 130.0f}, size);
+  engine::Button* button = UiSkin::AddButton(go, StyleColor(style));
+  UiSkin::AddLabel(go, "Label", label, 54, engine::TextStyle::Light);
   return button;
 }
 
 engine::Button* AddPopupCloseButton(const PopupFrame& frame) {
   auto* go = GameObject::Create("BtnClose", frame.panel->transform());
-  Rect(go, {1.0f, 1.0f}, {1.0f, 1.0f}, {-20.0f, -20.0f}, {110.0f, 110.0f});
-  auto* image = Fill(go, StyleColor(PopupButtonStyle::Danger), true);
-  auto* button = go->AddComponent<engine::Button>();
-  button->targetGraphic = image;
-  AddLabel(go, "Label", "X", 60)->fontStyle = engine::FontStyle::Bold;
+  Rect(go, {1.0f, 1.0f}, {1.0f, 1.0f}, {-10.0f, -10.0f}, {120.0f, 124.0f});
+  engine::Button* button = UiSkin::AddButton(go, engine::SkinColor::Red);
+  UiSkin::AddIcon(go, "Icon", "Close", {0.0f, 4.0f}, {64.0f, 64.0f});
   return button;
 }
 

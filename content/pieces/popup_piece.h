@@ -1,7 +1,7 @@
-// The one place that builds the look of the game's dialogs: a dim full-screen backdrop that
-// takes every touch, a centred panel with a header strip and its title, a body text, and
-// buttons in a few styles. Every popup of the shell is built from these, so a new skin
-// changes them here.
+// The one place that builds the look of the game's dialogs, from the UI skin: a dim
+// full-screen backdrop that takes every touch, a centred cream card with a title ribbon on
+// its top edge, a body text, and chunky buttons in a few styles. Every popup is built from
+// these, so a change of look happens here.
 #pragma once
 
 #include <string>
@@ -27,7 +27,8 @@ struct PopupFrame {
   engine::Text* body = nullptr;
 };
 
-// A popup frame under parent (a canvas). The root starts inactive.
+// A popup frame under parent (a canvas). The root starts inactive; an empty title leaves
+// the ribbon ("Header") hidden.
 PopupFrame BuildPopupFrame(engine::Transform* parent, const std::string& name, const std::string& title,
                            const std::string& body, glm::vec2 panelSize = {880.0f, 640.0f});
 
@@ -36,7 +37,7 @@ engine::Button* AddPopupButton(const PopupFrame& frame, const std::string& name,
                                glm::vec2 position, PopupButtonStyle style = PopupButtonStyle::Primary,
                                glm::vec2 size = {360.0f, 140.0f});
 
-// The round close button in the panel's top-right corner.
+// The red close button in the panel's top-right corner.
 engine::Button* AddPopupCloseButton(const PopupFrame& frame);
 
 // A text label stretched over parent, not taking touches.

@@ -6,6 +6,7 @@
 #include "platform/gui/graphic.h"
 #include "platform/gui/rect_transform.h"
 #include "platform/gui/selectable.h"
+#include "platform/gui/ui_skin.h"
 #include "shell/loading_controller.h"
 #include "ui/popups/popup_gdpr.h"
 
@@ -31,30 +32,29 @@ engine::Image* Fill(GameObject* go, glm::vec4 color) {
   return image;
 }
 
-// The bar: a dark rounded-looking track with a light rim, a golden fill, the text below.
+// The bar: the skin's sunken well with a golden fill, the text below.
 engine::Slider* BuildBar(GameObject* canvas, engine::Text*& text) {
   auto* bar = GameObject::Create("LoadingBar", canvas->transform());
-  Rect(bar, {0.5f, 0.2f}, {0.5f, 0.2f}, {0.0f, 0.0f}, {840.0f, 64.0f});
-  Fill(bar, {0.95f, 0.95f, 1.0f, 1.0f});
-  auto* track = GameObject::Create("Track", bar->transform());
-  Rect(track, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-12.0f, -12.0f});
-  Fill(track, {0.12f, 0.14f, 0.26f, 1.0f});
-  auto* fillArea = GameObject::Create("Fill Area", track->transform());
-  Rect(fillArea, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+  Rect(bar, {0.5f, 0.2f}, {0.5f, 0.2f}, {0.0f, 0.0f}, {860.0f, 84.0f});
+  engine::UiSkin::AddPanel(bar, engine::PanelStyle::BarBack)->raycastTarget = false;
+  auto* fillArea = GameObject::Create("Fill Area", bar->transform());
+  Rect(fillArea, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {-16.0f, -16.0f});
   auto* fill = GameObject::Create("Fill", fillArea->transform());
   auto* fillRect = Rect(fill, {0.0f, 0.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-  Fill(fill, {1.0f, 0.78f, 0.22f, 1.0f});
+  auto* fillImage = engine::UiSkin::AddPanel(fill, engine::PanelStyle::BarFill);
+  fillImage->color = {1.0f, 0.80f, 0.20f, 1.0f};
+  fillImage->raycastTarget = false;
   auto* slider = bar->AddComponent<engine::Slider>();
   slider->fillRect = fillRect;
   slider->interactable = false;
   slider->SetValueWithoutNotify(0.0f);
 
   auto* label = GameObject::Create("LoadingText", bar->transform());
-  Rect(label, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, -70.0f}, {0.0f, 80.0f});
+  Rect(label, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, -80.0f}, {0.0f, 90.0f});
   text = label->AddComponent<engine::Text>();
   text->text = "Loading...";
-  text->fontSize = 52;
-  text->fontStyle = engine::FontStyle::Bold;
+  text->fontSize = 56;
+  engine::UiSkin::StyleText(text, engine::TextStyle::Title);
   text->raycastTarget = false;
   return slider;
 }

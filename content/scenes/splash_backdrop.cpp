@@ -5,6 +5,7 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/graphic.h"
 #include "platform/gui/rect_transform.h"
+#include "platform/gui/ui_skin.h"
 
 namespace content {
 
@@ -39,8 +40,7 @@ GameObject* BuildSplashBackdrop(const std::string& canvasName) {
   rect->anchorMin = rect->anchorMax = {0.5f, 0.68f};
   rect->sizeDelta = {1000.0f, 420.0f};
   // A dark plate under the name keeps it readable on the sky.
-  auto* plate = title->AddComponent<engine::Image>();
-  plate->color = {0.10f, 0.14f, 0.30f, 0.55f};
+  auto* plate = engine::UiSkin::AddPanel(title, engine::PanelStyle::Dark);
   plate->raycastTarget = false;
   auto* top = GameObject::Create("Merge", title->transform());
   auto* topRect = top->AddComponent<engine::RectTransform>();
@@ -50,8 +50,7 @@ GameObject* BuildSplashBackdrop(const std::string& canvasName) {
   auto* topText = top->AddComponent<engine::Text>();
   topText->text = "MERGE";
   topText->fontSize = 150;
-  topText->fontStyle = engine::FontStyle::Bold;
-  topText->color = {1.0f, 0.86f, 0.30f, 1.0f};
+  engine::UiSkin::StyleText(topText, engine::TextStyle::Gold);
   topText->raycastTarget = false;
   auto* bottom = GameObject::Create("Battle", title->transform());
   auto* bottomRect = bottom->AddComponent<engine::RectTransform>();
@@ -61,8 +60,7 @@ GameObject* BuildSplashBackdrop(const std::string& canvasName) {
   auto* bottomText = bottom->AddComponent<engine::Text>();
   bottomText->text = "BATTLE";
   bottomText->fontSize = 150;
-  bottomText->fontStyle = engine::FontStyle::Bold;
-  bottomText->color = {1.0f, 1.0f, 1.0f, 1.0f};
+  engine::UiSkin::StyleText(bottomText, engine::TextStyle::Title);
   bottomText->raycastTarget = false;
   return canvas;
 }

@@ -82,21 +82,26 @@ TEST_F(ShellWindowTest, TheWindowShowsTheLoadingBarThenTheLevelThenAPopup) {
   auto bar = engine::LoadImageFile(loading);
   ASSERT_TRUE(bar) << Output();
   ASSERT_EQ(bar->width, kWidth);
-  // The bar's golden fill has begun at its left end; the title plate is above.
-  EXPECT_LE(Distance(Pixel(*bar, X(540 - 420 + 30), Y(0.2f * 1920)), Of(1.0f, 0.78f, 0.22f)), 12);
-  EXPECT_LE(Distance(Pixel(*bar, X(70), Y(0.68f * 1920 + 190)), Of(0.145f, 0.266f, 0.489f)), 20);
+  auto golden = [](Rgb c) { return c.r > 200 && c.g > 150 && c.b < 120; };
+  // The bar's golden fill has begun at its left end; its right end is still the dark well.
+  Rgb left = Pixel(*bar, X(170), Y(384)), right = Pixel(*bar, X(920), Y(384));
+  EXPECT_TRUE(golden(left)) << left.r << "," << left.g << "," << left.b;
+  EXPECT_LT(right.r + right.g + right.b, 250) << right.r << "," << right.g << "," << right.b;
 
   auto game = engine::LoadImageFile(level);
   ASSERT_TRUE(game);
   // The fight button stands above the banner strip at the bottom.
-  EXPECT_LE(Distance(Pixel(*game, X(540 - 150), Y(360)), Of(0.9f, 0.35f, 0.2f)), 12);
+  Rgb fight = Pixel(*game, X(540 - 150), Y(360));
+  EXPECT_TRUE(fight.r > 200 && fight.g > 70 && fight.g < 200 && fight.b < 100) << fight.r << "," << fight.g << "," << fight.b;
   EXPECT_LE(Distance(Pixel(*game, X(540), Y(60)), Of(0.95f, 0.85f, 0.3f)), 12);
 
   auto popup = engine::LoadImageFile(quit);
   ASSERT_TRUE(popup);
-  // The panel's rim and its two buttons; the level behind is dimmed.
-  EXPECT_LE(Distance(Pixel(*popup, X(540 - 445), Y(960)), Of(0.96f, 0.78f, 0.32f)), 12);
-  EXPECT_LE(Distance(Pixel(*popup, X(540 + 200 + 120), Y(960 - 320 + 120)), Of(0.28f, 0.72f, 0.34f)), 12);
+  // The cream card with its green NO button; the level behind is dimmed.
+  Rgb card = Pixel(*popup, X(540 - 380), Y(960 + 60));
+  EXPECT_TRUE(card.r > 220 && card.g > 200 && card.b > 170) << card.r << "," << card.g << "," << card.b;
+  Rgb no = Pixel(*popup, X(540 + 330), Y(960 - 320 + 130));
+  EXPECT_TRUE(no.g > 150 && no.g > no.r + 40 && no.g > no.b + 40) << no.r << "," << no.g << "," << no.b;
   Rgb dimmedFight = Pixel(*popup, X(540 - 150), Y(360));
   EXPECT_LT(dimmedFight.r, 140);
 }
