@@ -1,5 +1,6 @@
 #include "app/desktop_program.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -17,13 +18,21 @@
 
 namespace app {
 
+namespace {
+double MsSince(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
+}
+}  // namespace
+
 int RunDesktop(const ProgramOptions& options, int screenWidth, int screenHeight) {
+  const auto started = std::chrono::steady_clock::now();
   engine::EngineOptions eo;
   // A script drives the window on the virtual clock too, so its runs replay exactly.
   eo.virtualClock = !options.script.empty();
   eo.screenWidth = screenWidth;
   eo.screenHeight = screenHeight;
   if (!StartProgram(options, eo)) return 1;
+  const double startupMs = MsSince(started);
 
   engine::DesktopWindow window;
   engine::DesktopWindowOptions wo;
@@ -35,6 +44,10 @@ int RunDesktop(const ProgramOptions& options, int screenWidth, int screenHeight)
     engine::Engine::Destroy();
     return 3;
   }
+  // Something on screen at once: the sky colour of the first scenery, while the shaders
+  // compile and the first scene is built.
+  window.PresentPlain(0.53f, 0.78f, 0.92f);
+  const double plainMs = MsSince(started);
   auto renderer = std::make_unique<engine::GlRenderBackend>();
   if (!renderer->Init()) {
     std::cerr << "No renderer: " << renderer->error() << std::endl;
@@ -43,6 +56,7 @@ int RunDesktop(const ProgramOptions& options, int screenWidth, int screenHeight)
     return 3;
   }
   engine::RenderSystem::Get().SetBackend(std::move(renderer));
+  const double rendererMs = MsSince(started);
   // Without a sound device the backend falls back to silence and says so once in the log;
   // a dummy driver asked for outright gets its one line here.
   const char* env = std::getenv("SDL_AUDIODRIVER");
@@ -85,7 +99,11 @@ int RunDesktop(const ProgramOptions& options, int screenWidth, int screenHeight)
   while (status != 2 && !e.quitRequested() && (options.frames < 0 || frames < options.frames)) {
     console.RunPending();
     e.Step();
-    ++frames;
+    if (++frames == 1)
+      engine::Debug::Logf(
+          "Desktop: first frame presented {:.0f} ms after start, the first game frame {:.0f} ms (program {:.0f} ms, "
+          "window {:.0f} ms, renderer {:.0f} ms)",
+          plainMs, MsSince(started), startupMs, plainMs - startupMs, rendererMs - plainMs);
     if (options.script.empty()) window.PaceFrame();
   }
   console.Detach();

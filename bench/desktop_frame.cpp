@@ -1,6 +1,7 @@
 // One desktop frame at 540x960 through the GL renderer on this machine's software GL
 // (Mesa llvmpipe): 30 of the game's unit figures walking, 30 health bars,
-// and a HUD-like canvas (top bar, counters, a scroll list, a bottom row of buttons).
+// and a HUD-like canvas (top bar, counters, a scroll list, a bottom row of buttons), plain
+// (argument 0) or drawn with the game's UI skin (argument 1).
 // Each frame is timed on the wall clock from the start of the engine step to the end of
 // the buffer swap, with the GL finished (glFinish) so no queued drawing escapes the clock.
 // "goal_share" is the share of the 8 ms desktop-frame goal one frame takes (median
@@ -27,6 +28,7 @@
 #include "platform/gui/rect_transform.h"
 #include "platform/gui/scroll_rect.h"
 #include "platform/gui/selectable.h"
+#include "platform/gui/ui_skin.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl/gl_render_backend.h"
 #include "platform/render/healthbar_overlay.h"
@@ -138,6 +140,50 @@ void BuildHud() {
   }
 }
 
+// The same HUD drawn with the game's UI skin: sliced panels and buttons, outlined texts,
+// icons.
+void BuildSkinnedHud() {
+  auto* canvas = GameObject::Create("HUD");
+  canvas->AddComponent<Canvas>();
+  auto* bar = GameObject::Create("TopBar", canvas->transform());
+  Place(bar, {540, 1840}, {1080, 160});
+  UiSkin::AddPanel(bar, PanelStyle::Dark);
+  const char* counters[] = {"12,345", "678", "Level 12"};
+  const char* icons[] = {"Star", "Gem", "Lock"};
+  for (int i = 0; i < 3; ++i) {
+    auto* pill = GameObject::Create("Counter", canvas->transform());
+    Place(pill, {190.0f + i * 350, 1840}, {320, 100});
+    UiSkin::AddPanel(pill, PanelStyle::Inset);
+    UiSkin::AddIcon(pill, "Icon", icons[i], {50, 50}, {80, 80}, {0, 0});
+    UiSkin::AddLabel(pill, "Text", counters[i], 44, i == 1 ? TextStyle::Gold : TextStyle::Light);
+  }
+  auto* track = GameObject::Create("Progress", canvas->transform());
+  Place(track, {540, 1700}, {900, 44});
+  UiSkin::AddPanel(track, PanelStyle::BarBack);
+  auto* fill = GameObject::Create("Fill", track->transform());
+  Place(fill, {270, 22}, {540, 44});
+  UiSkin::AddPanel(fill, PanelStyle::BarFill)->color = {0.4f, 0.9f, 0.3f, 1};
+  auto* view = GameObject::Create("List", canvas->transform());
+  Place(view, {540, 520}, {1000, 500});
+  UiSkin::AddPanel(view, PanelStyle::Light);
+  view->AddComponent<RectMask2D>();
+  auto* content = GameObject::Create("Content", view->transform());
+  auto* crt = Place(content, {500, 0}, {1000, 1200});
+  view->AddComponent<ScrollRect>()->content = Ref<RectTransform>(crt);
+  for (int i = 0; i < 12; ++i) {
+    auto* row = GameObject::Create("Row", content->transform());
+    Place(row, {500, 1150.0f - i * 100}, {940, 90});
+    UiSkin::AddPanel(row, PanelStyle::Inset);
+    UiSkin::AddLabel(row, "Text", "Reward row " + std::to_string(i), 36, TextStyle::Dark);
+  }
+  const char* names[] = {"Shop", "Heroes", "Battle", "Quests", "Settings"};
+  const SkinColor colors[] = {SkinColor::Blue, SkinColor::Purple, SkinColor::Orange, SkinColor::Green, SkinColor::Grey};
+  for (int i = 0; i < 5; ++i) {
+    GameObject* b = UiSkin::MakeButton(canvas, names[i], colors[i], {0, 0}, {108.0f + i * 216, 110}, {200, 180}, names[i], 34);
+    b->GetComponent<Button>()->interactable = i != 4;
+  }
+}
+
 void BM_DesktopFrame(benchmark::State& state) {
   EngineOptions o;
   o.consoleLog = false;
@@ -202,7 +248,8 @@ void BM_DesktopFrame(benchmark::State& state) {
     }
     overlay->RequestHealthbar()->SetupUI(100, 30.0f + i * 2, unit->transform(), {0, 2.4f, 0});
   }
-  BuildHud();
+  if (state.range(0)) BuildSkinnedHud();
+  else BuildHud();
 
   Engine::Get().RunFrames(3);  // uploads and text textures happen here, not in the timing
   GlRenderBackend::WaitForGpu();
@@ -235,6 +282,7 @@ void BM_DesktopFrame(benchmark::State& state) {
   window.reset();
   Engine::Destroy();
 }
-BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
+// 0: the plain HUD (as measured before the skin); 1: the HUD in the game's skin.
+BENCHMARK(BM_DesktopFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 
 }  // namespace

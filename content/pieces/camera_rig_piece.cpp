@@ -1,5 +1,7 @@
 #include "content/pieces/camera_rig_piece.h"
 
+#include "content/pieces/camera_framing.h"
+
 #include "game/enemies/camera_shake.h"
 #include "platform/render/camera.h"
 
@@ -23,6 +25,10 @@ CameraRig BuildCameraRig() {
   cameraObject->SetTag("MainCamera");
   cameraObject->transform()->LookAt(kLookAt);
   rig.camera = cameraObject->AddComponent<engine::Camera>();
+  // Framed for the screen from the first frame on (9:16 phones and wide windows).
+  auto* framing = cameraObject->AddComponent<CameraFraming>();
+  framing->rigPosition = kRigPosition;
+  framing->Frame(0.0f);
   return rig;
 }
 

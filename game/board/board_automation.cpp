@@ -26,7 +26,7 @@ int CellArgument(const Json& command, const char* key) {
 }
 }  // namespace
 
-bool DragCell(Field& field, int from, int to, std::string& error, int moves) {
+bool DragCell(Field& field, int from, int to, std::string& error, int moves, bool release) {
   int cells = static_cast<int>(field.placeableBoxes.size());
   if (from < 0 || from >= cells || to < 0 || to >= cells) {
     error = "cells are numbered 0 to " + std::to_string(cells - 1);
@@ -60,6 +60,8 @@ bool DragCell(Field& field, int from, int to, std::string& error, int moves) {
     engine::Engine::Get().Step();
   }
   for (int i = 0; i < kSettleFrames; ++i) engine::Engine::Get().Step();
+  // Held: the finger stays on the target (a picture of the drag); a later touch "up" drops.
+  if (!release) return true;
   engine::InputInjector::TouchUp(end);
   engine::Engine::Get().Step();
   return true;
@@ -82,7 +84,8 @@ void RegisterBoardAutomation() {
     Field* field = FindField();
     if (!field) throw engine::AutomationError("no board in the loaded scenes");
     std::string error;
-    if (!DragCell(*field, from, to, error)) throw engine::AutomationError(error);
+    const bool hold = command.contains("hold") && command["hold"].is_boolean() && command["hold"].get<bool>();
+    if (!DragCell(*field, from, to, error, 10, !hold)) throw engine::AutomationError(error);
     field = FindField();
     return Json{{"frame", engine::Time::frameCount()}, {"board", field ? BoardState(*field) : Json::object()}};
   });

@@ -149,6 +149,14 @@ void DesktopWindow::PumpEvents() {
   }
 }
 
+void DesktopWindow::PresentPlain(float r, float g, float b) {
+  if (!_window) return;
+  glViewport(0, 0, _width, _height);
+  glClearColor(r, g, b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  SDL_GL_SwapWindow(_window);
+}
+
 void DesktopWindow::BeginFrame() {
   glViewport(0, 0, _width, _height);
   glClearColor(0, 0, 0, 1);

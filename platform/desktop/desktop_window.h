@@ -30,6 +30,9 @@ class DesktopWindow {
   // Opens the window and hooks it into the engine's frame (input and present). Returns
   // false, with the reason in error(), where no display or GL 3.3 context is available.
   bool Open(const DesktopWindowOptions& options);
+  // Shows a plain frame of one colour at once (the start-up screen while the renderer
+  // and the first scene get ready); needs no shader.
+  void PresentPlain(float r, float g, float b);
   void Close();
   bool isOpen() const { return _window != nullptr; }
   const std::string& error() const { return _error; }

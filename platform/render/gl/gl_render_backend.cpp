@@ -99,6 +99,7 @@ GlRenderBackend::~GlRenderBackend() {
   if (_litProgram) glDeleteProgram(_litProgram);
   if (_instanceVbo) glDeleteBuffers(1, &_instanceVbo);
   if (_particleTexture) glDeleteTextures(1, &_particleTexture);
+  if (_shadowTexture) glDeleteTextures(1, &_shadowTexture);
 }
 
 bool GlRenderBackend::Init() {
@@ -211,7 +212,7 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
     if (!d.gpu || d.gpu->indexCount == 0) continue;
     d.texture = _textures.Get(r->EffectiveTexture());
     d.color = r->EffectiveColor();
-    (d.color.a < 0.999f ? transparent : opaque).push_back(d);
+    (d.color.a < 0.999f || _textures.HasAlpha(d.texture) ? transparent : opaque).push_back(d);
   }
   // Opaque parts by mesh and texture (one instanced call each), near to far inside a
   // call so hidden pixels fail the depth test before shading (the software GL of the
@@ -236,6 +237,8 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
   glDepthMask(GL_TRUE);
   DrawMeshes(opaque, viewProjection, true);
   glDepthMask(GL_FALSE);
+  DrawShadows(world, camera, viewProjection);
+  glUseProgram(_litProgram);
   DrawMeshes(transparent, viewProjection, false);
   DrawTrails(world, camera, viewProjection);
   DrawParticles(world, camera, viewProjection);
@@ -321,9 +324,8 @@ void GlRenderBackend::DrawMeshes(const std::vector<MeshDraw>& draws, const glm::
     attrib(10, 4, offsetof(Instance, color));
     attrib(11, 2, offsetof(Instance, flags));
     glBindTexture(GL_TEXTURE_2D, draws[begin].texture);
-    // Untextured opaque parts need not read the pixels under them; a texture may have
-    // see-through texels (cell frames), so those still blend.
-    if (opaque && draws[begin].texture == _textures.white()) glDisable(GL_BLEND);
+    // Opaque parts need not read the pixels under them.
+    if (opaque) glDisable(GL_BLEND);
     else glEnable(GL_BLEND);
     glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - begin));
     ++_stats.drawCalls;
@@ -350,6 +352,30 @@ unsigned GlRenderBackend::ParticleTexture() {
     _particleTexture = gl::TextureCache::Upload(0, n, n, px.data());
   }
   return _particleTexture;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+unsigned GlRenderBackend::ShadowTexture() {
+  if (!_shadowTexture) {
+    // A blob: dark in the middle, fading smoothly to nothing at the rim.
+    const int n = 32;
+    std::vector<uint8_t> px(n * n * 4);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+        float d = std::sqrt(dx * dx + dy * dy);
+        float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+        a = a * a * (3.0f - 2.0f * a);
+        uint8_t* p = &px[(y * n + x) * 4];
+        p[0] = p[1] = p[2] = 255;
+        p[3] = static_cast<uint8_t>(255 * std::min(1.0f, a * 1.4f));
+      }
+    _shadowTexture = gl::TextureCache::Upload(0, n, n, px.data());
+  }
+  return _shadowTexture;
 }
 
 }  // namespace engine

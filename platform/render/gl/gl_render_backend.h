@@ -60,6 +60,7 @@ class GlRenderBackend final : public IRenderBackend {
   void SetLights(const RenderWorld& world);
   void DrawMeshes(const std::vector<MeshDraw>& draws, const glm::mat4& viewProjection, bool opaque);
   void DrawTextMeshes(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
+  void DrawShadows(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
   void DrawTrails(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
   void DrawParticles(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
   void DrawHealthbars(const RenderWorld& world);
@@ -68,6 +69,7 @@ class GlRenderBackend final : public IRenderBackend {
                   const glm::vec4& border, float scale, const glm::vec4& color);
   glm::mat4 PixelProjection() const;
   unsigned ParticleTexture();
+  unsigned ShadowTexture();
 
   std::string _error;
   FrameInfo _frame;
@@ -79,6 +81,7 @@ class GlRenderBackend final : public IRenderBackend {
   } _u;
   unsigned _instanceVbo = 0;
   unsigned _particleTexture = 0;
+  unsigned _shadowTexture = 0;
   gl::MeshCache _meshes;
   gl::TextureCache _textures;
   gl::TextCache _texts;

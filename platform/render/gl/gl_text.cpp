@@ -71,7 +71,9 @@ std::string LookKey(const TextLook& l) {
 }  // namespace
 
 TextCache::~TextCache() {
-  for (auto& [key, t] : _entries) glDeleteTextures(1, &t.texture);
+  for (auto& [key, t] : _entries)
+    if (t.own) glDeleteTextures(1, &t.texture);
+  for (Page& p : _pages) glDeleteTextures(1, &p.texture);
   for (auto& [key, f] : _fonts)
     if (f) TTF_CloseFont(static_cast<TTF_Font*>(f));
   if (_ready) TTF_Quit();
@@ -144,7 +146,7 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
   t.width = rgba->w;
   t.height = rgba->h;
   t.lastUsedFrame = _frame;
-  t.texture = TextureCache::Upload(0, t.width, t.height, pixels.data());
+  Store(t, pixels.data());
   SDL_FreeSurface(rgba);
   return &(_entries[key] = t);
 }
@@ -182,18 +184,72 @@ const TextTexture* TextCache::Styled(const Key& key, void* fontPtr, const std::s
   t.padRight = width - t.padLeft - fill.width;
   t.padBottom = height - t.padTop - fill.height;
   t.lastUsedFrame = _frame;
-  t.texture = TextureCache::Upload(0, t.width, t.height, rgba.data());
+  Store(t, rgba.data());
   return &(_entries[key] = t);
+}
+
+namespace {
+constexpr int kPageSize = 1024;
+constexpr int kLargest = 256;  // texts larger than this either way get their own texture
+constexpr int kGap = 2;        // between neighbours, so filtering never reads one into another
+}  // namespace
+
+void TextCache::Store(TextTexture& t, const uint8_t* rgbaTopRows) {
+  if (t.width > kLargest || t.height > kLargest) {
+    t.own = true;
+    t.texture = TextureCache::Upload(0, t.width, t.height, rgbaTopRows);
+    t.uv0 = {0.0f, 0.0f};
+    t.uv1 = {1.0f, 1.0f};
+    return;
+  }
+  // Shelf packing: left to right along a shelf, a new shelf above when the row is full,
+  // a new page when the page is.
+  Page* page = _pages.empty() ? nullptr : &_pages.back();
+  if (page && page->x + t.width + kGap > kPageSize) {
+    page->x = 0;
+    page->y += page->shelf + kGap;
+    page->shelf = 0;
+  }
+  if (!page || page->y + t.height + kGap > kPageSize) {
+    Page fresh;
+    std::vector<uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
+    fresh.texture = TextureCache::Upload(0, kPageSize, kPageSize, clear.data());
+    _pages.push_back(fresh);
+    page = &_pages.back();
+  }
+  // Rows flipped: the texture's row 0 is the picture's bottom row.
+  std::vector<uint8_t> flipped(static_cast<size_t>(t.width) * t.height * 4);
+  const size_t row = static_cast<size_t>(t.width) * 4;
+  for (int y = 0; y < t.height; ++y)
+    std::copy_n(rgbaTopRows + static_cast<size_t>(t.height - 1 - y) * row, row, flipped.data() + y * row);
+  glBindTexture(GL_TEXTURE_2D, page->texture);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, page->x, page->y, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
+  t.own = false;
+  t.texture = page->texture;
+  t.uv0 = {static_cast<float>(page->x) / kPageSize, static_cast<float>(page->y) / kPageSize};
+  t.uv1 = {static_cast<float>(page->x + t.width) / kPageSize, static_cast<float>(page->y + t.height) / kPageSize};
+  page->x += t.width + kGap;
+  page->shelf = std::max(page->shelf, t.height);
 }
 
 void TextCache::Collect(long frame, long keepFrames) {
   for (auto it = _entries.begin(); it != _entries.end();) {
     if (it->second.lastUsedFrame < frame - keepFrames) {
-      glDeleteTextures(1, &it->second.texture);
+      if (it->second.own) glDeleteTextures(1, &it->second.texture);
       it = _entries.erase(it);
     } else {
       ++it;
     }
+  }
+  // Space of dropped texts is not reused piecemeal: when the pages fill up, every text
+  // is laid out afresh on the next frames.
+  if (_pages.size() > 2) {
+    for (auto& [key, t] : _entries)
+      if (t.own) glDeleteTextures(1, &t.texture);
+    _entries.clear();
+    for (Page& p : _pages) glDeleteTextures(1, &p.texture);
+    _pages.clear();
   }
 }
 

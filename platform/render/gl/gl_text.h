@@ -1,11 +1,12 @@
 // Text as textures: strings are rendered white with SDL2_ttf in the bundled DejaVu font
-// (or a named TTF file) and uploaded once; the renderer tints them. Textures not used for
+// (or a named TTF file) and uploaded once into shared atlas pages; the renderer tints them. Textures not used for
 // a while are released, so changing numbers do not pile up.
 #pragma once
 
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
@@ -13,7 +14,9 @@
 namespace engine::gl {
 
 struct TextTexture {
-  unsigned texture = 0;
+  unsigned texture = 0;       // a shared atlas page, or the text's own texture when large
+  bool own = false;
+  glm::vec2 uv0{0.0f}, uv1{1.0f};  // the text's rectangle in the texture
   int width = 0, height = 0;  // pixels
   // Pixels the outline and shadow add on each side of the glyphs.
   int padLeft = 0, padRight = 0, padTop = 0, padBottom = 0;
@@ -55,6 +58,15 @@ class TextCache {
   using Key = std::tuple<std::string, int, int, int, std::string, int, std::string>;
   const TextTexture* Styled(const Key& key, void* font, const std::string& text, bool multiLine, int wrapWidth,
                             const TextLook& look);
+
+  // Places a rendered text (RGBA rows from the top) in an atlas page (so texts batch
+  // into few draw calls) or, when large, in a texture of its own.
+  void Store(TextTexture& t, const uint8_t* rgbaTopRows);
+  struct Page {
+    unsigned texture = 0;
+    int x = 0, y = 0, shelf = 0;  // the next free spot and the current shelf's height
+  };
+  std::vector<Page> _pages;
 
   bool _ready = false;
   long _frame = 0;

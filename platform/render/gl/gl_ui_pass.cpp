@@ -221,7 +221,7 @@ void GlRenderBackend::DrawCanvases() {
       glm::vec2 min{r.x + (r.width - glyphs.x) * fx - t->padLeft, r.y + (r.height - glyphs.y) * fy - t->padBottom};
       min = glm::round(min);
       _batch.SetTexture(t->texture);
-      _batch.Rect(min, min + size, tint);
+      _batch.Rect(min, min + size, tint, t->uv0, t->uv1);
     }
   }
   _batch.SetClip(std::nullopt);

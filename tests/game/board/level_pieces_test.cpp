@@ -78,8 +78,16 @@ TEST_F(LevelPiecesTest, CellsShowTheSceneryFrames) {
   EXPECT_EQ(box->renderer->EffectiveTexture(), map->battleFrameIdle);
   box->Highlight();
   EXPECT_EQ(box->renderer->EffectiveTexture(), map->battleFrameSelected);
+  // A move or a merge lights the cell green, a swap amber; unlit it shows its own colours.
+  const glm::vec4 moveTint = box->renderer->EffectiveColor();
+  EXPECT_GT(moveTint.g, moveTint.r);
+  box->Highlight(true);
+  const glm::vec4 swapTint = box->renderer->EffectiveColor();
+  EXPECT_GT(swapTint.r, swapTint.b);
+  EXPECT_NE(swapTint, moveTint);
   box->UnHighlight();
   EXPECT_EQ(box->renderer->EffectiveTexture(), map->battleFrameIdle);
+  EXPECT_EQ(box->renderer->EffectiveColor(), glm::vec4(1.0f));
   field->Hide();
   EXPECT_FALSE(box->renderer->enabled());
 }
