@@ -245,6 +245,18 @@ engine::SpritePtr RoundArt() {
   return p.Sprite("Round");
 }
 
+engine::SpritePtr SpinnerArt() {
+  // A ring fading round from solid to clear, with a dark rim: it reads as turning.
+  Painter p(96, 96);
+  p.Fill([](vec2 q) { return std::abs(glm::length(q - vec2(48, 48)) - 34) - 9; }, vec4(0.12f, 0.10f, 0.18f, 0.35f));
+  for (int i = 0; i < 12; ++i) {
+    float a = static_cast<float>(i) * kPi / 6;
+    vec2 at = vec2(48, 48) + 34.0f * vec2(std::cos(a), std::sin(a));
+    p.Fill([at](vec2 q) { return Circle(q, at, 8); }, vec4(1, 1, 1, 0.15f + 0.85f * static_cast<float>(i) / 11));
+  }
+  return p.Sprite("Spinner");
+}
+
 engine::SpritePtr DotArt() {
   Painter p(40, 40);
   p.Fill([](vec2 q) { return Circle(q, {20, 20}, 17); }, kWhite);
@@ -279,6 +291,7 @@ void RegisterSystemArt() {
   reg(SystemArt::Gem, GemArt());
   reg(SystemArt::Swords, SwordsArt());
   reg(SystemArt::Round, RoundArt());
+  reg(SystemArt::Spinner, SpinnerArt());
 }
 
 engine::SpritePtr SystemSprite(const std::string& path) {

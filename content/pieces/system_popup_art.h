@@ -27,6 +27,7 @@ struct SystemArt {
   static constexpr const char* Gem = "UI/System/Gem";
   static constexpr const char* Swords = "UI/System/Swords";
   static constexpr const char* Round = "UI/System/Round";  // a soft rounded box, tinted
+  static constexpr const char* Spinner = "UI/System/Spinner";  // a turning "busy" ring
 };
 
 // Registers every picture above (once per run).

@@ -11,6 +11,7 @@
 #include "platform/gui/scroll_rect.h"
 #include "platform/gui/scroll_snap.h"
 #include "platform/gui/selectable.h"
+#include "platform/gui/ui_skin.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/popups/popup_debug.h"
 #include "ui/popups/popup_hint.h"
@@ -32,11 +33,17 @@ using engine::GameObject;
 using glm::vec2;
 using glm::vec4;
 
-const vec4 kRow{0.11f, 0.14f, 0.26f, 1.0f};
-const vec4 kText{0.95f, 0.96f, 1.0f, 1.0f};
-const vec4 kSoftText{0.75f, 0.80f, 0.95f, 1.0f};
+using engine::PanelStyle;
+using engine::SkinColor;
+using engine::TextStyle;
+using engine::UiSkin;
+
+const vec4 kBackdrop{0.02f, 0.03f, 0.08f, 0.72f};
+const vec4 kText{1.0f, 1.0f, 1.0f, 1.0f};         // light text (outlined by the skin)
+const vec4 kInk{0.36f, 0.22f, 0.12f, 1.0f};       // dark text on the cream card
+const vec4 kSoftInk{0.50f, 0.36f, 0.25f, 1.0f};
 const vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
-const vec4 kCell{0.35f, 0.50f, 0.30f, 1.0f};
+const vec4 kCell{0.45f, 0.70f, 0.40f, 1.0f};
 
 engine::RectTransform* Place(GameObject* go, vec2 position, vec2 size, vec2 anchor = {0.5f, 0.5f}) {
   auto* rect = go->GetComponent<engine::RectTransform>();
@@ -80,30 +87,73 @@ engine::Text* Caption(GameObject* parent, const std::string& name, const std::st
   label->alignment = align;
   label->fontStyle = bold ? engine::FontStyle::Bold : engine::FontStyle::Normal;
   label->raycastTarget = false;
+  // White and gold texts get the skin's outline, so they read on any background.
+  if (color == kText) UiSkin::StyleText(label, TextStyle::Light);
+  else if (color == kGold) UiSkin::StyleText(label, TextStyle::Gold);
+  if (!bold) label->fontStyle = engine::FontStyle::Normal;
   return label;
 }
 
-// A popup button with the press feel (click sound, shrink while held).
-engine::Button* PressButton(const PopupFrame& frame, const std::string& name, const std::string& label, vec2 position,
-                            PopupButtonStyle style = PopupButtonStyle::Primary, vec2 size = {360.0f, 140.0f}) {
-  engine::Button* button = AddPopupButton(frame, name, label, position, style, size);
-  button->gameObject()->AddComponent<UIButtonEffect>();
-  return button;
+// A sliced skin panel of a style under parent.
+engine::Image* Well(GameObject* parent, const std::string& name, vec2 position, vec2 size,
+                    PanelStyle style = PanelStyle::Inset) {
+  GameObject* go = Node(parent, name, position, size);
+  engine::Image* image = UiSkin::AddPanel(go, style);
+  image->raycastTarget = false;
+  return image;
 }
 
-// A button placed from the panel's centre (AddPopupButton places from the bottom row).
+// The frame of a system popup: a dim backdrop that takes every touch, the skin's cream card
+// ("Panel", the part that punches) with a blue ribbon carrying the title.
+PopupFrame SkinFrame(engine::Transform* parent, const std::string& name, const std::string& title, vec2 size,
+                     float raise = 0.0f) {
+  PopupFrame frame;
+  frame.root = GameObject::Create(name, parent);
+  frame.root->AddComponent<engine::RectTransform>()->Stretch();
+  auto* shade = frame.root->AddComponent<engine::Image>();
+  shade->color = kBackdrop;
+  frame.panel = Node(frame.root, "Panel", {0, raise}, size);
+  UiSkin::AddPanel(frame.panel, PanelStyle::Light);
+  GameObject* header = Node(frame.panel, "Header", {0, size.y / 2 - 10}, {std::min(size.x - 120, 640.0f), 130});
+  engine::Image* ribbon = UiSkin::AddPanel(header, PanelStyle::Pill);
+  ribbon->color = UiSkin::ColorOf(SkinColor::Blue);
+  ribbon->raycastTarget = false;
+  frame.title = UiSkin::AddLabel(header, "Title", title, 66, TextStyle::Title);
+  frame.body = Caption(frame.panel, "Body", "", 44, {0, 0}, {size.x - 120, 300}, kInk, false);
+  frame.root->SetActive(false);
+  return frame;
+}
+
+SkinColor ColorFor(PopupButtonStyle style) {
+  switch (style) {
+    case PopupButtonStyle::Secondary: return SkinColor::Blue;
+    case PopupButtonStyle::Danger: return SkinColor::Red;
+    case PopupButtonStyle::Primary: break;
+  }
+  return SkinColor::Green;
+}
+
+// A skin button placed from the panel's centre, with the press feel (click, a little give).
 engine::Button* PanelButton(const PopupFrame& frame, const std::string& name, const std::string& label, vec2 centre,
                             vec2 size, PopupButtonStyle style = PopupButtonStyle::Primary, int fontSize = 44) {
-  engine::Button* button = PressButton(frame, name, label, {0, 0}, style, size);
-  Place(button->gameObject(), centre, size);
-  if (auto* text = button->gameObject()->GetComponentInChildren<engine::Text>(true)) text->fontSize = fontSize;
-  return button;
+  GameObject* go = UiSkin::MakeButton(frame.panel, name, ColorFor(style), {0.5f, 0.5f}, centre, size, label, fontSize);
+  go->AddComponent<UIButtonEffect>();
+  return go->GetComponent<engine::Button>();
+}
+
+// A button on the bottom row of the panel.
+engine::Button* PressButton(const PopupFrame& frame, const std::string& name, const std::string& label, vec2 position,
+                            PopupButtonStyle style = PopupButtonStyle::Primary, vec2 size = {360.0f, 140.0f}) {
+  float bottom = -frame.panel->GetComponent<engine::RectTransform>()->sizeDelta.y / 2;
+  return PanelButton(frame, name, label, {position.x, bottom + 130.0f + position.y}, size, style, 52);
 }
 
 engine::Button* CloseButton(const PopupFrame& frame) {
-  engine::Button* button = AddPopupCloseButton(frame);
-  button->gameObject()->AddComponent<UIButtonEffect>();
-  return button;
+  GameObject* go =
+      UiSkin::MakeButton(frame.panel, "BtnClose", SkinColor::Red, {1.0f, 1.0f}, {-30.0f, -30.0f}, {112, 120}, "");
+  UiSkin::AddIcon(go, "Icon", "Close", {0.0f, 6.0f}, {70, 70});
+  go->AddComponent<UIButtonEffect>();
+  return go->GetComponent<engine::Button>();
 }
 
 // A settings switch: the toggle is on while its setting is off. "Background" shows the lit
@@ -126,7 +176,7 @@ engine::Toggle* Switch(GameObject* parent, const std::string& name, vec2 positio
 // ---------------------------------------------------------------- settings
 
 void BuildSetting(engine::Transform* parent, PopupController& popups) {
-  PopupFrame frame = BuildPopupFrame(parent, "PopupSetting", "Settings", "", {880.0f, 1000.0f});
+  PopupFrame frame = SkinFrame(parent, "PopupSetting", "Settings", {900.0f, 1020.0f});
   auto* popup = frame.root->AddComponent<PopupSetting>();
   popup->MainObj = frame.panel;
   popup->BtnClose = CloseButton(frame);
@@ -142,9 +192,9 @@ void BuildSetting(engine::Transform* parent, PopupController& popups) {
   float y = 250.0f;
   for (const Row& r : rows) {
     GameObject* row = Node(frame.panel, r.name, {0, y}, {760, 150});
-    Box(row, "Back", {0, 0}, {760, 150}, kRow);
+    Well(row, "Back", {0, 0}, {760, 150});
     Picture(row, "Icon", r.icon, {-300, 0}, {96, 96});
-    Caption(row, "Label", r.label, 54, {-60, 0}, {300, 100}, kText, true, engine::TextAnchor::MiddleLeft);
+    Caption(row, "Label", r.label, 54, {-60, 0}, {300, 100}, kInk, true, engine::TextAnchor::MiddleLeft);
     engine::Toggle* toggle = Switch(row, "Switch", {250, 0});
     auto* setting = toggle->gameObject()->AddComponent<ToggleSetting>();
     setting->SettingType = r.type;
@@ -160,12 +210,12 @@ void BuildSetting(engine::Transform* parent, PopupController& popups) {
 // ---------------------------------------------------------------- rating
 
 void BuildRate(engine::Transform* parent, PopupController& popups) {
-  PopupFrame frame = BuildPopupFrame(parent, "PopupRate", "Rate Us", "", {880.0f, 860.0f});
+  PopupFrame frame = SkinFrame(parent, "PopupRate", "Rate Us", {900.0f, 880.0f});
   auto* popup = frame.root->AddComponent<PopupRate>();
   popup->MainObj = frame.panel;
   popup->BtnClose = CloseButton(frame);
-  Caption(frame.panel, "Question", "Enjoying Merge Battle?", 54, {0, 220}, {780, 80});
-  Caption(frame.panel, "Ask", "Tap a star to tell us how we're doing!", 40, {0, 140}, {780, 70}, kSoftText, false);
+  Caption(frame.panel, "Question", "Enjoying Merge Battle?", 54, {0, 220}, {780, 80}, kInk);
+  Caption(frame.panel, "Ask", "Tap a star to tell us how we're doing!", 40, {0, 140}, {780, 70}, kSoftInk, false);
   GameObject* row = Node(frame.panel, "Box5Star", {0, -10}, {760, 150});
   auto* box = row->AddComponent<Box5Star>();
   for (int i = 0; i < 5; ++i) {
@@ -187,10 +237,10 @@ void BuildRate(engine::Transform* parent, PopupController& popups) {
 // ---------------------------------------------------------------- update
 
 void BuildUpdate(engine::Transform* parent, PopupController& popups) {
-  PopupFrame frame = BuildPopupFrame(parent, "PopupUpdateNewVersion", "New Version!",
-                                     "A new version of Merge Battle is out,\nwith new units and levels.\n\n"
-                                     "Update now to keep playing\nwith the newest army.",
-                                     {880.0f, 760.0f});
+  PopupFrame frame = SkinFrame(parent, "PopupUpdateNewVersion", "New Version!", {900.0f, 780.0f});
+  frame.body->text = "A new version of Merge Battle is out, with new units and levels.\n\n"
+                     "Update now to keep playing with the newest army.";
+  frame.body->rectTransform()->anchoredPosition = {0, 60};
   auto* popup = frame.root->AddComponent<PopupUpdateNewVersion>();
   popup->MainObj = frame.panel;
   popup->BtnClose = CloseButton(frame);
@@ -218,15 +268,14 @@ GameObject* HintPage(GameObject* content, int number, const std::string& title, 
   Caption(page, "Step", std::to_string(number), 44, {-300, 380}, {90, 90}, {0.1f, 0.1f, 0.15f, 1});
   Box(page, "StepBack", {-300, 380}, {90, 90}, kGold)->transform()->SetSiblingIndex(0);
   Caption(page, "Title", title, 60, {40, 380}, {600, 90}, kGold, true, engine::TextAnchor::MiddleLeft);
-  Box(page, "Scene", {0, 80}, {780, 460}, {0.08f, 0.10f, 0.20f, 1.0f});
-  Caption(page, "Text", text, 40, {0, -300}, {760, 240}, kText, false);
+  Well(page, "Scene", {0, 80}, {780, 460}, PanelStyle::Dark);
+  Caption(page, "Text", text, 42, {0, -300}, {760, 240}, kInk, false);
   return page;
 }
 
 void BuildHint(engine::Transform* parent, PopupController& popups) {
-  PopupFrame frame = BuildPopupFrame(parent, "PopupHint", "How to Play", "", {960.0f, 1320.0f});
-  // Clear of the banner at the bottom of the screen.
-  Place(frame.panel, {0, 110}, {980.0f, 1340.0f});
+  // Raised clear of the banner at the bottom of the screen.
+  PopupFrame frame = SkinFrame(parent, "PopupHint", "How to Play", {980.0f, 1340.0f}, 110.0f);
   auto* popup = frame.root->AddComponent<PopupHint>();
   popup->MainObj = frame.panel;
   popup->BtnClose = CloseButton(frame);
@@ -239,7 +288,7 @@ void BuildHint(engine::Transform* parent, PopupController& popups) {
 
   // 1. Buying: a buy button with the hand tapping it, a unit landing on the board.
   GameObject* buy = HintPage(content, 1, "Buy units",
-                             "Tap a buy button to spend gems:\na new unit lands on the first free\ncell of your board.");
+                             "Tap a buy button to spend gems: a new unit lands on the first free cell of your board.");
   for (int i = 0; i < 8; ++i) {
     vec2 cell{-240.0f + 160.0f * static_cast<float>(i % 4), 240.0f - 140.0f * static_cast<float>(i / 4)};
     Box(buy, "Cell" + std::to_string(i), cell, {140, 125}, kCell);
@@ -260,7 +309,7 @@ void BuildHint(engine::Transform* parent, PopupController& popups) {
 
   // 2. Merging: two equal units become one of the next level, in a ring of turning rays.
   GameObject* merge = HintPage(content, 2, "Merge",
-                               "Drag a unit onto an equal unit of\nthe same race: the two become one\nunit of the next level.");
+                               "Drag a unit onto an equal unit of the same race: the two become one unit of the next level.");
   auto* rays = Picture(merge, "Rays", SystemArt::Rays, {200, 80}, {340, 340});
   rays->gameObject()->AddComponent<RotateLoop>()->rotateSpeed = -40.0f;
   Avatar(merge, "Left", Race::Ranger, kRanger, {-300, 80}, 130);
@@ -270,11 +319,11 @@ void BuildHint(engine::Transform* parent, PopupController& popups) {
   Avatar(merge, "Merged", Race::Ranger, {0.55f, 0.40f, 0.95f, 1}, {200, 80}, 190);
   Box(merge, "BadgeBack", {270, -10}, {120, 60}, kGold);
   Caption(merge, "Badge", "Lv 2", 36, {270, -10}, {120, 60}, {0.1f, 0.1f, 0.15f, 1});
-  Caption(merge, "Note", "Lv 1 + Lv 1", 34, {-190, -60}, {340, 50}, kSoftText, false);
+  Caption(merge, "Note", "Lv 1 + Lv 1", 34, {-190, -60}, {340, 50}, kText, false);
 
   // 3. Fighting: both armies face each other; the fight button pulses.
   GameObject* fight = HintPage(content, 3, "Fight",
-                               "Press Fight: your army battles on\nits own. Win to earn gems and go on\nto the next level!");
+                               "Press Fight: your army battles on its own. Win to earn gems and go on to the next level!");
   Avatar(fight, "Ally1", Race::Melee, kMelee, {-290, 170}, 110);
   Avatar(fight, "Ally2", Race::Ranger, kRanger, {-290, 40}, 110);
   Avatar(fight, "Foe1", Race::Melee, kEnemy, {290, 170}, 110);
@@ -301,6 +350,7 @@ void BuildHint(engine::Transform* parent, PopupController& popups) {
   GameObject* dotsRow = Node(frame.panel, "Dots", {0, -560}, {300, 60});
   auto* dots = dotsRow->AddComponent<PageDots>();
   dots->view = snap;
+  dots->dimColor = {0.50f, 0.36f, 0.25f, 0.45f};
   for (int i = 0; i < 3; ++i) {
     auto* dot = Picture(dotsRow, "Dot" + std::to_string(i + 1), SystemArt::Dot, {-70.0f + 70.0f * static_cast<float>(i), 0},
                         {40, 40});
@@ -312,17 +362,16 @@ void BuildHint(engine::Transform* parent, PopupController& popups) {
 // ---------------------------------------------------------------- debug
 
 void BuildDebug(engine::Transform* parent, PopupController& popups) {
-  PopupFrame frame = BuildPopupFrame(parent, "PopupDebug", "Debug", "", {1000.0f, 1400.0f});
-  Place(frame.panel, {0, 110}, {1020.0f, 1420.0f});
+  PopupFrame frame = SkinFrame(parent, "PopupDebug", "Debug", {1020.0f, 1420.0f}, 110.0f);
   auto* popup = frame.root->AddComponent<PopupDebug>();
   popup->MainObj = frame.panel;
   popup->BtnClose = CloseButton(frame);
   GameObject* panel = frame.panel;
   auto label = [&](const std::string& name, const std::string& text, vec2 at, float width = 200) {
-    return Caption(panel, name, text, 38, at, {width, 70}, kSoftText, true, engine::TextAnchor::MiddleLeft);
+    return Caption(panel, name, text, 38, at, {width, 70}, kInk, true, engine::TextAnchor::MiddleLeft);
   };
   auto field = [&](const std::string& name, const std::string& text, vec2 at, vec2 size) {
-    Box(panel, name + "Back", at, size, {0.05f, 0.06f, 0.12f, 1});
+    Well(panel, name + "Back", at, size);
     return Caption(panel, name, text, 46, at, size, kGold);
   };
   using Style = PopupButtonStyle;
@@ -394,7 +443,7 @@ void BuildDebug(engine::Transform* parent, PopupController& popups) {
   popup->x1SpeedBtn = PanelButton(frame, "x1SpeedBtn", "x1", {-20, -410}, small, Style::Primary);
   popup->x3SpeedBtn = PanelButton(frame, "x3SpeedBtn", "x3", {120, -410}, small, Style::Primary);
   popup->x5SpeedBtn = PanelButton(frame, "x5SpeedBtn", "x5", {260, -410}, small, Style::Primary);
-  Caption(panel, "Note", "Tools for testing. Not shown in store builds.", 30, {0, -510}, {900, 50}, kSoftText, false);
+  Caption(panel, "Note", "Tools for testing. Not shown in store builds.", 30, {0, -510}, {900, 50}, kSoftInk, false);
 
   // The camera's two views, as local placements under the level's camera rig (which
   // stands at (0, 6.5, -9)): the battle view and a view from above.

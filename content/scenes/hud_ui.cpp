@@ -13,6 +13,7 @@
 #include "ui/hud/level_progress.h"
 #include "ui/hud/level_status.h"
 #include "ui/hud/ui_game_controller.h"
+#include "ui/widgets/ui_button_effect.h"
 
 namespace content {
 
@@ -44,6 +45,7 @@ engine::Button* IconButton(GameObject* canvas, const char* name, float y, engine
   engine::Button* button =
       ui::Button(canvas, name, kTopRight, {-86.0f, y}, {kSideButton, kSideButton + 8.0f}, color, "");
   ui::Icon(button->gameObject(), "Icon", icon, {0.5f, 0.5f}, {0.0f, 6.0f}, {78.0f, 78.0f});
+  button->gameObject()->AddComponent<UIButtonEffect>();  // the click and the give of a press
   return button;
 }
 

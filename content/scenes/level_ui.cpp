@@ -2,14 +2,20 @@
 
 #include <string>
 
+#include "content/pieces/system_popup_art.h"
 #include "content/scenes/level_scene.h"
 #include "content/units/unit_avatar.h"
+#include "platform/anim/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/graphic.h"
 #include "platform/gui/rect_transform.h"
 #include "platform/gui/selectable.h"
 #include "platform/gui/ui_skin.h"
+#include "ui/widgets/ad_button_look.h"
+#include "ui/widgets/button_ad.h"
+#include "ui/widgets/rotate_loop.h"
+#include "ui/widgets/ui_button_effect.h"
 
 namespace content {
 
@@ -76,7 +82,22 @@ engine::Button* MakeAdButton(GameObject* canvas, const std::string& name, float 
   GameObject* go = UiSkin::MakeButton(canvas, name, SkinColor::Green, {0.5f, 0.0f}, {x, kRowY}, kBuySize, "");
   Face(go, race);
   PartLabel(go, "Label", race == Race::Melee ? "Melee" : "Ranger", 34, {0.44f, 0.5f}, {0.97f, 0.95f}, TextStyle::Light);
-  UiSkin::AddIcon(go, "Video", "Video", {-80.0f, -30.0f}, {84.0f, 84.0f}, {1.0f, 0.5f});
+  engine::Image* video = UiSkin::AddIcon(go, "Video", "Video", {-80.0f, -30.0f}, {84.0f, 84.0f}, {1.0f, 0.5f});
+  // The rewarded-video state: the HUD puts the pressed one into loading while its video is
+  // asked for (ButtonAd); the look shows a spinner then, and pulses the mark while idle.
+  go->AddComponent<engine::Animator>();
+  go->AddComponent<ButtonAd>()->isPingPong = true;
+  auto* look = go->AddComponent<AdButtonLook>();
+  look->mark = video->transform();
+  GameObject* spinner = GameObject::Create("Loading", go->transform());
+  auto* spinRect = spinner->AddComponent<engine::RectTransform>();
+  spinRect->sizeDelta = {110.0f, 110.0f};
+  auto* spinImage = spinner->AddComponent<engine::Image>();
+  spinImage->sprite = SystemSprite(SystemArt::Spinner);
+  spinImage->raycastTarget = false;
+  spinner->AddComponent<RotateLoop>()->rotateSpeed = -360.0f;
+  spinner->SetActive(false);
+  look->spinner = spinner;
   return go->GetComponent<engine::Button>();
 }
 
@@ -156,6 +177,11 @@ LevelUi BuildLevelUi(bool withShop) {
                             ->GetComponent<engine::Button>();
     ui.stopDeleteMode->gameObject()->SetActive(false);
   }
+
+  // Every button of the level clicks and gives a little when pressed.
+  for (engine::Button* button : {ui.fight, ui.buyMeleeGem, ui.buyRangerGem, ui.buyMeleeAd, ui.buyRangerAd,
+                                 ui.deleteMode, ui.stopDeleteMode})
+    if (button) button->gameObject()->AddComponent<UIButtonEffect>();
 
   ui.panelLoader = MakeFadePanel(canvas);
   return ui;

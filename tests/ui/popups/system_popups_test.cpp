@@ -14,6 +14,7 @@
 #include "platform/gui/selectable.h"
 #include "services/analytics/kx_analytics.h"
 #include "services/bootstrap/kx_mod.h"
+#include "services/common/kx_const.h"
 #include "shell/level_scene_manager.h"
 #include "shell/main_controller.h"
 #include "tests/support/engine_fixture.h"
@@ -207,6 +208,28 @@ TEST_F(SystemPopupsTest, SettingsSwitchesStoreAndSurviveARestart) {
   Restart();
   EXPECT_FALSE(DataManager::Instance().SettingData.Music());
   EXPECT_TRUE(DataManager::Instance().SettingData.Sound());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SystemPopupsTest, PrivacyButtonOpensThePolicyAddressOnly) {
+  PopupSetting* setting = popups->PopupSetting;
+  setting->Show();
+  Step();
+  auto& bridge = engine::AndroidBridge::Get();
+  size_t before = bridge.OpenedUrls().size();
+  std::string saved = KXCONST::PolicyLink;
+  KXCONST::PolicyLink.clear();
+  setting->BtnRate->onClick.Invoke();
+  EXPECT_EQ(bridge.OpenedUrls().size(), before);  // nothing configured, nothing opened
+  EXPECT_TRUE(log->Contains("No privacy policy address"));
+  KXCONST::PolicyLink = "https://127.0.0.1/privacy-policy";
+  setting->BtnRate->onClick.Invoke();
+  ASSERT_EQ(bridge.OpenedUrls().size(), before + 1);
+  EXPECT_EQ(bridge.OpenedUrls().back(), "https://127.0.0.1/privacy-policy");
+  KXCONST::PolicyLink = saved;
 }
 
 }  // namespace

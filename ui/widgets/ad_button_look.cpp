@@ -1,0 +1,18 @@
+#include "ui/widgets/ad_button_look.h"
+
+#include <cmath>
+
+#include "platform/engine/time.h"
+
+void AdButtonLook::Start() {
+  if (!animator) animator = GetComponent<engine::Animator>();
+}
+
+void AdButtonLook::Update() {
+  bool loading = animator && animator->GetBool("Loading");
+  bool pulsing = animator && animator->GetBool("PingPong") && !loading;
+  if (spinner && spinner->activeSelf() != loading) spinner->SetActive(loading);
+  if (!mark) return;
+  _phase = pulsing ? _phase + pulseSpeed * engine::Time::unscaledDeltaTime() : 0.0f;
+  mark->SetLocalScale(glm::vec3(1.0f + pulseAmount * 0.5f * (1.0f - std::cos(_phase))));
+}
