@@ -179,14 +179,15 @@ T* BuildResult(engine::Transform* parent, const char* name, const char* title, v
   ui::Icon(panel, "StarLeft", ui::Icons::Star, {0.5f, 1.0f}, {-400.0f, 10.0f}, {120.0f, 120.0f});
   ui::Icon(panel, "StarRight", ui::Icons::Star, {0.5f, 1.0f}, {400.0f, 10.0f}, {120.0f, 120.0f});
 
-  ui::Label(panel, "Reward", "REWARD", 44, kCentre, {0.0f, 445.0f}, {500.0f, 60.0f});
+  // Dark texts on the popup's light card.
+  ui::Label(panel, "Reward", "REWARD", 44, kCentre, {0.0f, 445.0f}, {500.0f, 60.0f}, engine::TextStyle::Dark);
   ui::Icon(panel, "GemIcon", ui::Icons::Gem, kCentre, {-170.0f, 350.0f}, {124.0f, 124.0f});
   popup->gemEarnInLevelText = ui::Label(panel, "GemEarn", "+0", 100, kCentre, {60.0f, 350.0f}, {380.0f, 124.0f},
                                         engine::TextStyle::Gold);
 
   popup->fortuneWheel = BuildWheel(panel);
   popup->tutorial = ui::Label(panel, "Tutorial", "Tap CLAIM to stop the arrow!", 40, kCentre, {0.0f, -145.0f},
-                              {800.0f, 60.0f})
+                              {800.0f, 60.0f}, engine::TextStyle::Dark)
                         ->gameObject();
 
   engine::Button* more = ui::Button(panel, "MoreGemButton", kCentre, {0.0f, -268.0f}, {640.0f, 170.0f},
