@@ -24,8 +24,6 @@ using glm::vec3;
 using glm::vec4;
 
 constexpr float kPi = 3.14159265f;
-// The pictures of panels are drawn at most this many pixels on a side.
-constexpr int kMaxPanelPixels = 1024;
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
