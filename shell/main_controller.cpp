@@ -12,6 +12,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/screen.h"
+#include "platform/input/input.h"
 #include "platform/web/web_request.h"
 #include "services/ads/ads_host.h"
 #include "services/ads/advertisements.h"
@@ -70,6 +71,10 @@ void MainController::Awake() {
   Instance = this;
   // The ad layer's level gates ("level_start_show_inter") read the player's level here.
   AdsHost::SetCurrentLevelProvider([] { return DataManager::Instance().UserData.CurrentLevel(); });
+  // A new shell is a new run: no connectivity verdict carries over from an earlier one.
+  GameInfo::IsLastestCheckNetworkFail = false;
+  GameInfo::IsLastestCheckInternetFail = false;
+  GameInfo::IsPopupNoInternetShow = false;
 }
 
 void MainController::Start() {
@@ -112,7 +117,7 @@ void MainController::OnDestroy() {
 void MainController::SetDisplaySettings() {
   engine::Application::SetTargetFrameRate(60);  // vertical sync off: the frame rate is the target
   engine::Screen::SetSleepTimeout(-1);            // the screen never sleeps
-  // Multi-touch off: the board and the buttons read the first finger only.
+  engine::Input::SetMultiTouchEnabled(false);  // the board and the buttons follow one finger
 }
 
 void MainController::InitPluginsAfterRemoteFetchDone() { RunFetchDoneSteps(); }

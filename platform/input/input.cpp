@@ -20,6 +20,7 @@ struct InputState {
   std::vector<Touch> touches;
   glm::vec2 mouse{0.0f};
   std::set<KeyCode> held, down, up;
+  bool multiTouch = true;
 };
 InputState& S() {
   static InputState s;
@@ -62,6 +63,9 @@ bool Input::GetKey(KeyCode k) { return S().held.count(k) > 0; }
 bool Input::GetKeyUp(KeyCode k) { return S().up.count(k) > 0; }
 bool Input::anyKeyDown() { return !S().down.empty() || GetMouseButtonDown(0); }
 
+bool Input::multiTouchEnabled() { return S().multiTouch; }
+void Input::SetMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
+
 void Input::Reset() { S() = InputState{}; }
 
 void Input::BeginFrame() {
@@ -86,6 +90,10 @@ void Input::BeginFrame() {
     s.queue.pop_front();
     switch (e.kind) {
       case EventKind::Down: {
+        // One touch at a time: a second finger's press (and so its moves and release) is dropped.
+        if (!s.multiTouch && std::any_of(s.touches.begin(), s.touches.end(),
+                                         [&](const Touch& t) { return t.fingerId != e.finger; }))
+          break;
         changed.insert(e.finger);
         if (Touch* t = FindTouch(e.finger)) {
           t->position = e.point;

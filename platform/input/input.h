@@ -35,6 +35,10 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyUp(KeyCode key);
   static bool anyKeyDown();
+  // Off: while one finger is down, presses of other fingers are ignored (one touch at a
+  // time). On by default; a new engine turns it back on.
+  static bool multiTouchEnabled();
+  static void SetMultiTouchEnabled(bool enabled);
 
   // Engine side.
   static void BeginFrame();

@@ -60,6 +60,8 @@ TEST(ShellHeadlessTest, TheGameStartsAtBootAndKeepsLevelBalanceAndBoardAcrossARe
   EXPECT_EQ(arrived["shell"]["scene"], "LevelBase");
   EXPECT_EQ(arrived["shell"]["currentLevel"], 0);
   EXPECT_EQ(arrived["popups"], json::array());
+  // The first-open gift of the shipped configuration.
+  EXPECT_EQ(arrived["wallet"]["gem"], 50);
   EXPECT_EQ(Board(arrived), json::parse(R"({"2":{"level":0,"race":"Melee"},"4":{"level":0,"race":"Ranger"}})"));
   const json& before = first[5];
   EXPECT_EQ(Board(before), json::parse(R"({"2":{"level":1,"race":"Melee"},"4":{"level":0,"race":"Ranger"}})"));

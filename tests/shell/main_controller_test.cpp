@@ -11,6 +11,7 @@
 #include "game/save/data_manager.h"
 #include "platform/engine/application.h"
 #include "platform/engine/prefs.h"
+#include "services/ads/ad_types.h"
 #include "services/ads/advertisements.h"
 #include "services/bootstrap/kx_mod.h"
 #include "services/remote_config/kx_remote_config.h"
@@ -147,6 +148,21 @@ TEST_F(MainControllerTest, TheProbePageCountsOnlyWithItsMarkerInTheFirstEightyCh
   }
 }
 
+TEST_F(MainControllerTest, TheDevServersSampleSiteHasAProbePageAndOneWithoutTheMarker) {
+  tools::DevServer server;
+  tools::DevServer::Options options;
+  options.root = tools::DevServer::SampleSite();
+  ASSERT_TRUE(server.Start(options));
+  StartShell();
+  for (auto [path, fails] : {std::pair{"/", false}, std::pair{"/plain.html", true}}) {
+    SCOPED_TRACE(path);
+    MainController::SetProbeUrl(server.Url(path));
+    Main().CheckInternetConnect();
+    EXPECT_EQ(GameInfo::IsLastestCheckInternetFail, fails);
+  }
+  server.Stop();
+}
+
 TEST_F(MainControllerTest, UnreachableNetworkFailsTheCheckAndSaysSo) {
   StartShell();
   engine::Application::SetInternetReachability(engine::NetworkReachability::NotReachable);
@@ -176,6 +192,27 @@ TEST_F(MainControllerTest, RepeatedFetchDoneInitialisesAdsOnceAndLeavesTheFetche
   Step(5);
   EXPECT_EQ(GameConfig::Instance().gemWinLevel, 91);
   EXPECT_EQ(log->Count("Admob Start Initialization"), 1);
+}
+
+TEST_F(MainControllerTest, AdEventsReachAnalyticsAndCountTheViews) {
+  StartShell();
+  Advertisements* ads = Advertisements::Instance();
+  auto& save = DataManager::Instance().SaveGameData;
+  save.NumInterAdView = 0;
+  save.NumVideoAdView = 9;
+  log->Clear();
+  ads->OnInterstitialShow.Invoke("Admob", "Victory");
+  ads->OnRewardedShow.Invoke("Admob", "BuyMelee");
+  ads->OnInterstitialLoadFailed.Invoke("Admob", AdLoadFailedData{"sim.ads", "3", "No fill.", "", ""});
+  ads->OnPaid.Invoke("Admob", "Banner", AdPaidData{0, 0.5, 500000, "USD", "", "unit-a", "Simulated"});
+  EXPECT_EQ(save.NumInterAdView, 1);
+  EXPECT_EQ(save.NumVideoAdView, 10);
+  // The counts: the campaign events (at their milestones), the total of both, and the
+  // milestones as user properties.
+  for (const char* text : {"ad_inter_show", "Victory", "campaign_ad_inter_view_1", "campaign_ad_total_view_10",
+                           "campaign_ad_video_view_10", "property_view_ad_inter : 1", "property_view_ad_reward : 10",
+                           "ad_video_show", "BuyMelee", "ad_inter_load_failed", "ad_impression_admob"})
+    EXPECT_TRUE(log->Contains(text)) << text;
 }
 
 TEST_F(MainControllerTest, TheStoreLinkNamesTheApplication) {
