@@ -1,6 +1,7 @@
 #include "content/units/unit_look.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/units/unit.h"
@@ -28,6 +29,7 @@ void UnitLook::Apply(Team team) {
   _team = team;
   _applied = true;
   if (_parts.empty() && unit->baseModel) {
+    _modelScale = unit->baseModel->transform()->localScale();
     for (auto* r : unit->baseModel->GetComponentsInChildren<engine::MeshRenderer>(true)) {
       _parts.push_back(r);
       _colors.push_back(r->sharedMaterial() ? r->sharedMaterial()->color() : glm::vec4(1.0f));
@@ -45,6 +47,7 @@ void UnitLook::Apply(Team team) {
     _label->outlineColor = {0.12f, 0.08f, 0.2f, 1.0f};
     _label->faceCamera = true;
     _popAge = 0.0f;
+    _flashLeft = kFlashSeconds * 2.0f;
   }
   _label->text = std::to_string(unit->level + 1);
   _label->color = team == Team::Enemy ? kEnemyNumber : kPlayerNumber;
@@ -88,12 +91,15 @@ void UnitLook::Update() {
     if (auto* shadow = gameObject()->GetComponent<engine::BlobShadow>()) shadow->SetEnabled(false);
   }
 
-  // The number pops in when the unit appears (a merge shows the new level this way).
+  // The unit and its number pop in when it appears (a merge shows the new level so).
   if (_label && _popAge < kPopSeconds) {
     _popAge += dt;
     float t = std::clamp(_popAge / kPopSeconds, 0.0f, 1.0f);
     float s = 1.0f + 0.9f * (1.0f - t) * (1.0f - t);
     _label->transform()->SetLocalScale(glm::vec3(s));
+    // A punch: over-size, then settling back with a little bounce.
+    float punch = 1.0f + 0.35f * (1.0f - t) * std::cos(t * 9.0f);
+    if (unit->baseModel) unit->baseModel->transform()->SetLocalScale(_modelScale * punch);
   }
 }
 

@@ -1,10 +1,12 @@
-// How a unit shows what happens to it: its level as an outlined number over its head
-// (popping in when it appears), the enemy side's redder colours, a white flash when it is
-// hit, and a puff when it dies. Watches the unit; changes nothing of the fight.
+// How a unit shows what happens to it: it pops in with a flash when it appears (a merge
+// shows its new level this way), its level as an outlined number over its head, the
+// enemy side's redder colours, a white flash when it is hit, and a puff when it dies.
+// Watches the unit; changes nothing of the fight.
 #pragma once
 
 #include <vector>
 
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include "game/units/unit_types.h"
@@ -36,6 +38,7 @@ class UnitLook : public engine::Behaviour {
   bool _dead = false;
   float _flashLeft = 0.0f;
   float _popAge = 0.0f;
+  glm::vec3 _modelScale{1.0f};
   engine::TextMesh* _label = nullptr;
   std::vector<engine::MeshRenderer*> _parts;
   std::vector<glm::vec4> _colors;

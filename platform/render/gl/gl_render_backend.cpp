@@ -212,6 +212,15 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
     if (!d.gpu || d.gpu->indexCount == 0) continue;
     d.texture = _textures.Get(r->EffectiveTexture());
     d.color = r->EffectiveColor();
+    // Closed primitives show only their outsides: their back faces need not be drawn
+    // (unless a mirroring scale turns them inside out).
+    // The lathed primitives wind their outsides the other way round from the cube; the
+    // cylinder's caps are not relied on.
+    const auto shape = r->primitive();
+    if (shape && glm::determinant(glm::mat3(d.model)) > 0.0f) {
+      if (*shape == PrimitiveType::Cube) d.cull = GL_BACK;
+      else if (*shape == PrimitiveType::Sphere || *shape == PrimitiveType::Capsule) d.cull = GL_FRONT;
+    }
     (d.color.a < 0.999f || _textures.HasAlpha(d.texture) ? transparent : opaque).push_back(d);
   }
   // Opaque parts by mesh and texture (one instanced call each), near to far inside a
@@ -222,6 +231,7 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
   std::sort(opaque.begin(), opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
     if (a.gpu != b.gpu) return a.gpu < b.gpu;
     if (a.texture != b.texture) return a.texture < b.texture;
+    if (a.cull != b.cull) return a.cull < b.cull;
     return a.distance < b.distance;
   });
   std::sort(transparent.begin(), transparent.end(), [](const MeshDraw& a, const MeshDraw& b) {
@@ -308,7 +318,9 @@ void GlRenderBackend::DrawMeshes(const std::vector<MeshDraw>& draws, const glm::
                GL_STREAM_DRAW);
   for (size_t begin = 0; begin < draws.size();) {
     size_t end = begin + 1;
-    while (end < draws.size() && draws[end].gpu == draws[begin].gpu && draws[end].texture == draws[begin].texture) ++end;
+    while (end < draws.size() && draws[end].gpu == draws[begin].gpu && draws[end].texture == draws[begin].texture &&
+           draws[end].cull == draws[begin].cull)
+      ++end;
     const gl::GpuMesh* gpu = draws[begin].gpu;
     glBindVertexArray(gpu->vao);
     glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
@@ -327,11 +339,18 @@ void GlRenderBackend::DrawMeshes(const std::vector<MeshDraw>& draws, const glm::
     // Opaque parts need not read the pixels under them.
     if (opaque) glDisable(GL_BLEND);
     else glEnable(GL_BLEND);
+    if (draws[begin].cull) {
+      glEnable(GL_CULL_FACE);
+      glCullFace(draws[begin].cull);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
     glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - begin));
     ++_stats.drawCalls;
     _stats.meshes += static_cast<long>(end - begin);
     begin = end;
   }
+  glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBindVertexArray(0);
 }

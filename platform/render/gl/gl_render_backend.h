@@ -54,6 +54,7 @@ class GlRenderBackend final : public IRenderBackend {
     const gl::GpuMesh* gpu = nullptr;
     unsigned texture = 0;
     glm::vec4 color{1.0f};
+    unsigned cull = 0;  // the face a closed primitive need not draw (GL_BACK / GL_FRONT); 0: both drawn
   };
 
   void DrawCamera(const RenderWorld& world, Camera& camera);
