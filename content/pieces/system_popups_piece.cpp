@@ -19,6 +19,7 @@
 #include "ui/popups/popup_setting.h"
 #include "ui/popups/popup_update_new_version.h"
 #include "ui/widgets/box5_star.h"
+#include "ui/widgets/fps_display.h"
 #include "ui/widgets/hand_point_hint.h"
 #include "ui/widgets/page_dots.h"
 #include "ui/widgets/ping_pong_effect.h"
@@ -461,6 +462,20 @@ void BuildDebug(engine::Transform* parent, PopupController& popups) {
 }
 
 }  // namespace
+
+void BuildFpsMeter(engine::Transform* canvas) {
+  engine::Engine::ConstructionScope scope;
+  GameObject* go = GameObject::Create("FPSDisplay", canvas);
+  Place(go, {0, -150}, {240, 60}, {0.5f, 1.0f});
+  auto* meter = go->AddComponent<FPSDisplay>();
+  GameObject* textObject = GameObject::Create("Text", go->transform());
+  textObject->AddComponent<engine::RectTransform>()->Stretch();
+  auto* text = textObject->AddComponent<engine::Text>();
+  text->fontSize = 34;
+  text->raycastTarget = false;
+  UiSkin::StyleText(text, TextStyle::Light);
+  meter->fpsMeter = text;
+}
 
 void BuildSystemPopups(engine::Transform* parent, PopupController& popups) {
   RegisterSystemArt();

@@ -37,5 +37,8 @@ struct SystemPopupNames {
 
 // The five popups under parent (the popup controller's canvas), registered with popups.
 void BuildSystemPopups(engine::Transform* parent, PopupController& popups);
+// The frame-rate meter "FPSDisplay" at the top of the screen (shown only while the service
+// layer allows in-game debug tools).
+void BuildFpsMeter(engine::Transform* canvas);
 
 }  // namespace content

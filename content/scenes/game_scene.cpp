@@ -92,6 +92,7 @@ void RegisterGameScene() {
     auto* popups = popupObject->AddComponent<PopupController>();
     BuildShellPopups(popupObject->transform(), *popups);
     BuildSystemPopups(popupObject->transform(), *popups);
+    BuildFpsMeter(popupObject->transform());
     BuildResultPopups(popupObject->transform(), *popups);
 
     BuildHud();

@@ -143,6 +143,7 @@ void PopupDebug::HideUI() {
   if (!HudSafeArea) HudSafeArea = FindNamed(main ? main->transform() : nullptr, "SafeArea");
   if (!HudSafeArea) HudSafeArea = engine::GameObject::Find("SafeArea");
   if (HudSafeArea) HudSafeArea->SetActive(false);
+  else engine::Debug::LogWarning("Debug: the HUD has no SafeArea to hide");
   GameController* game = main ? main->Game.Get() : nullptr;
   engine::Debug::Log(std::string("=== Game Controller Is Playing? ") + (game && game->IsPlaying() ? "True" : "False"));
   if (game) game->SetUIFight();
