@@ -114,7 +114,8 @@ UIGameController* BuildHud() {
   hud->PanelBannerAd = banner;
 
   hud->GemBox = BuildGemBox(canvasGo);
-  hud->LevelTitle = ui::Label(canvasGo, "LevelTitle", "Level 1", 72, kTop, {0.0f, -86.0f}, {520.0f, 100.0f},
+  // Between the gem counter and the button column, wide enough for "LEVEL BOSS".
+  hud->LevelTitle = ui::Label(canvasGo, "LevelTitle", "Level 1", 64, kTop, {110.0f, -86.0f}, {520.0f, 100.0f},
                               engine::TextStyle::Title);
   hud->levelProgress = BuildProgress(canvasGo);
 

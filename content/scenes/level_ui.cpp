@@ -167,7 +167,8 @@ LevelUi BuildLevelUi(bool withShop) {
     ui.buyRangerGem = MakeGemButton(canvas, "BuyRangerGem", kSideX, Race::Ranger, ui.rangerPrice);
     ui.buyMeleeAd = MakeAdButton(canvas, "BuyMeleeAd", -kSideX, Race::Melee);
     ui.buyRangerAd = MakeAdButton(canvas, "BuyRangerAd", kSideX, Race::Ranger);
-    GameObject* del = UiSkin::MakeButton(canvas, "DeleteMode", SkinColor::Red, {1.0f, 1.0f}, {-96.0f, -110.0f},
+    // Below the HUD's button column on the right.
+    GameObject* del = UiSkin::MakeButton(canvas, "DeleteMode", SkinColor::Red, {1.0f, 1.0f}, {-96.0f, -520.0f},
                                          {140.0f, 140.0f}, "");
     UiSkin::AddIcon(del, "Icon", "Trash", {0.0f, 7.0f}, {96.0f, 96.0f});
     ui.deleteMode = del->GetComponent<engine::Button>();

@@ -15,6 +15,7 @@
 #include "platform/gui/rect_transform.h"
 #include "platform/gui/selectable.h"
 #include "platform/image/sprite_assets.h"
+#include "platform/image/texture_assets.h"
 #include "ui/popups/collect_effect.h"
 #include "ui/popups/fortune_wheel.h"
 #include "ui/popups/popup_boss.h"
@@ -34,10 +35,12 @@ using ui::Palette;
 
 constexpr float kPi = 3.14159265f;
 constexpr vec2 kCentre{0.5f, 0.5f};
-const vec2 kPanelSize{940.0f, 1320.0f};
+const vec2 kPanelSize{940.0f, 1160.0f};
+// The panel sits above the screen's middle, leaving room below for the cross promotion.
+constexpr float kPanelRise = 100.0f;
 // The wheel: its centre (the arrow's pivot) on the panel, and its radius.
-const vec2 kWheelCentre{0.0f, -150.0f};
-constexpr float kWheelRadius = 380.0f;
+const vec2 kWheelCentre{0.0f, -90.0f};
+constexpr float kWheelRadius = 340.0f;
 constexpr const char* kWheelFace = "UI/Wheel/Face";
 constexpr const char* kWheelArrow = "UI/Wheel/Arrow";
 
@@ -63,7 +66,7 @@ vec4 Over(vec4 below, vec4 above, float coverage) {
 void RegisterWheelArt(const std::vector<FortuneWheelConfig>& sections) {
   const int w = 800, h = 420;
   const float cx = w * 0.5f, cy = h - 12.0f, radius = 388.0f;
-  auto face = ui::Picture("WheelFace", w, h, [=](float x, float y) {
+  auto face = engine::LoadTextureOr(kWheelFace, [&] { return ui::Picture("WheelFace", w, h, [=](float x, float y) {
     vec2 v{x - cx, cy - y};
     float r = glm::length(v);
     if (r > radius + 2.0f || v.y < -12.0f) return vec4(0.0f);
@@ -86,7 +89,7 @@ void RegisterWheelArt(const std::vector<FortuneWheelConfig>& sections) {
     c = Over(c, vec4(1.0f, 0.82f, 0.3f, 1.0f), Coverage(std::abs(v.y + 2.0f) - 9.0f));
     c.a *= Coverage(r - radius) * Coverage(-v.y - 12.0f);
     return c;
-  });
+  }); });
   auto faceSprite = std::make_shared<engine::Sprite>();
   faceSprite->name = kWheelFace;
   faceSprite->texture = face;
@@ -94,7 +97,7 @@ void RegisterWheelArt(const std::vector<FortuneWheelConfig>& sections) {
 
   // The needle points up from its hub at the bottom.
   const int aw = 90, ah = 400;
-  auto arrow = ui::Picture("WheelArrow", aw, ah, [=](float x, float y) {
+  auto arrow = engine::LoadTextureOr(kWheelArrow, [&] { return ui::Picture("WheelArrow", aw, ah, [=](float x, float y) {
     vec2 p{x - aw * 0.5f, ah - y};  // from the hub's centre line, up
     float hub = glm::length(p - vec2(0.0f, 45.0f)) - 40.0f;
     float t = std::clamp((p.y - 45.0f) / (ah - 60.0f), 0.0f, 1.0f);
@@ -105,7 +108,7 @@ void RegisterWheelArt(const std::vector<FortuneWheelConfig>& sections) {
     c = Over(c, vec4(0.92f, 0.18f, 0.15f, 1.0f), Coverage(shape + 5.0f));
     c = Over(c, vec4(1.0f, 0.85f, 0.3f, 1.0f), Coverage(hub + 16.0f));
     return c;
-  });
+  }); });
   auto arrowSprite = std::make_shared<engine::Sprite>();
   arrowSprite->name = kWheelArrow;
   arrowSprite->texture = arrow;
@@ -176,17 +179,18 @@ T* BuildResult(engine::Transform* parent, const char* name, const char* title, v
   ui::Icon(panel, "StarLeft", ui::Icons::Star, {0.5f, 1.0f}, {-400.0f, 10.0f}, {120.0f, 120.0f});
   ui::Icon(panel, "StarRight", ui::Icons::Star, {0.5f, 1.0f}, {400.0f, 10.0f}, {120.0f, 120.0f});
 
-  ui::Label(panel, "Reward", "REWARD", 44, kCentre, {0.0f, 470.0f}, {500.0f, 60.0f});
-  ui::Icon(panel, "GemIcon", ui::Icons::Gem, kCentre, {-170.0f, 370.0f}, {130.0f, 130.0f});
-  popup->gemEarnInLevelText = ui::Label(panel, "GemEarn", "+0", 104, kCentre, {60.0f, 370.0f}, {380.0f, 130.0f},
+  // Dark texts on the popup's light card.
+  ui::Label(panel, "Reward", "REWARD", 44, kCentre, {0.0f, 445.0f}, {500.0f, 60.0f}, engine::TextStyle::Dark);
+  ui::Icon(panel, "GemIcon", ui::Icons::Gem, kCentre, {-170.0f, 350.0f}, {124.0f, 124.0f});
+  popup->gemEarnInLevelText = ui::Label(panel, "GemEarn", "+0", 100, kCentre, {60.0f, 350.0f}, {380.0f, 124.0f},
                                         engine::TextStyle::Gold);
 
   popup->fortuneWheel = BuildWheel(panel);
-  popup->tutorial = ui::Label(panel, "Tutorial", "Tap CLAIM to stop the arrow!", 40, kCentre, {0.0f, -210.0f},
-                              {800.0f, 60.0f})
+  popup->tutorial = ui::Label(panel, "Tutorial", "Tap CLAIM to stop the arrow!", 40, kCentre, {0.0f, -145.0f},
+                              {800.0f, 60.0f}, engine::TextStyle::Dark)
                         ->gameObject();
 
-  engine::Button* more = ui::Button(panel, "MoreGemButton", kCentre, {0.0f, -345.0f}, {660.0f, 180.0f},
+  engine::Button* more = ui::Button(panel, "MoreGemButton", kCentre, {0.0f, -268.0f}, {640.0f, 170.0f},
                                     engine::SkinColor::Green, "");
   GameObject* moreGo = more->gameObject();
   ui::Label(moreGo, "Caption", "CLAIM", 40, {0.5f, 1.0f}, {0.0f, -38.0f}, {400.0f, 50.0f});
@@ -197,22 +201,21 @@ T* BuildResult(engine::Transform* parent, const char* name, const char* title, v
   moreGo->AddComponent<ButtonAd>();  // the HUD puts it into its loading state while a video loads
   popup->moreGemButton = more;
 
-  engine::Button* skip = ui::Button(panel, "SkipButton", kCentre, {0.0f, -555.0f}, {520.0f, 110.0f},
+  engine::Button* skip = ui::Button(panel, "SkipButton", kCentre, {0.0f, -458.0f}, {500.0f, 104.0f},
                                     engine::SkinColor::Grey, "COLLECT", 42);
   popup->skipButton = skip;
   popup->skipButtonCanvasGroup = skip->gameObject()->AddComponent<engine::CanvasGroup>();
   popup->skipText = skip->gameObject()->transform()->Find("Label")->gameObject()->GetComponent<engine::Text>();
 
-  popup->effect = Burst(panel, "Effect", ui::Icons::Gem, {-170.0f, 370.0f}, 12, 300.0f);
-  popup->effect2 = Burst(panel, "Effect2", ui::Icons::Star, {0.0f, 370.0f}, 10, 460.0f);
+  popup->effect = Burst(panel, "Effect", ui::Icons::Gem, {-170.0f, 350.0f}, 12, 300.0f);
+  popup->effect2 = Burst(panel, "Effect2", ui::Icons::Star, {0.0f, 350.0f}, 10, 460.0f);
+  panel->GetComponent<engine::RectTransform>()->anchoredPosition.y = kPanelRise;
 
-  // The panel stands higher than the screen's centre, so the promotion row fits between it
-  // and the banner strip along the bottom (up to 270 canvas units).
-  if (auto* panelRect = frame.panel->GetComponent<engine::RectTransform>()) panelRect->anchoredPosition.y = kResultPanelRaise;
+  // Below the panel, above the banner: the promoted games, at 0.6 of their own size.
   auto* promo = GameObject::Create("CrossPromo", frame.root->transform());
-  ui::Place(promo, {0.5f, 0.0f}, {0.0f, 371.0f}, {980.0f, 198.0f});
-  // Three cells under a caption; the list asks the promotion server when it first shows.
-  BuildCrossPromoArea(promo->transform(), 156.0f);
+  ui::Place(promo, {0.5f, 0.5f}, {0.0f, kPanelRise - kPanelSize.y / 2 - 125.0f}, {900.0f, 330.0f});
+  promo->transform()->SetLocalScale(glm::vec3(0.6f));
+  BuildCrossPromoArea(promo->transform());
   popup->crossPromoContainer = promo;
   return popup;
 }
@@ -230,21 +233,32 @@ void BuildResultPopups(engine::Transform* parent, PopupController& popups) {
 
   auto* defeat = BuildResult<PopupDefeat>(parent, "PopupDefeat", "DEFEAT", Palette::Red);
   // The retry sits between the claim and the collect buttons.
-  defeat->retryButton = ui::Button(defeat->MainObj, "RetryButton", kCentre, {0.0f, -482.0f}, {520.0f, 110.0f},
+  defeat->retryButton = ui::Button(defeat->MainObj, "RetryButton", kCentre, {0.0f, -418.0f}, {500.0f, 100.0f},
                                    engine::SkinColor::Orange, "RETRY BOSS", 48);
-  if (auto* skipRect = defeat->skipButton->GetComponent<engine::RectTransform>()) skipRect->anchoredPosition.y = -600.0f;
+  if (auto* skipRect = defeat->skipButton->GetComponent<engine::RectTransform>()) {
+    skipRect->anchoredPosition.y = -526.0f;
+    skipRect->sizeDelta.y = 90.0f;
+  }
   defeat->retryButton->gameObject()->SetActive(false);
   popups.PopupDefeat = defeat;
 
-  PopupFrame frame = BuildPopupFrame(parent, "PopupBoss", "BOSS LEVEL",
+  PopupFrame frame = BuildPopupFrame(parent, "PopupBoss", "",
                                      "A mighty boss guards this level.\nBeat it for a big gem reward!",
                                      {880.0f, 760.0f});
   auto* boss = frame.root->AddComponent<PopupBoss>();
   boss->MainObj = frame.panel;
   boss->descText = frame.body;
-  boss->BtnClose = AddPopupCloseButton(frame);
-  boss->btnPlay = AddPopupButton(frame, "BtnPlay", "FIGHT BOSS", {0.0f, 0.0f}, PopupButtonStyle::Danger,
-                                 {480.0f, 150.0f});
+  engine::Image* ribbon = ui::Panel(frame.panel, "Ribbon", {0.5f, 1.0f}, {0.0f, 0.0f}, {760.0f, 160.0f},
+                                    engine::PanelStyle::Pill, Palette::Red);
+  ribbon->raycastTarget = false;
+  ui::Label(ribbon->gameObject(), "Title", "BOSS LEVEL", 88, engine::TextStyle::Title);
+  ui::Icon(frame.panel, "StarLeft", ui::Icons::Star, {0.5f, 1.0f}, {-370.0f, 10.0f}, {110.0f, 110.0f});
+  ui::Icon(frame.panel, "StarRight", ui::Icons::Star, {0.5f, 1.0f}, {370.0f, 10.0f}, {110.0f, 110.0f});
+  boss->BtnClose = ui::Button(frame.panel, "BtnClose", {1.0f, 1.0f}, {-10.0f, -120.0f}, {100.0f, 108.0f},
+                              engine::SkinColor::Grey, "");
+  ui::Icon(boss->BtnClose->gameObject(), "Icon", "UI/Skin/Close", {0.5f, 0.5f}, {0.0f, 6.0f}, {60.0f, 60.0f});
+  boss->btnPlay = ui::Button(frame.panel, "BtnPlay", {0.5f, 0.0f}, {0.0f, 140.0f}, {500.0f, 160.0f},
+                             engine::SkinColor::Red, "FIGHT BOSS", 60);
   boss->btnPlay->gameObject()->AddComponent<ButtonAd>();
   popups.PopupBoss = boss;
 }

@@ -21,10 +21,6 @@ struct ResultNames {
   static constexpr const char* Boss = "PopupController/PopupBoss";
 };
 
-// How far the result panels stand above the screen's centre (canvas units), leaving the
-// promotion row room between them and the banner strip.
-constexpr float kResultPanelRaise = 185.0f;
-
 // The wheel's sections, left to right: x2, x3, x5 in the middle, x3, x2; together they
 // hold every negated arrow angle of the sweep, -90..+90.
 std::vector<FortuneWheelConfig> WheelSections();

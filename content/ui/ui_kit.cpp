@@ -13,6 +13,7 @@
 #include "platform/gui/rect_transform.h"
 #include "platform/gui/selectable.h"
 #include "platform/image/sprite_assets.h"
+#include "platform/image/texture_assets.h"
 
 namespace content::ui {
 
@@ -23,8 +24,6 @@ using glm::vec3;
 using glm::vec4;
 
 constexpr float kPi = 3.14159265f;
-// The pictures of panels are drawn at most this many pixels on a side.
-constexpr int kMaxPanelPixels = 1024;
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
@@ -62,10 +61,11 @@ vec4 Over(vec4 below, vec4 above, float coverage) {
   return vec4(rgb, outA);
 }
 
-engine::SpritePtr Register(const std::string& path, const engine::TexturePtr& texture) {
+// The picture at assets/<path>.png when a designer has put one there, else the generated one.
+engine::SpritePtr Register(const std::string& path, const std::function<engine::TexturePtr()>& generate) {
   auto sprite = std::make_shared<engine::Sprite>();
   sprite->name = path;
-  sprite->texture = texture;
+  sprite->texture = engine::LoadTextureOr(path, generate);
   engine::SpriteAssets::Register(path, sprite);
   return sprite;
 }
@@ -167,40 +167,40 @@ void RegisterIcons() {
 
 
 
-  Register(Icons::Collection, Square("Collection", n, [px](vec2 p) {
+  Register(Icons::Collection, [&] { return Square("Collection", n, [px](vec2 p) {
     float back = RoundedBox(p, {0.42f, 0.46f}, {0.24f, 0.32f}, 0.06f);
     float front = RoundedBox(p, {0.58f, 0.54f}, {0.24f, 0.32f}, 0.06f);
     vec4 c = Solid({0.85f, 0.88f, 0.95f}, back, px);
     c = Over(c, vec4(0.2f, 0.2f, 0.3f, 1.0f), Coverage((front - 0.03f) * px));
     c = Over(c, vec4(1.0f), Coverage(front * px));
     return Over(c, vec4(1.0f, 0.75f, 0.2f, 1.0f), Coverage(Polygon(p, Star({0.58f, 0.54f}, 0.14f, 0.06f)) * px));
-  }));
+  }); });
 
-  Register(Icons::Hint, Square("Hint", n, [px](vec2 p) {
+  Register(Icons::Hint, [&] { return Square("Hint", n, [px](vec2 p) {
     float bulb = glm::length(p - vec2(0.5f, 0.4f)) - 0.25f;
     float neck = RoundedBox(p, {0.5f, 0.7f}, {0.12f, 0.1f}, 0.03f);
     float base = RoundedBox(p, {0.5f, 0.84f}, {0.09f, 0.05f}, 0.03f);
     vec4 c = Solid({1.0f, 0.92f, 0.4f}, std::min(bulb, neck), px);
     c = Over(c, vec4(1.0f, 1.0f, 0.85f, 1.0f), Coverage((glm::length(p - vec2(0.42f, 0.33f)) - 0.08f) * px));
     return Over(c, vec4(0.9f, 0.9f, 0.95f, 1.0f), Coverage(base * px));
-  }));
+  }); });
 
 
 
   const int m = 64;
   const float mpx = static_cast<float>(m);
-  Register(Icons::MarkerCleared, Square("MarkerCleared", m, [mpx](vec2 p) {
+  Register(Icons::MarkerCleared, [&] { return Square("MarkerCleared", m, [mpx](vec2 p) {
     float disc = glm::length(p - vec2(0.5f)) - 0.44f;
     vec4 c = Solid({0.1f, 0.4f, 0.1f}, disc, mpx);
     c = Over(c, vec4(0.35f, 0.85f, 0.3f, 1.0f), Coverage((disc + 0.07f) * mpx));
     float tick = std::min(Segment(p, {0.3f, 0.52f}, {0.45f, 0.67f}), Segment(p, {0.45f, 0.67f}, {0.72f, 0.35f})) - 0.065f;
     return Over(c, vec4(1.0f), Coverage(tick * mpx));
-  }));
-  Register(Icons::MarkerUncleared, Square("MarkerUncleared", m, [mpx](vec2 p) {
+  }); });
+  Register(Icons::MarkerUncleared, [&] { return Square("MarkerUncleared", m, [mpx](vec2 p) {
     float disc = glm::length(p - vec2(0.5f)) - 0.36f;
     vec4 c = Solid({0.15f, 0.17f, 0.25f}, disc, mpx);
     return Over(c, vec4(0.72f, 0.75f, 0.82f, 1.0f), Coverage((disc + 0.08f) * mpx));
-  }));
+  }); });
 }
 
 }  // namespace content::ui

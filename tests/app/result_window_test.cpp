@@ -74,14 +74,14 @@ TEST(ResultWindowTest, TheHudTheVictoryWheelAndTheDefeatPopupAreDrawn) {
   auto wheel = engine::LoadImageFile(victory);
   ASSERT_TRUE(wheel);
   // The x5 slice at the top of the wheel is orange on one side of the arrow at least.
-  const float cx = 540, cy = 960 - 150 + content::kResultPanelRaise, r = 380 * 0.9f, a = 10 * 3.14159265f / 180;
+  const float cx = 540, cy = 960 + 100 - 90, r = 340 * 0.9f, a = 10 * 3.14159265f / 180;
   EXPECT_TRUE(Orange(Pixel(*wheel, cx + std::sin(a) * r, cy + std::cos(a) * r)) ||
               Orange(Pixel(*wheel, cx - std::sin(a) * r, cy + std::cos(a) * r)));
 
   auto lost = engine::LoadImageFile(defeat);
   ASSERT_TRUE(lost);
   // The header ribbon is red.
-  Rgb ribbon = Pixel(*lost, 540 - 280, 960 + 670 + content::kResultPanelRaise);
+  Rgb ribbon = Pixel(*lost, 540 - 280, 960 + 100 + 590);
   EXPECT_GT(ribbon.r, 150);
   EXPECT_LT(ribbon.g, 120);
 }

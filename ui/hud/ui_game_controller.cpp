@@ -30,7 +30,11 @@
 #include "ui/hud/level_progress.h"
 #include "ui/popups/popup_base.h"
 #include "ui/popups/popup_controller.h"
+#include "ui/popups/popup_debug.h"
+#include "ui/popups/popup_hint.h"
 #include "ui/popups/popup_no_internet.h"
+#include "ui/popups/popup_setting.h"
+#include "ui/popups/popup_update_new_version.h"
 #include "ui/widgets/button_ad.h"
 
 namespace {
@@ -50,8 +54,9 @@ PopupBase* FindPopup(const std::string& className) {
   return nullptr;
 }
 
-void ShowPopup(const std::string& className) {
-  if (PopupBase* popup = FindPopup(className)) {
+void ShowPopup(PopupBase* popup, const std::string& className) {
+  if (!popup) popup = FindPopup(className);
+  if (popup) {
     popup->Show();
     return;
   }
@@ -97,7 +102,8 @@ void UIGameController::Start() {
     if (popups->PopupNoInternet) keep.push_back(popups->PopupNoInternet);
     popups->HideAllExcept(keep);
   }
-  if (ConfigGame::LastestVersionCode > 1) ShowPopup("PopupUpdateNewVersion");
+  if (ConfigGame::LastestVersionCode > 1)
+    ShowPopup(Popups() ? Popups()->PopupUpdateNewVersion : nullptr, "PopupUpdateNewVersion");
   if (BtnDebug) BtnDebug->gameObject()->SetActive(KXCONST::ShowInGameDebug());
   StartCoroutine(BannerAreaThenMusic());
 }
@@ -118,21 +124,22 @@ engine::Coroutine UIGameController::BannerAreaThenMusic() {
 
 void UIGameController::OnClickSetting() {
   if (GameConfig::Instance().showInterWhenClickButton) ShowInterAds("ClickBtnSetting");
-  ShowPopup("PopupSetting");
+  ShowPopup(Popups() ? Popups()->PopupSetting : nullptr, "PopupSetting");
 }
 
 void UIGameController::OnClickCollection() {
   if (GameConfig::Instance().showInterWhenClickButton) ShowInterAds("ClickBtnCollection");
-  ShowPopup("PopupCollection");
+  // The collection popup comes with the unit collection; until then it is found by name.
+  ShowPopup(nullptr, "PopupCollection");
 }
 
 void UIGameController::OnClickHint() {
   if (GameConfig::Instance().showInterWhenClickButton) ShowInterAds("ClickBtnHint");
   if (KXAnalytics* analytics = KXMOD::Analytics()) analytics->LogEvent(CUSTOM_ANALYTIC_EVENT::GAMEPLAY_TIP);
-  ShowPopup("PopupHint");
+  ShowPopup(Popups() ? Popups()->PopupHint : nullptr, "PopupHint");
 }
 
-void UIGameController::OnClickDebug() { ShowPopup("PopupDebug"); }
+void UIGameController::OnClickDebug() { ShowPopup(Popups() ? Popups()->PopupDebug : nullptr, "PopupDebug"); }
 
 // ---- layouts
 

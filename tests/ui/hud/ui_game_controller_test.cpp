@@ -3,6 +3,8 @@
 // asked for once a run, the loading state of the ad button being asked for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "content/scenes/hud_ui.h"
 #include "game/config/game_config.h"
 #include "game/config/game_info.h"
@@ -11,6 +13,7 @@
 #include "platform/engine/transform.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/canvas_group.h"
+#include "platform/gui/event_system.h"
 #include "platform/gui/graphic.h"
 #include "platform/gui/rect_transform.h"
 #include "platform/gui/selectable.h"
@@ -197,6 +200,25 @@ TEST_F(HudTest, TheAdButtonBeingAskedForShowsItsLoadingState) {
   hud.StopLoadingWatchRewardAd();
   RunSeconds(0.4);
   EXPECT_TRUE(victory.moreGemButton->IsInteractable());
+}
+
+TEST_F(HudTest, TheSettingsAndHintButtonsOpenTheirPopups) {
+  StartShell();
+  RunSeconds(1.0);
+  struct Case {
+    const char* name;
+    engine::Button* button;
+    const char* popup;
+  };
+  for (const Case& c : {Case{"settings", Hud().BtnSetting, "PopupSetting"}, Case{"hint", Hud().BtnHint, "PopupHint"}}) {
+    SCOPED_TRACE(c.name);
+    Popups().HideAll();
+    Hud().SetUIOnPlayingImmediately();
+    engine::EventSystem::SendClick(c.button->gameObject(), engine::PointerEventData{});
+    Step();
+    const auto open = Popups().ActivePopupNames();
+    EXPECT_NE(std::find(open.begin(), open.end(), c.popup), open.end());
+  }
 }
 
 }  // namespace
