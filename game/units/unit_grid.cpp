@@ -172,15 +172,23 @@ struct UnitGrid::Impl {
   }
 };
 
-UnitGrid::UnitGrid() : _impl(std::make_unique<Impl>()) { Transform::Listen(Transform::SpatialChanges, true); }
+namespace {
+UnitGrid* g_current = nullptr;  // the engine's grid set, once made (one engine at a time)
+}  // namespace
+
+UnitGrid::UnitGrid() : _impl(std::make_unique<Impl>()) {
+  Transform::Listen(Transform::SpatialChanges, true);
+  g_current = this;
+}
 
 UnitGrid::~UnitGrid() {
   // Units let go of themselves as they are destroyed; what is left belongs to objects
   // already gone, whose transforms must not be reached.
   Transform::Listen(Transform::SpatialChanges, false);
+  if (g_current == this) g_current = nullptr;
 }
 
-UnitGrid& UnitGrid::Get() { return engine::Engine::Get().Subsystem<UnitGrid>(); }
+UnitGrid& UnitGrid::Get() { return g_current ? *g_current : engine::Engine::Get().Subsystem<UnitGrid>(); }
 
 Unit* UnitGrid::Nearest(const UnitList& list, const glm::vec3& from) {
   if (list.empty()) return nullptr;

@@ -223,6 +223,7 @@ PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
   _impl->world.getPairCache()->setOverlapFilterCallback(&_impl->filter);
   _impl->world.setGravity(ToBt(_gravity));
   Transform::Listen(Transform::PhysicsChanges, true);
+  s_current = this;
   // The handler lives as long as the engine, which also owns this world.
   Engine::Get().AddStageHandler(FrameStage::Physics, [this] { Step(Engine::Get().time().delta); });
 }
@@ -239,9 +240,14 @@ PhysicsWorld::~PhysicsWorld() {
   _known.clear();
   _onTransform.clear();
   Transform::Listen(Transform::PhysicsChanges, false);
+  if (s_current == this) s_current = nullptr;
 }
 
-PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().Subsystem<PhysicsWorld>(); }
+// The engine's world, without the subsystem table's type lookup on every query (one
+// engine exists at a time; its world says when it comes and goes).
+PhysicsWorld* PhysicsWorld::s_current = nullptr;
+
+PhysicsWorld& PhysicsWorld::Get() { return s_current ? *s_current : Engine::Get().Subsystem<PhysicsWorld>(); }
 
 int PhysicsWorld::bulletObjectCount() const { return _impl->world.getNumCollisionObjects(); }
 

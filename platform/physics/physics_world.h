@@ -85,6 +85,7 @@ class PhysicsWorld {
               std::span<Collider*> results);
   bool Queryable(const Collider* c, int layerMask) const;
 
+  static PhysicsWorld* s_current;
   std::unique_ptr<Impl> _impl;
   std::vector<Collider*> _colliders;  // in the world
   std::vector<Collider*> _known;      // every collider that points at this world
