@@ -17,6 +17,7 @@ function(mb_test name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE mb_test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  mb_precompile(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "MB_ASSETS_DIR=${MB_ASSETS_DIR};SDL_AUDIODRIVER=dummy")
 endfunction()

@@ -1,6 +1,8 @@
 #include "content/units/unit_body.h"
 
 #include "game/enemies/disposable_particle.h"
+#include "game/units/projectile.h"
+#include "game/units/unit.h"
 #include "platform/anim/animator.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/layer_mask.h"
@@ -23,7 +25,15 @@ void AddUnitBody(engine::GameObject& root, const glm::vec3& size) {
   box->SetCenter({0, (size.y - kBelowGround) * 0.5f, 0});
 }
 
+namespace {
+bool g_projectileColliders = false;
+}  // namespace
+
+void UseProjectileColliders(bool on) { g_projectileColliders = on; }
+
 void AddProjectileBody(engine::GameObject& root, float radius) {
+  if (auto* p = root.GetComponent<Projectile>()) p->hitRadius = radius;
+  if (!g_projectileColliders) return;
   auto* sphere = root.AddComponent<engine::SphereCollider>();
   sphere->SetRadius(radius);
   sphere->SetIsTrigger(true);

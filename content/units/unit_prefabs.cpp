@@ -112,11 +112,11 @@ void RegisterProjectiles() {
       trail->SetWidth(look.trailWidth);
       trail->startColor = look.color;
       trail->endColor = glm::vec4(glm::vec3(look.color), 0.0f);
-      AddProjectileBody(root, std::max(look.scale.x, look.scale.y) * 0.6f + 0.05f);
       auto* shadow = root.AddComponent<engine::BlobShadow>();
       shadow->radius = std::max(0.12f, std::max(look.scale.x, look.scale.z) * 0.5f);
       shadow->opacity = 0.3f;
       auto* p = root.AddComponent<Projectile>();
+      AddProjectileBody(root, std::max(look.scale.x, look.scale.y) * 0.6f + 0.05f);
       p->speed = look.speed;
       p->muzzleEffect = engine::Resources::LoadPrefab(EffectName("Muzzle"));
       p->explosionEffect = engine::Resources::LoadPrefab(EffectName("Explosion"));

@@ -2,6 +2,7 @@
 
 #include <glm/gtx/norm.hpp>
 
+#include "game/units/projectile_flights.h"
 #include "game/units/unit.h"
 #include "game/units/unit_audio.h"
 #include "platform/engine/pool.h"
@@ -17,10 +18,31 @@ void Projectile::Awake() { _trail = GetComponentInChildren<TrailRenderer>(true);
 void Projectile::OnEnable() {
   _spent = false;
   _age = 0;
+  _contacts.clear();
+  if (!GetComponent<Collider>()) {
+    ProjectileFlights::Get().Add(this);
+    _flightListed = true;
+  }
 }
 
 void Projectile::OnDisable() {
   if (_trail) _trail->Clear();
+  if (_flightListed && Engine::Exists())
+    if (auto* flights = Engine::Get().FindSubsystem<ProjectileFlights>()) flights->Remove(this);
+  _flightListed = false;
+}
+
+void Projectile::OnDestroy() { OnDisable(); }
+
+std::vector<unsigned long> Projectile::TakeContacts(std::vector<unsigned long> now) {
+  std::swap(now, _contacts);
+  return now;
+}
+
+void Projectile::Land() {
+  if (_spent) return;
+  _spent = true;
+  Pool::Despawn(gameObject());
 }
 
 int Projectile::AddOnProjectileDestroyed(std::function<void(Projectile*)> fn) {
@@ -57,9 +79,7 @@ void Projectile::Update() {
 
 void Projectile::OnTriggerEnter(Collider& other) {
   if (_spent) return;
-  if (!other.gameObject()->CompareTag("Ground")) return;
-  _spent = true;
-  Pool::Despawn(gameObject());
+  if (other.gameObject()->CompareTag("Ground")) Land();
 }
 
 void Projectile::DestroyProjectile() {

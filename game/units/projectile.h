@@ -1,6 +1,8 @@
 // Projectile: what a ranger fires. Taken from the pool at the shooter's muzzle, it flies
 // to its target (or straight on once the target is dead), damages the first opposing
-// unit it touches (the unit's trigger does that) and goes back to the pool.
+// unit it touches and goes back to the pool; touching the ground ends its flight. It
+// carries no physics object: ProjectileFlights tests its sphere (hitRadius) once a frame.
+// One authored with a trigger collider is heard through the collider's contacts instead.
 #pragma once
 
 #include <functional>
@@ -25,6 +27,7 @@ class Projectile : public engine::Behaviour {
   // A shot that has hit nothing for this long (its target died and it flew past
   // everything) goes back to the pool quietly instead of flying on for ever.
   float maxLifetime = 8.0f;
+  float hitRadius = 0.25f;  // world units: the sphere that meets units and the ground
 
   Unit* Shooter() const { return _shooter.Get(); }
   void SetShooter(Unit* shooter) { _shooter = shooter; }
@@ -40,10 +43,15 @@ class Projectile : public engine::Behaviour {
   void DestroyProjectile();
   // True once the flight has ended (destroyed or fallen to the ground).
   bool Spent() const { return _spent; }
+  // The flight ends on the ground: back to the pool, no explosion.
+  void Land();
+  // For the flight test: stores the colliders touched now, returns those of the last test.
+  std::vector<unsigned long> TakeContacts(std::vector<unsigned long> now);
 
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -53,6 +61,8 @@ class Projectile : public engine::Behaviour {
   engine::TrailRenderer* _trail = nullptr;
   bool _spent = false;
   float _age = 0.0f;
+  bool _flightListed = false;
+  std::vector<unsigned long> _contacts;  // instance ids of the colliders touched at the last test
   struct Listener { int id; std::function<void(Projectile*)> fn; };
   std::vector<Listener> _destroyed;
   int _nextListener = 1;

@@ -10,6 +10,7 @@
 #include "game/enemies/fracture_break_eff.h"
 #include "game/units/projectile.h"
 #include "game/units/unit_audio.h"
+#include "game/units/unit_grid.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/pool.h"
 #include "platform/engine/time.h"
@@ -80,18 +81,7 @@ UnitList Unit::GetEnemies() const { return _enemies ? *_enemies : UnitList{}; }
 
 Unit* Unit::FindNearestEnemy() const {
   if (!_enemies || _enemies->empty()) return nullptr;
-  glm::vec3 me = transform()->position();
-  Unit* best = nullptr;
-  float bestDistance = 0;
-  for (Unit* u : *_enemies) {
-    if (!u || u->_currentHealth <= 0) continue;
-    float d = glm::distance2(me, u->transform()->position());
-    if (!best || d < bestDistance) {
-      best = u;
-      bestDistance = d;
-    }
-  }
-  return best;
+  return UnitGrid::Get().Nearest(*_enemies, transform()->position());
 }
 
 void Unit::SetAttack() {
@@ -238,7 +228,11 @@ void Unit::ReturnHealthbar() {
 }
 
 // A unit that goes with its scene gives its bar back (the overlay may already be gone).
-void Unit::OnDestroy() { ReturnHealthbar(); }
+void Unit::OnDestroy() {
+  ReturnHealthbar();
+  if (engine::Engine::Exists())
+    if (auto* grid = engine::Engine::Get().FindSubsystem<UnitGrid>()) grid->Forget(this);
+}
 
 void Unit::Destroy() {
   ReturnHealthbar();
@@ -246,13 +240,14 @@ void Unit::Destroy() {
 }
 
 void Unit::OnTriggerEnter(Collider& other) {
+  if (auto* p = other.gameObject()->GetComponent<Projectile>()) HitBy(*p);
+}
+
+void Unit::HitBy(Projectile& p) {
   if (_dead || _currentHealth <= 0) return;
-  GameObject* go = other.gameObject();
-  if (!go->CompareTag("Projectile")) return;
-  auto* p = go->GetComponent<Projectile>();
-  if (!p || p->Spent()) return;
-  Unit* shooter = p->Shooter();
+  if (!p.gameObject()->CompareTag("Projectile") || p.Spent()) return;
+  Unit* shooter = p.Shooter();
   if (!shooter || shooter == this || shooter->team == team) return;
   TakeDamage(shooter);
-  p->DestroyProjectile();
+  p.DestroyProjectile();
 }

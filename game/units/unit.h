@@ -77,6 +77,8 @@ class Unit : public engine::Behaviour {
   void Attack(Unit* target);                 // single target
   void Attack(const UnitList& targets);      // area attack (melee only deals damage)
   void TakeDamage(Unit* fromTarget);         // one hit of fromTarget
+  // A projectile reached this unit: a live opposing shooter's shot hits and is spent.
+  void HitBy(Projectile& projectile);
 
   // ---- animation and movement state
   void SetAttack();

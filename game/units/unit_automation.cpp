@@ -1,5 +1,7 @@
 #include "game/units/unit_automation.h"
 
+#include <nlohmann/json.hpp>
+
 #include "game/units/unit.h"
 #include "platform/engine/automation.h"
 

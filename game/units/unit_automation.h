@@ -3,7 +3,7 @@
 // RegisterUnitAutomation() adds it to the registry (registering again replaces it).
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 void RegisterUnitAutomation();
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
@@ -29,8 +30,11 @@ struct Store {
       return false;
     }
     sqlite3_busy_timeout(db, 2000);
+    // WAL with NORMAL sync: a committed write is in the log before the call returns, so
+    // it survives a crash or kill of the program; only a power cut can take the last
+    // commits since the log was last synced (never a half-written record).
     Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=FULL");
+    Exec("PRAGMA synchronous=NORMAL");
     Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
     sqlite3_prepare_v2(db, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                            "ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value",
@@ -75,9 +79,23 @@ Store* Db() {
   return s.get();
 }
 
+PlayerPrefs::Value Read(sqlite3_stmt* st, int typeCol, int valueCol);
+
+// The stored value of key, if any.
+std::optional<PlayerPrefs::Value> Lookup(Store& s, const std::string& key) {
+  sqlite3_reset(s.select);
+  sqlite3_bind_text(s.select, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+  std::optional<PlayerPrefs::Value> out;
+  if (sqlite3_step(s.select) == SQLITE_ROW) out = Read(s.select, 0, 1);
+  sqlite3_reset(s.select);
+  return out;
+}
+
 void Write(const std::string& key, int type, const PlayerPrefs::Value& v) {
   Store* s = Db();
   if (!s) return;
+  // A record that already holds this value is not written again (no commit, no sync).
+  if (auto stored = Lookup(*s, key); stored && *stored == v) return;
   sqlite3_reset(s->upsert);
   sqlite3_bind_text(s->upsert, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   sqlite3_bind_int(s->upsert, 2, type);
@@ -109,12 +127,7 @@ void PlayerPrefs::SetString(const std::string& key, const std::string& value) { 
 std::optional<PlayerPrefs::Value> PlayerPrefs::Get(const std::string& key) {
   Store* s = Db();
   if (!s) return std::nullopt;
-  sqlite3_reset(s->select);
-  sqlite3_bind_text(s->select, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-  std::optional<Value> out;
-  if (sqlite3_step(s->select) == SQLITE_ROW) out = Read(s->select, 0, 1);
-  sqlite3_reset(s->select);
-  return out;
+  return Lookup(*s, key);
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int d) {

@@ -1,7 +1,8 @@
 // PlayerPrefs: the key-value preferences store (int, float and string values) in an
 // SQLite file "prefs.sqlite" under the data folder. Every write is its own committed
-// transaction in WAL mode, so a write that returns survives a crash of the process and
-// no record is ever half-written.
+// transaction in WAL mode (synchronous NORMAL), so a write that returns survives a crash
+// or kill of the process and no record is ever half-written; writing the value a key
+// already holds writes nothing.
 #pragma once
 
 #include <optional>

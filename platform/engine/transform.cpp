@@ -9,6 +9,23 @@
 
 namespace engine {
 
+Transform::~Transform() {
+  for (int l = 0; l < kChangeLists; ++l)
+    if (_listedAt[l] >= 0 && _listedAt[l] < static_cast<int>(s_changed[l].size())) s_changed[l][_listedAt[l]] = nullptr;
+}
+
+void Transform::List(int list) {
+  _listedAt[list] = static_cast<int>(s_changed[list].size());
+  s_changed[list].push_back(this);
+}
+
+void Transform::TakeChanged(ChangeList list, std::vector<Transform*>& out) {
+  out.clear();
+  out.swap(s_changed[list]);
+  for (Transform* t : out)
+    if (t) t->_listedAt[list] = -1;
+}
+
 glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
   _localRotation = glm::quat(glm::radians(d));

@@ -2,7 +2,6 @@
 // with world values derived on demand. Parent/child links of the hierarchy live here.
 #pragma once
 
-#include <cstdint>
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -18,6 +17,7 @@ namespace engine {
 
 class Transform final : public Component {
  public:
+  ~Transform() override;
   // Local values, relative to the parent.
   const glm::vec3& localPosition() const { return _localPosition; }
   const glm::quat& localRotation() const { return _localRotation; }
@@ -76,11 +76,27 @@ class Transform final : public Component {
     return v;
   }
 
+  // Change lists for caches that must visit only what moved (the physics world, spatial
+  // indexes of the game): while a list is open, a transform watched on it (something of
+  // that cache sits on it) or with children is listed once on it when it changes;
+  // TakeChanged hands the list over and starts a new one. Listed transforms destroyed
+  // meanwhile are left out. Each list has one owner at a time.
+  enum ChangeList { PhysicsChanges = 0, SpatialChanges = 1, kChangeLists = 2 };
+  static void Listen(ChangeList list, bool on) { s_listeners[list] += on ? 1 : -1; }
+  static void TakeChanged(ChangeList list, std::vector<Transform*>& out);
+  void Watch(ChangeList list, bool on) { _watchers[list] += on ? 1 : -1; }
+  bool watched(ChangeList list) const { return _watchers[list] > 0; }
+
  private:
   friend class GameObject;
   friend class Engine;
   void DetachFromParent();
-  void Touch() { _version = ++s_changeCount; }
+  void Touch() {
+    _version = ++s_changeCount;
+    for (int l = 0; l < kChangeLists; ++l)
+      if (s_listeners[l] > 0 && _listedAt[l] < 0 && (_watchers[l] > 0 || !_children.empty())) List(l);
+  }
+  void List(int list);
 
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -88,10 +104,14 @@ class Transform final : public Component {
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
   uint64_t _version = 0;
+  int _watchers[kChangeLists] = {};
+  int _listedAt[kChangeLists] = {-1, -1};  // place in each change list, -1 when not listed
   // The world matrix as of _cachedVersion (a HierarchyVersion); read often, changed rarely.
   mutable glm::mat4 _cachedWorld{1.0f};
   mutable uint64_t _cachedVersion = UINT64_MAX;
   static inline uint64_t s_changeCount = 0;
+  static inline int s_listeners[kChangeLists] = {};
+  static inline std::vector<Transform*> s_changed[kChangeLists];
 };
 
 }  // namespace engine

@@ -54,6 +54,7 @@ class Collider : public Behaviour {
   PhysicsWorld* _world = nullptr;
   std::unique_ptr<ColliderBody> _body;
   int _index = -1;  // place in the world's list while in the world
+  Transform* _watched = nullptr;  // the transform whose changes the world follows for it
 };
 
 class BoxCollider : public Collider {

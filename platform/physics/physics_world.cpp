@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
@@ -70,6 +71,117 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// Every broadphase proxy whose box meets the query box, in the broadphase's order.
+struct CandidateCallback : btBroadphaseAabbCallback {
+  std::vector<const btCollisionObject*>* out = nullptr;
+  bool process(const btBroadphaseProxy* proxy) override {
+    out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    return true;
+  }
+};
+
+// ---- exact overlap tests for the shapes colliders use, deciding as the contact solver
+// does: each convex shape is its core grown by its margin (a box's corners rounded by
+// the margin, a sphere a point grown by its radius), and two shapes touch when their
+// cores are no further apart than the two margins. A pair too near that line for the
+// plain test to be sure of the solver's answer is left to the solver.
+
+constexpr btScalar kUnsure = 1e-3f;  // how near the line the solver decides
+
+struct Box {
+  btVector3 center;
+  btMatrix3x3 axes;  // columns: the box's axes in world space
+  btVector3 core;    // half sizes less the margin
+  btScalar margin;
+};
+
+Box BoxOf(const btBoxShape& shape, const btTransform& pose) {
+  btScalar m = shape.getMargin();
+  return {pose.getOrigin(), pose.getBasis(), shape.getHalfExtentsWithMargin() - btVector3(m, m, m), m};
+}
+
+// The widest gap between the two cores along the 15 separating axes of two boxes: the
+// true distance where the nearest features are faces, less near edges and corners.
+btScalar CoreGap(const Box& a, const Box& b) {
+  btScalar r[3][3], ar[3][3];
+  btVector3 d = b.center - a.center;
+  btScalar t[3];
+  for (int i = 0; i < 3; ++i) {
+    btVector3 ai = a.axes.getColumn(i);
+    t[i] = ai.dot(d);
+    for (int j = 0; j < 3; ++j) {
+      r[i][j] = ai.dot(b.axes.getColumn(j));
+      ar[i][j] = btFabs(r[i][j]);
+    }
+  }
+  btScalar gap = -BT_LARGE_FLOAT;
+  for (int i = 0; i < 3; ++i) {
+    btScalar rb = b.core[0] * ar[i][0] + b.core[1] * ar[i][1] + b.core[2] * ar[i][2];
+    gap = std::max(gap, btFabs(t[i]) - (a.core[i] + rb));
+  }
+  for (int j = 0; j < 3; ++j) {
+    btScalar ra = a.core[0] * ar[0][j] + a.core[1] * ar[1][j] + a.core[2] * ar[2][j];
+    btScalar tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
+    gap = std::max(gap, btFabs(tj) - (ra + b.core[j]));
+  }
+  for (int i = 0; i < 3; ++i) {
+    int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
+    for (int j = 0; j < 3; ++j) {
+      btScalar len = btSqrt(std::max(btScalar(0), 1 - r[i][j] * r[i][j]));
+      if (len < 1e-4f) continue;  // parallel edges: the face axes decide
+      int j1 = (j + 1) % 3, j2 = (j + 2) % 3;
+      btScalar ra = a.core[i1] * ar[i2][j] + a.core[i2] * ar[i1][j];
+      btScalar rb = b.core[j1] * ar[i][j2] + b.core[j2] * ar[i][j1];
+      btScalar tl = t[i2] * r[i1][j] - t[i1] * r[i2][j];
+      gap = std::max(gap, (btFabs(tl) - (ra + rb)) / len);
+    }
+  }
+  return gap;
+}
+
+std::optional<bool> BoxesTouch(const Box& a, const Box& b) {
+  btScalar gap = CoreGap(a, b);
+  if (gap <= -kUnsure) return true;                      // the cores overlap
+  if (gap > a.margin + b.margin + kUnsure) return false;  // apart along some axis
+  // Between: rounded corners and edges decide; the solver measures them.
+  return std::nullopt;
+}
+
+std::optional<bool> SphereTouchesBox(const btVector3& center, btScalar radius, const btBoxShape& shape,
+                                     const btTransform& pose) {
+  Box box = BoxOf(shape, pose);
+  btVector3 local = pose.invXform(center);
+  btVector3 outside(std::max(btFabs(local.x()) - box.core.x(), btScalar(0)),
+                    std::max(btFabs(local.y()) - box.core.y(), btScalar(0)),
+                    std::max(btFabs(local.z()) - box.core.z(), btScalar(0)));
+  btScalar gap = outside.length() - (radius + box.margin);
+  if (btFabs(gap) < kUnsure) return std::nullopt;
+  return gap < 0;
+}
+
+// Whether the two objects' shapes meet; nullopt when the solver must decide.
+std::optional<bool> ShapesTouch(const btCollisionObject& a, const btCollisionObject& b) {
+  const btCollisionShape* sa = a.getCollisionShape();
+  const btCollisionShape* sb = b.getCollisionShape();
+  int ta = sa->getShapeType(), tb = sb->getShapeType();
+  if (ta == BOX_SHAPE_PROXYTYPE && tb == BOX_SHAPE_PROXYTYPE)
+    return BoxesTouch(BoxOf(*static_cast<const btBoxShape*>(sa), a.getWorldTransform()),
+                      BoxOf(*static_cast<const btBoxShape*>(sb), b.getWorldTransform()));
+  if (ta == SPHERE_SHAPE_PROXYTYPE && tb == BOX_SHAPE_PROXYTYPE)
+    return SphereTouchesBox(a.getWorldTransform().getOrigin(), static_cast<const btSphereShape*>(sa)->getRadius(),
+                            *static_cast<const btBoxShape*>(sb), b.getWorldTransform());
+  if (ta == BOX_SHAPE_PROXYTYPE && tb == SPHERE_SHAPE_PROXYTYPE)
+    return SphereTouchesBox(b.getWorldTransform().getOrigin(), static_cast<const btSphereShape*>(sb)->getRadius(),
+                            *static_cast<const btBoxShape*>(sa), a.getWorldTransform());
+  if (ta == SPHERE_SHAPE_PROXYTYPE && tb == SPHERE_SHAPE_PROXYTYPE) {
+    btScalar reach = static_cast<const btSphereShape*>(sa)->getRadius() + static_cast<const btSphereShape*>(sb)->getRadius();
+    btScalar gap = (a.getWorldTransform().getOrigin() - b.getWorldTransform().getOrigin()).length() - reach;
+    if (btFabs(gap) < kUnsure) return std::nullopt;
+    return gap < 0;
+  }
+  return std::nullopt;
+}
+
 struct NearestRayCallback : btCollisionWorld::ClosestRayResultCallback {
   NearestRayCallback(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
   std::function<bool(const Collider*)> accept;
@@ -110,6 +222,8 @@ PhysicsWorld::PhysicsWorld() : _impl(std::make_unique<Impl>()) {
   _impl->filter.owner = this;
   _impl->world.getPairCache()->setOverlapFilterCallback(&_impl->filter);
   _impl->world.setGravity(ToBt(_gravity));
+  Transform::Listen(Transform::PhysicsChanges, true);
+  s_current = this;
   // The handler lives as long as the engine, which also owns this world.
   Engine::Get().AddStageHandler(FrameStage::Physics, [this] { Step(Engine::Get().time().delta); });
 }
@@ -120,12 +234,20 @@ PhysicsWorld::~PhysicsWorld() {
     c->_body.reset();
     c->_index = -1;
     c->_world = nullptr;
+    c->_watched = nullptr;  // its transform may be gone already: its watch count stays
   }
   _colliders.clear();
   _known.clear();
+  _onTransform.clear();
+  Transform::Listen(Transform::PhysicsChanges, false);
+  if (s_current == this) s_current = nullptr;
 }
 
-PhysicsWorld& PhysicsWorld::Get() { return Engine::Get().Subsystem<PhysicsWorld>(); }
+// The engine's world, without the subsystem table's type lookup on every query (one
+// engine exists at a time; its world says when it comes and goes).
+PhysicsWorld* PhysicsWorld::s_current = nullptr;
+
+PhysicsWorld& PhysicsWorld::Get() { return s_current ? *s_current : Engine::Get().Subsystem<PhysicsWorld>(); }
 
 int PhysicsWorld::bulletObjectCount() const { return _impl->world.getNumCollisionObjects(); }
 
@@ -212,13 +334,25 @@ void PhysicsWorld::Attach(Collider* c) {
   if (!c->_body && !BuildBody(c)) return;
   c->_index = static_cast<int>(_colliders.size());
   _colliders.push_back(c);
+  c->_watched = c->transform();
+  c->_watched->Watch(Transform::PhysicsChanges, true);
+  _onTransform[c->_watched].push_back(c);
   AddToBullet(c);
   SyncOne(c, true);  // a body kept while disabled may have been moved meanwhile
-  _dirty = true;
 }
 
-void PhysicsWorld::Unlist(Collider* c, bool purgeContacts) {
+void PhysicsWorld::Unlist(Collider* c, bool purgeContacts, bool transformAlive) {
   if (c->_index < 0) return;
+  if (Transform* t = c->_watched) {
+    // The pointer is only a key here: a collider destroyed after its transform must not
+    // reach through it.
+    if (auto it = _onTransform.find(t); it != _onTransform.end()) {
+      std::erase(it->second, c);
+      if (it->second.empty()) _onTransform.erase(it);
+    }
+    if (transformAlive) t->Watch(Transform::PhysicsChanges, false);
+    c->_watched = nullptr;
+  }
   if (c->_body) RemoveFromBullet(c);
   auto i = static_cast<size_t>(c->_index);
   Collider* last = _colliders.back();
@@ -240,7 +374,9 @@ void PhysicsWorld::Release(Collider* c) {
 }
 
 void PhysicsWorld::Forget(Collider* c) {
-  Release(c);
+  // From the collider's destructor: its object's transform may already be gone.
+  Unlist(c, true, false);
+  c->_body.reset();
   std::erase(_known, c);
   c->_world = nullptr;
 }
@@ -264,7 +400,8 @@ bool PhysicsWorld::SyncOne(Collider* c, bool checkLayer) {
   Transform* t = c->transform();
   // Nothing on the way up to the root moved since the last read: the pose is current.
   uint64_t version = t->HierarchyVersion();
-  if (!checkLayer && version == b.syncedVersion && b.syncedVersion != 0) return false;
+  if (version == b.syncedVersion && b.syncedVersion != 0 && (!checkLayer || c->gameObject()->layer() == b.layer))
+    return false;
   b.syncedVersion = version;
   glm::vec3 scale = glm::abs(t->lossyScale());
   if (scale != b.scale) {
@@ -297,13 +434,45 @@ bool PhysicsWorld::SyncOne(Collider* c, bool checkLayer) {
 }
 
 void PhysicsWorld::SyncTransforms(bool force) {
-  if (!force && !_dirty && Transform::ChangeCount() == _syncedChangeCount) return;
-  // A copy: a collider whose scale changed is rebuilt, which reorders the list.
-  auto colliders = _colliders;
-  for (Collider* c : colliders)
-    if (c->_index >= 0) SyncOne(c, force);
+  if (force) {
+    Transform::TakeChanged(Transform::PhysicsChanges, _changed);  // every collider is visited below
+    // A copy: a collider whose scale changed is rebuilt, which reorders the list.
+    auto colliders = _colliders;
+    for (Collider* c : colliders)
+      if (c->_index >= 0) SyncOne(c, true);
+  } else if (Transform::ChangeCount() != _syncedChangeCount) {
+    SyncChanged();
+  }
   _syncedChangeCount = Transform::ChangeCount();
-  _dirty = false;
+}
+
+void PhysicsWorld::SyncChanged() {
+  Transform::TakeChanged(Transform::PhysicsChanges, _changed);
+  _syncing.clear();
+  for (Transform* t : _changed)
+    if (t) CollectUnder(t);
+  // In the world's list order, as a sync of every collider would bring them up to date:
+  // the broadphase tree (and so the order queries report in) depends on that order.
+  std::sort(_syncing.begin(), _syncing.end(), [](const Collider* a, const Collider* b) { return a->_index < b->_index; });
+  _syncing.erase(std::unique(_syncing.begin(), _syncing.end()), _syncing.end());
+  for (size_t i = 0; i < _syncing.size(); ++i) {
+    Collider* c = _syncing[i];
+    if (c->_index >= 0 && c->_world == this) SyncOne(c, false);
+  }
+}
+
+// The colliders on t and below it: a moved parent moves them all.
+void PhysicsWorld::CollectUnder(Transform* root) {
+  _walk.clear();
+  _walk.push_back(root);
+  while (!_walk.empty()) {
+    Transform* t = _walk.back();
+    _walk.pop_back();
+    if (t->watched(Transform::PhysicsChanges))
+      if (auto it = _onTransform.find(t); it != _onTransform.end())
+        _syncing.insert(_syncing.end(), it->second.begin(), it->second.end());
+    for (Transform* child : t->children()) _walk.push_back(child);
+  }
 }
 
 void PhysicsWorld::ApplyPendingForces() {
@@ -425,13 +594,31 @@ int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat
   btCollisionObject probe;
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(btTransform(ToBt(glm::normalize(orientation)), ToBt(center)));
-  TouchCallback cb;
-  cb.self = &probe;
-  cb.limit = results.size();
-  cb.accept = [this, layerMask](const Collider* c) { return Queryable(c, layerMask); };
-  _impl->world.contactTest(&probe, cb);
-  std::copy(cb.found.begin(), cb.found.end(), results.begin());
-  return static_cast<int>(cb.found.size());
+  // Candidates in the broadphase's own order (the order a contact test would report).
+  btVector3 lo, hi;
+  shape.getAabb(probe.getWorldTransform(), lo, hi);
+  CandidateCallback candidates;
+  candidates.out = &_candidates;
+  _candidates.clear();
+  _impl->broadphase.aabbTest(lo, hi, candidates);
+  size_t found = 0;
+  for (const btCollisionObject* obj : _candidates) {
+    if (found >= results.size()) break;
+    Collider* c = ColliderOf(obj);
+    if (!c || !Queryable(c, layerMask)) continue;
+    auto touching = ShapesTouch(probe, *obj);
+    if (!touching) {
+      // Capsules, hulls, and pairs on the line: the contact solver.
+      TouchCallback cb;
+      cb.self = &probe;
+      cb.accept = [](const Collider*) { return true; };
+      _impl->world.contactPairTest(&probe, const_cast<btCollisionObject*>(obj), cb);
+      touching = !cb.found.empty();
+    }
+    if (*touching && std::find(results.begin(), results.begin() + found, c) == results.begin() + found)
+      results[found++] = c;
+  }
+  return static_cast<int>(found);
 }
 
 int PhysicsWorld::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& orientation,

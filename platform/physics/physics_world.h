@@ -2,12 +2,16 @@
 // behind colliders and rigid bodies, the layer collision matrix, the queries, and the
 // physics stage of the frame: sync transforms, simulate, write bodies back, then report
 // new trigger contacts (OnTriggerEnter on both objects, once per contact).
+// Queries sync only the colliders whose transforms changed since the last sync (the
+// transforms' change list), and box and sphere overlaps take their candidates from the
+// broadphase and decide each with an exact test of the two shapes.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
+#include <unordered_map>
 #include <span>
 #include <utility>
 #include <vector>
@@ -17,9 +21,12 @@
 
 #include "platform/physics/physics.h"
 
+class btCollisionObject;
+
 namespace engine {
 
 class Collider;
+class Transform;
 struct ColliderBody;
 
 class PhysicsWorld {
@@ -32,7 +39,8 @@ class PhysicsWorld {
 
   // One frame of physics over dt seconds (the engine's physics stage calls it).
   void Step(double dt);
-  // Brings every collider up to its transform; cheap when nothing moved.
+  // Brings the colliders whose transforms changed up to them (force: every collider,
+  // layers too); cheap when nothing moved.
   void SyncTransforms(bool force = false);
 
   bool Raycast(const Ray& ray, float maxDistance, int layerMask, RaycastHit& hit);
@@ -62,7 +70,9 @@ class PhysicsWorld {
 
  private:
   struct Impl;
-  void Unlist(Collider* c, bool purgeContacts);
+  void Unlist(Collider* c, bool purgeContacts, bool transformAlive = true);
+  void SyncChanged();
+  void CollectUnder(Transform* t);
   void ApplyPendingForces();
   bool BuildBody(Collider* c);
   void AddToBullet(Collider* c);
@@ -75,13 +85,18 @@ class PhysicsWorld {
               std::span<Collider*> results);
   bool Queryable(const Collider* c, int layerMask) const;
 
+  static PhysicsWorld* s_current;
   std::unique_ptr<Impl> _impl;
   std::vector<Collider*> _colliders;  // in the world
   std::vector<Collider*> _known;      // every collider that points at this world
+  std::unordered_map<const Transform*, std::vector<Collider*>> _onTransform;  // listed colliders by transform
+  std::vector<Transform*> _changed;   // scratch: transforms changed since the last sync
+  std::vector<Transform*> _walk;      // scratch: the subtree walk
+  std::vector<Collider*> _syncing;    // scratch: colliders to sync
+  std::vector<const btCollisionObject*> _candidates;  // scratch: broadphase candidates of a query
   glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
   uint32_t _ignore[32] = {};          // bit b of _ignore[a]: layers a and b do not collide
   uint64_t _syncedChangeCount = ~0ull;
-  bool _dirty = true;
   double _accumulator = 0.0;
   std::set<std::pair<unsigned long, unsigned long>> _contacts;  // trigger pairs touching
 };

@@ -7,6 +7,7 @@
 
 #include "platform/engine/engine.h"
 #include "platform/engine/prefs.h"
+#include <sqlite3.h>
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -73,6 +74,31 @@ TEST_F(PrefsTest, KillNineInABurstOfWritesLeavesNoHalfRecord) {
     EXPECT_EQ(PlayerPrefs::GetString("k" + std::to_string(count)), valueFor(count));
   }
   EXPECT_FALSE(PlayerPrefs::HasKey("k" + std::to_string(count + 1)));
+}
+
+// Rewriting the value a key holds commits nothing (another connection sees no change);
+// the same number under another type is a change.
+TEST_F(PrefsTest, RewritingTheSameValueCommitsNothing) {
+  PlayerPrefs::SetString("UserData", "{\"Gem\":5}");
+  PlayerPrefs::SetInt("n", 1);
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(PlayerPrefs::FilePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  auto dataVersion = [db] {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA data_version", -1, &st, nullptr);
+    int v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    return v;
+  };
+  int before = dataVersion();
+  PlayerPrefs::SetString("UserData", "{\"Gem\":5}");
+  PlayerPrefs::SetInt("n", 1);
+  EXPECT_EQ(dataVersion(), before);
+  PlayerPrefs::SetFloat("n", 1.0f);
+  EXPECT_NE(dataVersion(), before);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("n"), 1.0f);
+  EXPECT_EQ(PlayerPrefs::GetInt("n", -1), -1);
+  sqlite3_close(db);
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// ProjectileFlights: the hit test of projectiles that carry no physics object. Once a
+// frame, in the physics stage after the simulation (where trigger contacts used to be
+// reported), each flying projectile asks the physics world which colliders its sphere
+// touches; a collider it did not touch the frame before is a new contact: an opposing
+// unit takes the hit, the ground ends the flight. One per engine.
+#pragma once
+
+#include <vector>
+
+class Projectile;
+
+class ProjectileFlights {
+ public:
+  ProjectileFlights();
+  ~ProjectileFlights();
+  ProjectileFlights(const ProjectileFlights&) = delete;
+  ProjectileFlights& operator=(const ProjectileFlights&) = delete;
+  static ProjectileFlights& Get();
+
+  void Add(Projectile* p);
+  void Remove(Projectile* p);
+  int flying() const { return static_cast<int>(_flying.size()); }
+
+ private:
+  void Check();
+  std::vector<Projectile*> _flying;  // in launch order
+  int _handler = 0;
+};

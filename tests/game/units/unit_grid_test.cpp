@@ -1,0 +1,87 @@
+// The nearest-enemy grid must give exactly what a scan of the team list gives (nearest
+// living member, the first in list order among equally near ones) while units move, die,
+// leave the list, are moved with their parent or are destroyed between searches.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include <glm/gtx/norm.hpp>
+
+#include "game/units/unit_grid.h"
+#include "tests/support/unit_fixture.h"
+
+namespace {
+using namespace engine;
+
+// The rule as a plain scan of the list.
+Unit* Scan(const UnitList& list, const glm::vec3& from) {
+  Unit* best = nullptr;
+  float bestDistance = 0;
+  for (Unit* u : list) {
+    if (!u || u->CurrentHealth() <= 0) continue;
+    float d = glm::distance2(from, u->transform()->position());
+    if (!best || d < bestDistance) best = u, bestDistance = d;
+  }
+  return best;
+}
+
+class UnitGridTest : public UnitFixture {
+ protected:
+  Unit* Enemy(glm::vec3 at, Transform* parent = nullptr) {
+    Unit* u = MakeUnit("E" + std::to_string(serial++), Team::Enemy, Race::Melee, at, Stat(10, 1));
+    if (parent) u->transform()->SetParent(parent);
+    return u;
+  }
+  int serial = 0;
+};
+
+TEST_F(UnitGridTest, AgreesWithAScanWhileTheArmyMovesDiesAndChanges) {
+  std::mt19937 rng(3);
+  std::uniform_real_distribution<float> coord(-30.0f, 30.0f);
+  std::uniform_int_distribution<int> pick(0, 1 << 20);
+  GameObject* formation = GameObject::Create("Formation");
+  UnitList list;
+  for (int i = 0; i < 60; ++i) {
+    // Whole-number places on a coarse lattice make equal distances (ties) common.
+    glm::vec3 at(std::round(coord(rng) / 4) * 4, 0, std::round(coord(rng) / 4) * 4);
+    list.push_back(Enemy(at, i % 3 == 0 ? formation->transform() : nullptr));
+  }
+  Step();
+  UnitGrid& grid = UnitGrid::Get();
+  for (int round = 0; round < 400; ++round) {
+    SCOPED_TRACE(round);
+    Unit* some = list[pick(rng) % list.size()];
+    switch (pick(rng) % 6) {
+      case 0: some->transform()->SetPosition({coord(rng), 0, coord(rng)}); break;  // a walk or a jump
+      case 1: some->SetCurrentHealth(0); break;                                     // died, still listed
+      case 2: std::erase(list, some); break;                                        // taken off the list
+      case 3: formation->transform()->Translate({coord(rng) / 10, 0, coord(rng) / 10}); break;  // the parent moves
+      case 4: list.push_back(Enemy({coord(rng), 0, coord(rng)})); break;            // a newcomer
+      case 5:                                                                       // gone for good
+        std::erase(list, some);
+        DestroyImmediate(some->gameObject());
+        break;
+    }
+    if (list.empty()) list.push_back(Enemy({0, 0, 0}));
+    for (int q = 0; q < 5; ++q) {
+      glm::vec3 from(std::round(coord(rng) / 4) * 4, 0, std::round(coord(rng) / 4) * 4);
+      ASSERT_EQ(grid.Nearest(list, from), Scan(list, from)) << from.x << "," << from.z;
+    }
+  }
+}
+
+TEST_F(UnitGridTest, FarApartUnitsAndTwoListsAreFound) {
+  UnitList near{Enemy({0, 0, 1}), Enemy({0, 0, -1})};
+  UnitList far{Enemy({500, 0, 500}), Enemy({-400, 0, 0})};
+  Step();
+  UnitGrid& grid = UnitGrid::Get();
+  EXPECT_EQ(grid.Nearest(near, {0, 0, 0}), near[0]);  // a tie: the first in list order
+  EXPECT_EQ(grid.Nearest(far, {0, 0, 0}), far[1]);
+  far[1]->SetCurrentHealth(0);
+  EXPECT_EQ(grid.Nearest(far, {0, 0, 0}), far[0]);
+  far[0]->SetCurrentHealth(0);
+  EXPECT_EQ(grid.Nearest(far, {0, 0, 0}), nullptr);
+  EXPECT_EQ(grid.Nearest(UnitList{}, {0, 0, 0}), nullptr);
+}
+
+}  // namespace

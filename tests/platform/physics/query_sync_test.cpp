@@ -1,0 +1,97 @@
+// Queries see colliders where their transforms are now though only changed transforms are
+// synced (moved parents, colliders moved while disabled, transforms destroyed while
+// listed), and overlaps decide near-touching shapes as the contact solver does (boxes
+// with corners rounded by their margin).
+#include <array>
+#include <string>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "platform/engine/game_object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class QuerySyncTest : public testing_support::EngineTest {
+ protected:
+  BoxCollider* Box(const std::string& name, glm::vec3 pos, Transform* parent = nullptr) {
+    GameObject* go = GameObject::Create(name, parent);
+    go->transform()->SetPosition(pos);
+    return go->AddComponent<BoxCollider>();  // 1 x 1 x 1
+  }
+  // Names of what a unit cube at `at` overlaps, in order.
+  std::string At(glm::vec3 at) {
+    std::array<Collider*, 8> out{};
+    int n = Physics::OverlapBoxNonAlloc(at, glm::vec3(0.5f), out);
+    std::string names;
+    for (int i = 0; i < n; ++i) names += (names.empty() ? "" : ",") + out[i]->name();
+    return names;
+  }
+};
+
+TEST_F(QuerySyncTest, MovedParentsDisabledMovesAndDestroyedTransforms) {
+  GameObject* squad = GameObject::Create("Squad");
+  Box("A", {0, 0, 0}, squad->transform());
+  BoxCollider* b = Box("B", {10, 0, 0});
+  Step();
+  EXPECT_EQ(At({0, 0, 0}), "A");
+  squad->transform()->SetPosition({0, 0, 20});  // only the parent changed
+  EXPECT_EQ(At({0, 0, 0}), "");
+  EXPECT_EQ(At({0, 0, 20}), "A");
+
+  b->SetEnabled(false);
+  b->transform()->SetPosition({-10, 0, 0});
+  EXPECT_EQ(At({-10, 0, 0}), "");
+  b->SetEnabled(true);
+  EXPECT_EQ(At({-10, 0, 0}), "B");
+  EXPECT_EQ(At({10, 0, 0}), "");
+
+  // Listed as changed, then destroyed before any query: the next sync skips it.
+  BoxCollider* c = Box("C", {5, 0, 5});
+  EXPECT_EQ(At({5, 0, 5}), "C");
+  c->transform()->SetPosition({6, 0, 6});
+  DestroyImmediate(c->gameObject());
+  squad->transform()->SetPosition({0, 0, 30});
+  EXPECT_EQ(At({6, 0, 6}), "");
+  EXPECT_EQ(At({0, 0, 30}), "A");
+  Step();
+  EXPECT_EQ(At({0, 0, 30}), "A");
+}
+
+TEST_F(QuerySyncTest, NearTouchingShapesAreDecidedAsTheContactSolverDoes) {
+  Box("Cube", {0, 0, 0});
+  Step();
+  const float corner = 0.3f / std::sqrt(3.0f);  // along the diagonal, 0.3 from the corner
+  const struct {
+    const char* name;
+    bool sphere;
+    glm::vec3 at;
+    float size;  // half size of the query box, or the sphere's radius
+    glm::quat turn;
+    bool found;
+  } cases[] = {
+      {"boxes overlapping by 0.05", false, {0.95f, 0, 0}, 0.5f, glm::quat(1, 0, 0, 0), true},
+      {"boxes 0.05 apart", false, {1.05f, 0, 0}, 0.5f, glm::quat(1, 0, 0, 0), false},
+      {"turned box whose edge reaches in", false, {1.1f, 0, 0}, 0.5f, glm::angleAxis(0.785398f, glm::vec3(0, 1, 0)), true},
+      // Its sharp edge would reach 0.007 in; the edge rounded by the margin stays out.
+      {"turned box at a rounded edge", false, {1.2f, 0, 0}, 0.5f, glm::angleAxis(0.785398f, glm::vec3(0, 1, 0)), false},
+      {"sphere into a face", true, {0.78f, 0, 0}, 0.3f, glm::quat(1, 0, 0, 0), true},
+      {"sphere off a face", true, {0.82f, 0, 0}, 0.3f, glm::quat(1, 0, 0, 0), false},
+      // Inside the sharp corner's reach but outside the corner rounded by the margin.
+      {"sphere at a rounded corner", true, glm::vec3(0.5f + corner * 0.98f), 0.3f, glm::quat(1, 0, 0, 0), false},
+      {"sphere into a corner", true, glm::vec3(0.5f + corner * 0.5f), 0.3f, glm::quat(1, 0, 0, 0), true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::array<Collider*, 4> out{};
+    int n = c.sphere ? Physics::OverlapSphereNonAlloc(c.at, c.size, out)
+                     : Physics::OverlapBoxNonAlloc(c.at, glm::vec3(c.size), out, c.turn);
+    EXPECT_EQ(n, c.found ? 1 : 0);
+  }
+}
+
+}  // namespace
