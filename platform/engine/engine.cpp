@@ -233,8 +233,14 @@ void Engine::SendApplicationQuit() {
 
 // ---------------------------------------------------------------- objects and components
 
-Engine::DestroyDeferral::DestroyDeferral() { Engine::Get()._deferDepth++; }
+// While the engine is being torn down it is no longer reachable, and hooks that run then
+// (an OnDisable turning its children off) have nothing to defer to: the teardown destroys
+// everything anyway.
+Engine::DestroyDeferral::DestroyDeferral() {
+  if (Engine::Exists()) Engine::Get()._deferDepth++;
+}
 Engine::DestroyDeferral::~DestroyDeferral() {
+  if (!Engine::Exists()) return;
   Engine& e = Engine::Get();
   if (--e._deferDepth == 0 && !e._inFrame) e.FlushDestroys();
 }
