@@ -1,6 +1,6 @@
 // A behaviour-tree document (an asset of shared variables and nested tasks, as the unit AI
 // loads them) parsed with the depth bound and installed on a runner, then ticked: a broken
-// document is refused (no tree) and a taken one runs; never a crash.
+// document is refused (the tree installed before stays) and a taken one runs; never a crash.
 #include <filesystem>
 
 #include "fuzz/fuzz_support.h"
@@ -29,9 +29,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto doc = engine::ParseJson<nlohmann::json>(fuzz::Text(data, size));
   if (doc.is_discarded()) return 0;
+  bt::Task* before = g_runner->Root();
   bool taken = g_runner->SetBehavior(bt::TreeAsset::FromJson("Fuzz", std::move(doc)));
-  FUZZ_CHECK(taken == g_runner->HasTree());
-  if (!taken) return 0;
+  // A refused document leaves the installed tree as it was.
+  if (!taken) {
+    FUZZ_CHECK(g_runner->Root() == before);
+    return 0;
+  }
+  FUZZ_CHECK(g_runner->HasTree());
   for (int i = 0; i < 5; ++i) g_runner->Tick();
   g_runner->SendEvent("Fuzz");
   g_runner->Tick();
