@@ -25,9 +25,13 @@ uint32_t BigEndian32(const uint8_t* p) {
 // False for a PNG with a chunk claiming more bytes than follow it: stb_image grows its buffer
 // to the claimed length (up to a gigabyte a chunk) before it finds the data missing. Bytes
 // that are not a PNG pass; the decoder judges them.
+const uint8_t PngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
+bool IsPng(const uint8_t* bytes, size_t size) { return size >= 8 && std::memcmp(bytes, PngSignature, 8) == 0; }
+bool IsJpeg(const uint8_t* bytes, size_t size) { return size >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF; }
+
 bool PngChunksFit(const uint8_t* bytes, size_t size) {
-  static const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (size < 8 || std::memcmp(bytes, signature, 8) != 0) return true;
+  if (!IsPng(bytes, size)) return true;
   size_t pos = 8;
   while (size - pos >= 8) {
     uint32_t length = BigEndian32(bytes + pos);
@@ -47,6 +51,11 @@ bool LoadImage(Texture& texture, const uint8_t* bytes, size_t size) {
     return false;
   }
   int w = 0, h = 0, channels = 0;
+  // The decoder also reads BMP, GIF, PNM and more; only PNG and JPEG are images here.
+  if (!IsPng(bytes, size) && !IsJpeg(bytes, size)) {
+    Debug::LogError("Cannot decode image: not a PNG or JPEG file");
+    return false;
+  }
   if (!PngChunksFit(bytes, size)) {
     Debug::LogError("Cannot decode image: a PNG chunk is longer than the data");
     return false;
@@ -60,6 +69,11 @@ bool LoadImage(Texture& texture, const uint8_t* bytes, size_t size) {
   stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &channels, 4);
   if (!pixels) {
     Debug::LogError(std::string("Cannot decode image: ") + stbi_failure_reason());
+    return false;
+  }
+  if (w <= 0 || h <= 0) {
+    stbi_image_free(pixels);
+    Debug::LogError("Cannot decode image: it has no pixels");
     return false;
   }
   texture.width = w;

@@ -136,4 +136,14 @@ TEST_F(ImageTest, ImageWiderThanAnyTextureIsRefusedBeforeDecoding) {
   EXPECT_TRUE(log->Contains("larger than 8192"));
 }
 
+TEST_F(ImageTest, OtherFormatsTheDecoderKnowsAreRefused) {
+  // A PNM header the decoder would take, with a zero width.
+  const std::string ppm = "P6\n0 1\n255\n\x01\x02\x03";
+  engine::Texture t;
+  Fill(t, 2, 2);
+  EXPECT_FALSE(engine::LoadImage(t, reinterpret_cast<const uint8_t*>(ppm.data()), ppm.size()));
+  EXPECT_EQ(t.width, 2);
+  EXPECT_TRUE(log->Contains("not a PNG or JPEG"));
+}
+
 }  // namespace
