@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <cstring>
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -86,6 +87,63 @@ TEST(Md5, MatchesPublishedDigests) {
   };
   for (auto& c : cases) EXPECT_EQ(engine::Md5Hex(c.input), c.digest) << c.input;
   EXPECT_EQ(engine::Md5Hex("abc", true), "900150983CD24FB0D6963F7D28E17F72");
+}
+
+}  // namespace
+
+namespace {
+
+// The PNG of a small image with the length field of its first chunk named `type` replaced.
+std::vector<uint8_t> PngWithChunkLength(const char* type, uint32_t length) {
+  engine::Texture source;
+  Fill(source, 4, 3);
+  auto png = engine::EncodePng(source);
+  for (size_t i = 8; i + 8 <= png.size(); ++i)
+    if (std::memcmp(png.data() + i + 4, type, 4) == 0) {
+      png[i] = uint8_t(length >> 24);
+      png[i + 1] = uint8_t(length >> 16);
+      png[i + 2] = uint8_t(length >> 8);
+      png[i + 3] = uint8_t(length);
+      break;
+    }
+  return png;
+}
+
+TEST_F(ImageTest, PngChunkClaimingMoreThanTheDataIsRefusedWithoutTouchingTheTexture) {
+  // stb_image would first grow its buffer to the claimed gigabyte.
+  auto png = PngWithChunkLength("IDAT", 0x3FFFFFF0u);
+  engine::Texture t;
+  Fill(t, 2, 2);
+  auto before = t.pixels;
+  EXPECT_FALSE(engine::LoadImage(t, png));
+  EXPECT_EQ(t.width, 2);
+  EXPECT_EQ(t.pixels, before);
+  EXPECT_TRUE(log->Contains("longer than the data"));
+}
+
+TEST_F(ImageTest, ImageWiderThanAnyTextureIsRefusedBeforeDecoding) {
+  engine::Texture source;
+  Fill(source, 4, 3);
+  auto png = engine::EncodePng(source);
+  // IHDR's width: 9000 pixels (the decoder reads no checksum).
+  png[16] = 0;
+  png[17] = 0;
+  png[18] = 0x23;
+  png[19] = 0x28;
+  engine::Texture t;
+  EXPECT_FALSE(engine::LoadImage(t, png));
+  EXPECT_EQ(t.width, 0);
+  EXPECT_TRUE(log->Contains("larger than 8192"));
+}
+
+TEST_F(ImageTest, OtherFormatsTheDecoderKnowsAreRefused) {
+  // A PNM header the decoder would take, with a zero width.
+  const std::string ppm = "P6\n0 1\n255\n\x01\x02\x03";
+  engine::Texture t;
+  Fill(t, 2, 2);
+  EXPECT_FALSE(engine::LoadImage(t, reinterpret_cast<const uint8_t*>(ppm.data()), ppm.size()));
+  EXPECT_EQ(t.width, 2);
+  EXPECT_TRUE(log->Contains("not a PNG or JPEG"));
 }
 
 }  // namespace
