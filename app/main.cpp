@@ -9,6 +9,7 @@
 #include "app/headless_runner.h"
 #include "app/program.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/wall_clock.h"
 
 int main(int argc, char** argv) {
   CLI::App cli{"Merge Battle"};
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   cli.add_option("--screen", o.screen, "screen size WxH");
   cli.add_option("--scene", o.scene, "start scene");
   cli.add_option("--frames", o.frames, "quit after this many frames");
+  cli.add_option("--now", o.now, "local wall-clock time the run starts at, YYYY-MM-DDTHH:MM:SS");
   CLI11_PARSE(cli, argc, argv);
 
   engine::EngineOptions eo;
@@ -29,6 +31,14 @@ int main(int argc, char** argv) {
   if (!o.screen.empty() && !app::ParseScreen(o.screen, width, height)) {
     std::cerr << "--screen must look like 1080x1920" << std::endl;
     return 2;
+  }
+  if (!o.now.empty()) {
+    auto start = engine::WallClock::ParseLocal(o.now);
+    if (!start) {
+      std::cerr << "--now must be a local time like 2026-12-30T21:05:00" << std::endl;
+      return 2;
+    }
+    engine::WallClock::StartAt(*start);
   }
   eo.screenWidth = width;
   eo.screenHeight = height;

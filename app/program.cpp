@@ -16,6 +16,7 @@
 #include "services/cross_promo/cross_promo_automation.h"
 #include "ui/hud/hud_automation.h"
 #include "ui/popups/result_automation.h"
+#include "ui/rewards/rewards_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 #include "platform/gui/gui_automation.h"
@@ -51,6 +52,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterCrossPromoAutomation();
   RegisterHudAutomation();
   RegisterResultAutomation();
+  RegisterRewardsAutomation();
   engine::RegisterGuiAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {

@@ -16,6 +16,7 @@ struct ProgramOptions {
   std::string screen;      // "WxH"
   unsigned seed = 0;
   int frames = -1;         // quit after this many frames
+  std::string now;         // "YYYY-MM-DDTHH:MM:SS": the local wall time the run starts at
 };
 
 // Parses "WxH"; false when it is not two positive numbers.

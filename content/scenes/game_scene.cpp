@@ -6,6 +6,7 @@
 #include "content/scenes/hud_ui.h"
 #include "content/scenes/level_scene.h"
 #include "content/scenes/result_popups_ui.h"
+#include "content/scenes/reward_popups_ui.h"
 #include "platform/engine/engine.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/graphic.h"
@@ -17,6 +18,7 @@
 #include "ui/popups/popup_loading.h"
 #include "ui/popups/popup_no_internet.h"
 #include "ui/popups/popup_quit.h"
+#include "ui/rewards/offline_progress.h"
 
 namespace content {
 
@@ -94,6 +96,8 @@ void RegisterGameScene() {
     BuildSystemPopups(popupObject->transform(), *popups);
     BuildFpsMeter(popupObject->transform());
     BuildResultPopups(popupObject->transform(), *popups);
+    BuildRewardPopups(popupObject->transform(), *popups);
+    GameObject::Create("OfflineProgress", mainObject->transform())->AddComponent<OfflineProgress>();
 
     BuildHud();
 

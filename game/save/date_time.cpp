@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "platform/engine/wall_clock.h"
+
 namespace {
 
 constexpr int64_t TicksPerDay = 86'400LL * DateTime::TicksPerSecond;
@@ -59,7 +61,7 @@ std::optional<DateTime> DateTime::FromParts(int year, int month, int day, int ho
 
 DateTime DateTime::UtcNow() {
   using namespace std::chrono;
-  int64_t ns = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+  int64_t ns = duration_cast<nanoseconds>(engine::WallClock::Now().time_since_epoch()).count();
   return DateTime{UnixEpochTicks + ns / 100, DateTimeKind::Utc};
 }
 

@@ -12,6 +12,7 @@
 #include "platform/sdk/ads/full_screen_ad.h"
 #include "services/ads/ads_host.h"
 #include "services/ads/advertisements.h"
+#include "platform/engine/wall_clock.h"
 
 namespace KXMobileAds {
 
@@ -29,7 +30,7 @@ CustomAdmob::Clock& ClockRef() {
 
 std::chrono::system_clock::time_point LocalNow() {
   auto& c = ClockRef();
-  return c ? c() : std::chrono::system_clock::now();
+  return c ? c() : engine::WallClock::Now();
 }
 
 Advertisements* Manager() { return Advertisements::Existing(); }

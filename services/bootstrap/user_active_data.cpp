@@ -9,9 +9,10 @@
 
 #include "platform/engine/json_text.h"
 #include "platform/engine/number_text.h"
+#include "platform/engine/wall_clock.h"
 
 std::chrono::year_month_day LocalToday() {
-  std::time_t now = std::time(nullptr);
+  std::time_t now = std::chrono::system_clock::to_time_t(engine::WallClock::Now());
   std::tm tm{};
   localtime_r(&now, &tm);
   return std::chrono::year_month_day{std::chrono::year{tm.tm_year + 1900},
@@ -20,7 +21,7 @@ std::chrono::year_month_day LocalToday() {
 }
 
 int LocalUtcOffsetMinutes() {
-  std::time_t now = std::time(nullptr);
+  std::time_t now = std::chrono::system_clock::to_time_t(engine::WallClock::Now());
   std::tm tm{};
   localtime_r(&now, &tm);
   return static_cast<int>(tm.tm_gmtoff / 60);

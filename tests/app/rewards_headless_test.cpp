@@ -1,0 +1,102 @@
+// Offline earnings end to end, headless, on one data folder: a first run plays and quits,
+// a second run starts two hours later on the wall clock (--now) and collects what the
+// economy table pays for those minutes; a --now that is no local time stops the program.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include <nlohmann/json.hpp>
+
+#include "content/scenes/reward_popups_ui.h"
+#include "game/data/gem_manager.h"
+#include "platform/engine/engine.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+using nlohmann::json;
+using testing_support::TempDir;
+
+std::vector<json> RunGame(const TempDir& dir, const std::string& now, const std::string& script,
+                          int* status = nullptr) {
+  auto scriptPath = dir.path() / "s.jsonl";
+  std::ofstream(scriptPath) << script;
+  std::string cmd = std::string(MB_BINARY_DIR) + "/app/mergebattle --headless --now " + now + " --script " +
+                    scriptPath.string() + " --data-dir " + (dir.path() / "data").string() + " 2>/dev/null";
+  std::vector<json> results;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return results;
+  std::string out;
+  std::array<char, 8192> buf{};
+  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
+  int st = pclose(p);
+  if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) results.push_back(json::parse(line, nullptr, false));
+  return results;
+}
+
+int64_t OfflineGemPerMinute(const TempDir& dir) {
+  engine::EngineOptions options;
+  options.dataDir = (dir.path() / "data").string();
+  options.consoleLog = false;
+  engine::Engine::Create(options);
+  const int64_t perMinute = GemManager::Instance().GetOfflineGem();
+  engine::Engine::Destroy();
+  return perMinute;
+}
+
+TEST(RewardsHeadlessTest, ARestartTwoHoursLaterCollectsTheOfflineGemsOfTheEconomyTable) {
+  TempDir dir;
+  int status = -1;
+  auto first = RunGame(dir, "2026-06-15T10:00:00",
+                       "{\"do\":\"seconds\",\"s\":3}\n"
+                       "{\"do\":\"buy\",\"race\":\"Melee\"}\n"
+                       "{\"do\":\"seconds\",\"s\":2}\n"
+                       "{\"do\":\"state\"}\n"
+                       "{\"do\":\"quit\"}\n",
+                       &status);
+  ASSERT_EQ(first.size(), 5u);
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(first[3]["rewards"]["offline"]["reason"], "first start");
+  EXPECT_EQ(first[3]["popups"], json::array());
+
+  // Two hours and half a minute on: the first run's own few seconds never cost a minute.
+  std::string collect = std::string("{\"do\":\"click\",\"path\":\"") + content::RewardNames::OfflineCollect + "\"}\n";
+  auto second = RunGame(dir, "2026-06-15T12:00:30",
+                        "{\"do\":\"seconds\",\"s\":3}\n"
+                        "{\"do\":\"state\"}\n" +
+                            collect + "{\"do\":\"frames\",\"n\":2}\n{\"do\":\"state\"}\n",
+                        &status);
+  ASSERT_EQ(second.size(), 5u);
+  EXPECT_EQ(status, 0);
+  const int64_t perMinute = OfflineGemPerMinute(dir);
+  ASSERT_GT(perMinute, 0);
+  const json& offered = second[1];
+  EXPECT_EQ(offered["rewards"]["offline"]["paidMinutes"], 120);
+  EXPECT_EQ(offered["rewards"]["offline"]["gems"], perMinute * 120);
+  EXPECT_EQ(offered["rewards"]["offline"]["shown"], true);
+  EXPECT_EQ(offered["rewards"]["offlinePopup"]["gem"], perMinute * 120);
+  EXPECT_EQ(offered["popups"], json::array({"PopupOfflineEarning"}));
+  EXPECT_EQ(second[2]["ok"], true);
+  const json& paid = second[4];
+  EXPECT_EQ(paid["wallet"]["gem"].get<int64_t>(), offered["wallet"]["gem"].get<int64_t>() + perMinute * 120);
+  EXPECT_EQ(paid["popups"], json::array());
+  EXPECT_EQ(paid["rewards"]["offlinePopup"], nullptr);
+}
+
+TEST(RewardsHeadlessTest, ANowThatIsNoLocalTimeStopsTheProgram) {
+  TempDir dir;
+  for (const char* bad : {"2026-02-30T10:00:00", "2026-06-15 10:00:00", "yesterday", "2026-06-15T24:00:00"}) {
+    SCOPED_TRACE(bad);
+    int status = -1;
+    auto r = RunGame(dir, std::string("'") + bad + "'", "{\"do\":\"state\"}\n", &status);
+    EXPECT_EQ(status, 2);
+    EXPECT_TRUE(r.empty());
+  }
+}
+
+}  // namespace
