@@ -8,8 +8,14 @@
 #include "game/units/unit_automation.h"
 #include "platform/android/android_bridge.h"
 #include "services/ads/ads_automation.h"
+#include "ui/audio/audio_automation.h"
+#include "ui/popups/popup_automation.h"
 #include "services/analytics/analytics_automation.h"
 #include "services/bootstrap/services_automation.h"
+#include "shell/shell_automation.h"
+#include "services/cross_promo/cross_promo_automation.h"
+#include "ui/hud/hud_automation.h"
+#include "ui/popups/result_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 #include "platform/gui/gui_automation.h"
@@ -39,6 +45,12 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterServicesAutomation();
   RegisterAnalyticsAutomation();
   RegisterAdsAutomation();
+  RegisterAudioAutomation();
+  RegisterPopupAutomation();
+  RegisterShellAutomation();
+  RegisterCrossPromoAutomation();
+  RegisterHudAutomation();
+  RegisterResultAutomation();
   engine::RegisterGuiAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {

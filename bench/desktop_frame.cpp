@@ -1,14 +1,20 @@
 // One desktop frame at 540x960 through the GL renderer on this machine's software GL
 // (Mesa llvmpipe): 30 of the game's unit figures walking, 30 health bars,
 // and a HUD-like canvas (top bar, counters, a scroll list, a bottom row of buttons).
-// "budget_share" is the share of a 60 fps frame (16.67 ms) one frame takes.
+// Each frame is timed on the wall clock from the start of the engine step to the end of
+// the buffer swap, with the GL finished (glFinish) so no queued drawing escapes the clock.
+// "goal_share" is the share of the 8 ms desktop-frame goal one frame takes (median
+// frame); "budget_pct" the per cent of a 60 fps frame (16.67 ms).
 // Run under a display: xvfb-run -a build/bench/bench_desktop_frame
 // (without one it tries SDL's offscreen driver, and skips when that fails too).
 // MB_BENCH_SHOT=file.png saves the last frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include "content/units/unit_prefabs.h"
@@ -57,6 +63,12 @@ GameObject* Figure(int i, const MaterialPtr& body, const MaterialPtr& trim) {
   auto* anim = root->AddComponent<Animator>();
   anim->SetBool("Moving", true);
   return root;
+}
+
+double ProcessCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 RectTransform* Place(GameObject* go, glm::vec2 center, glm::vec2 size) {
@@ -193,10 +205,24 @@ void BM_DesktopFrame(benchmark::State& state) {
   BuildHud();
 
   Engine::Get().RunFrames(3);  // uploads and text textures happen here, not in the timing
-  auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) Engine::Get().Step();
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  state.counters["budget_share"] = seconds / static_cast<double>(state.iterations()) / (1.0 / 60.0);
+  GlRenderBackend::WaitForGpu();
+  std::vector<double> frames;
+  const double cpuStart = ProcessCpuMs();
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    Engine::Get().Step();  // ends with the buffer swap
+    GlRenderBackend::WaitForGpu();
+    frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(frames.back() / 1000.0);
+  }
+  // All threads' processor time (the software GL rasterises on its own threads): the
+  // work a frame costs, steadier than the wall clock on a busy machine.
+  state.counters["cpu_ms"] = (ProcessCpuMs() - cpuStart) / static_cast<double>(std::max<size_t>(frames.size(), 1));
+  std::sort(frames.begin(), frames.end());
+  const double median = frames.empty() ? 0.0 : frames[frames.size() / 2];
+  state.counters["frame_ms"] = median;
+  state.counters["goal_share"] = median / 8.0;
+  state.counters["budget_pct"] = 100.0 * median / (1000.0 / 60.0);
   state.counters["draw_calls"] = static_cast<double>(gl->lastFrame().drawCalls);
   state.counters["healthbars"] = static_cast<double>(gl->lastFrame().healthbars);
   state.counters["ui_items"] = static_cast<double>(gl->lastFrame().uiItems);
@@ -209,6 +235,6 @@ void BM_DesktopFrame(benchmark::State& state) {
   window.reset();
   Engine::Destroy();
 }
-BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DesktopFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 
 }  // namespace

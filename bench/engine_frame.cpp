@@ -1,5 +1,5 @@
 // One engine frame with 1,000 active objects that each run an update hook and 100 running
-// tweens. The "budget" counter is the share of a 60 fps frame (16.67 ms) one frame takes.
+// tweens. The "budget_pct" counter is the per cent of a 60 fps frame (16.67 ms) one frame takes.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -37,8 +37,8 @@ void BM_EngineFrame(benchmark::State& state) {
   auto start = std::chrono::steady_clock::now();
   for (auto _ : state) Engine::Get().Step();
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  // Share of the 16.67 ms frame budget one frame takes (0.01 = 1 %).
-  state.counters["budget_share"] = seconds / static_cast<double>(state.iterations()) / (1.0 / 60.0);
+  // Per cent of the 16.67 ms frame budget one frame takes.
+  state.counters["budget_pct"] = 100.0 * seconds / static_cast<double>(state.iterations()) / (1.0 / 60.0);
   Engine::Destroy();
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,6 @@
 // Frames of a running fight: N shipped units against N (mixed races and levels, both
 // sides alike) driven by the shared "UnitAI" tree, with physics queries, projectiles and
-// effects. "budget_share" is the part of a 60 fps frame (16.67 ms) one simulated frame
+// effects. "budget_pct" is the per cent of a 60 fps frame (16.67 ms) one simulated frame
 // takes; compare the rows to see how the cost grows with N.
 #include <benchmark/benchmark.h>
 
@@ -54,7 +54,7 @@ void BM_UnitFight(benchmark::State& state) {
   }
   double perFrame = seconds / static_cast<double>(state.iterations());
   state.counters["ms_per_frame"] = perFrame * 1000.0;
-  state.counters["budget_share"] = perFrame / (1.0 / 60.0);
+  state.counters["budget_pct"] = 100.0 * perFrame / (1.0 / 60.0);
   state.counters["us_per_unit"] = perFrame * 1e6 / (2.0 * n);
   state.counters["fights"] = static_cast<double>(fights);
   Engine::Destroy();

@@ -12,7 +12,6 @@ find_package(CLI11 REQUIRED)
 find_package(SDL2 REQUIRED)
 find_package(SDL2_ttf REQUIRED)
 find_package(SDL2_mixer REQUIRED)
-find_package(SDL2_image REQUIRED)
 set(OpenGL_GL_PREFERENCE GLVND)
 find_package(OpenGL REQUIRED)
 # Debian's BulletConfig.cmake is broken; pkg-config works.

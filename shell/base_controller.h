@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <concepts>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +17,13 @@
 #include "platform/gui/unity_event.h"
 
 class MainController;
+
+// A record with the stores' member writer and reader.
+template <class T>
+concept StoredRecord = requires(const T& record, const nlohmann::ordered_json& json, std::vector<std::string>& problems) {
+  { record.ToJson() } -> std::convertible_to<nlohmann::ordered_json>;
+  { T::FromJson(json, problems) } -> std::convertible_to<T>;
+};
 
 class BaseController : public engine::Behaviour {
  public:
@@ -57,15 +65,27 @@ class BaseController : public engine::Behaviour {
   }
 
   // ---- copying: the JSON form of the player records
+  // A stored record (UserData, SettingData, SaveGameData, UnitEntity) goes through the very
+  // writer and reader the preferences store uses; any other value through its to_json and
+  // from_json.
   template <class T>
   static std::string SerializeObject(const T& obj) {
-    nlohmann::ordered_json j = obj;
-    return j.dump();
+    if constexpr (StoredRecord<T>) {
+      return obj.ToJson().dump();
+    } else {
+      nlohmann::ordered_json j = obj;
+      return j.dump();
+    }
   }
   template <class T>
   static T CloneObject(const T& obj) {
-    nlohmann::ordered_json j = obj;
-    return j.template get<T>();
+    if constexpr (StoredRecord<T>) {
+      std::vector<std::string> problems;  // none: the text was just written by ToJson
+      return T::FromJson(nlohmann::ordered_json::parse(SerializeObject(obj)), problems);
+    } else {
+      nlohmann::ordered_json j = obj;
+      return j.template get<T>();
+    }
   }
 
   // ---- hierarchy

@@ -13,12 +13,14 @@ constexpr float kFrameHeight = 0.02f;
 constexpr float kFrameScale = 0.09f;
 }  // namespace
 
-Field* BuildBoard(engine::Transform* parent) {
-  engine::Engine::ConstructionScope scope;
-  auto* root = engine::GameObject::Create("Field", parent);
-  auto* field = root->AddComponent<Field>();
+engine::GameObject* CreateBoardRoot(engine::Transform* parent) {
+  return engine::GameObject::Create("Field", parent);
+}
+
+void AddBoardCells(Field& field) {
+  engine::Transform* root = field.transform();
   for (int i = 0; i < BoardLayout::kCells; ++i) {
-    auto* cell = engine::GameObject::Create("PlaceBox" + std::to_string(i), root->transform());
+    auto* cell = engine::GameObject::Create("PlaceBox" + std::to_string(i), root);
     cell->transform()->SetPosition(BoardLayout::PlayerCell(i));
     auto* box = cell->AddComponent<PlaceBox>();
     box->index = i;
@@ -32,9 +34,8 @@ Field* BuildBoard(engine::Transform* parent) {
     material->shader = "Unlit";
     renderer->SetSharedMaterial(material);
     box->renderer = renderer;
-    field->placeableBoxes.emplace_back(box);
+    field.placeableBoxes.emplace_back(box);
   }
-  return field;
 }
 
 }  // namespace content

@@ -1,9 +1,13 @@
 #include "content/pieces/environment_piece.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "game/enemies/environment_manager.h"
+#include "platform/image/texture_assets.h"
 #include "platform/physics/collider.h"
+#include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace content {
@@ -15,21 +19,62 @@ struct Rgb {
   uint8_t r, g, b;
 };
 
-// A square cell frame: a border of `border` pixels around a see-through middle.
-engine::TexturePtr FrameTexture(const std::string& name, Rgb edge, uint8_t fillAlpha) {
+uint8_t Byte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+// A small hash for texture variation: the same picture every run.
+float Noise(int x, int y, int seed) {
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+               static_cast<uint32_t>(seed) * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
+}
+
+engine::TexturePtr NewTexture(const std::string& name, int size) {
   auto texture = std::make_shared<engine::Texture>();
   texture->name = name;
-  texture->width = texture->height = 64;
-  texture->pixels.resize(64 * 64 * 4);
-  const int border = 6;
+  texture->width = texture->height = size;
+  texture->pixels.resize(static_cast<size_t>(size * size * 4));
+  return texture;
+}
+
+void Put(engine::Texture& t, int x, int y, glm::vec4 c) {
+  uint8_t* p = &t.pixels[static_cast<size_t>((y * t.width + x) * 4)];
+  p[0] = Byte(c.r);
+  p[1] = Byte(c.g);
+  p[2] = Byte(c.b);
+  p[3] = Byte(c.a);
+}
+
+// Distance to a rounded square's edge, negative inside (pixels, from the centre).
+float RoundSquare(float x, float y, float half, float radius) {
+  float qx = std::abs(x) - half + radius, qy = std::abs(y) - half + radius;
+  float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+  return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+}
+
+// A board cell: an inset tile (a darker well with a light rim and a shadow along its top
+// edge), see-through enough that the ground's grain shows. Selected: a bright glow a
+// tint colours (green for a merge or a move).
+engine::TexturePtr FrameTexture(const std::string& name, Rgb edge, uint8_t fillAlpha, bool glow = false) {
+  auto texture = NewTexture(name, 64);
+  const glm::vec3 rim(edge.r / 255.0f, edge.g / 255.0f, edge.b / 255.0f);
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) {
-      bool edgePixel = x < border || y < border || x >= 64 - border || y >= 64 - border;
-      uint8_t* p = &texture->pixels[static_cast<size_t>((y * 64 + x) * 4)];
-      p[0] = edge.r;
-      p[1] = edge.g;
-      p[2] = edge.b;
-      p[3] = edgePixel ? 255 : fillAlpha;
+      float px = x + 0.5f - 32.0f, py = y + 0.5f - 32.0f;
+      float d = RoundSquare(px, py, 30.0f, 9.0f);
+      float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+      glm::vec4 c(0.0f);
+      if (glow) {
+        float inner = std::clamp((-d) / 10.0f, 0.0f, 1.0f);
+        c = glm::vec4(1.0f, 1.0f, 1.0f, (1.0f - inner * 0.55f) * cover);
+      } else if (d > -4.0f) {
+        c = glm::vec4(rim, 0.9f * cover);  // the rim
+      } else {
+        // The well: darker, a little more so under its top edge (rows from the top).
+        float shade = py < -18.0f ? 0.35f : 0.2f;
+        c = glm::vec4(0.0f, 0.05f, 0.0f, shade * fillAlpha / 40.0f);
+      }
+      Put(*texture, x, y, c);
     }
   return texture;
 }
@@ -51,13 +96,127 @@ struct SceneryStyle {
 
 glm::vec4 Colour(Rgb c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f}; }
 
-void AddRenderer(GameObject& go, engine::PrimitiveType shape, Rgb colour) {
+engine::MeshRenderer* AddRenderer(GameObject& go, engine::PrimitiveType shape, Rgb colour) {
   auto* renderer = go.AddComponent<engine::MeshRenderer>();
   renderer->SetPrimitive(shape);
   renderer->SetSharedMaterial(std::make_shared<engine::Material>(go.name(), Colour(colour)));
+  return renderer;
 }
 
-// The scenery model: a ground slab and a few pieces of decor along both sides.
+Rgb Shade(Rgb c, float f) {
+  auto ch = [f](uint8_t v) { return static_cast<uint8_t>(std::clamp(v * f, 0.0f, 255.0f)); };
+  return {ch(c.r), ch(c.g), ch(c.b)};
+}
+
+// The ground's grain: mown stripes across the field, speckles and tufts, tiling.
+engine::TexturePtr GroundTexture(const std::string& name, Rgb base, int seed) {
+  const int n = 128;
+  auto texture = NewTexture(name, n);
+  const glm::vec3 c = glm::vec3(Colour(base));
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      float stripe = y < n / 2 ? 1.025f : 0.975f;
+      float speck = 0.94f + 0.12f * Noise(x, y, seed);
+      float patch = 0.97f + 0.06f * Noise(x / 16, y / 16, seed + 7);
+      glm::vec3 v = c * stripe * speck * patch;
+      // Tufts: short light strokes.
+      if (Noise(x, y / 3, seed + 3) > 0.985f) v = glm::mix(v, glm::vec3(1.0f), 0.25f);
+      Put(*texture, x, y, glm::vec4(v, 1.0f));
+    }
+  return texture;
+}
+
+// The painted backdrop behind the enemy camp: a sky from deep blue to a pale horizon,
+// soft clouds, and two ranges of distant hills fading into the haze.
+engine::TexturePtr SkyTexture(const std::string& name, glm::vec4 sky, Rgb hills, int seed) {
+  const int w = 512, h = 256;
+  auto texture = std::make_shared<engine::Texture>();
+  texture->name = name;
+  texture->width = w;
+  texture->height = h;
+  texture->pixels.resize(static_cast<size_t>(w * h * 4));
+  const glm::vec3 top = glm::vec3(sky) * 0.72f, horizon = glm::mix(glm::vec3(sky), glm::vec3(1.0f), 0.45f);
+  const glm::vec3 far = glm::mix(glm::vec3(Colour(hills)), horizon, 0.55f), near = glm::vec3(Colour(hills)) * 0.9f;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      float t = static_cast<float>(y) / h;  // 0 at the top
+      glm::vec3 c = glm::mix(top, horizon, t * t);
+      float fx = static_cast<float>(x) / w * 6.2832f;
+      // Clouds: a few soft blobs high up.
+      for (int k = 0; k < 5; ++k) {
+        float cx = (Noise(k, 1, seed) * 0.9f + 0.05f) * w, cy = (0.15f + 0.25f * Noise(k, 2, seed)) * h;
+        float dx = (x - cx) / 52.0f, dy = (y - cy) / 14.0f;
+        float d = dx * dx + dy * dy;
+        if (d < 1.0f) c = glm::mix(c, glm::vec3(1.0f), (1.0f - d) * 0.6f);
+      }
+      float farLine = 0.7f - 0.05f * std::sin(fx * 2.0f + seed) - 0.03f * std::sin(fx * 5.0f + 1.3f * seed);
+      float nearLine = 0.82f - 0.05f * std::sin(fx * 3.0f + 2.0f + seed) - 0.02f * std::sin(fx * 9.0f);
+      // One texel of soft edge, so the hills' outlines do not step.
+      float px = 1.0f / h;
+      c = glm::mix(c, far, std::clamp((t - farLine) / px + 0.5f, 0.0f, 1.0f));
+      c = glm::mix(c, glm::mix(near, far, 0.3f), std::clamp((t - nearLine) / px + 0.5f, 0.0f, 1.0f));
+      Put(*texture, x, y, glm::vec4(c, 1.0f));
+    }
+  return texture;
+}
+
+// A flat rectangle on the ground whose texture repeats `tiles` times each way.
+engine::MeshPtr TiledPlane(glm::vec2 size, glm::vec2 tiles) {
+  auto mesh = std::make_shared<engine::Mesh>();
+  const float hx = size.x * 0.5f, hz = size.y * 0.5f;
+  mesh->vertices = {{-hx, 0, -hz}, {hx, 0, -hz}, {hx, 0, hz}, {-hx, 0, hz}};
+  mesh->normals = {{0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
+  mesh->uv = {{0, 0}, {tiles.x, 0}, {tiles.x, tiles.y}, {0, tiles.y}};
+  mesh->triangles = {0, 2, 1, 0, 3, 2};
+  mesh->MarkChanged();
+  return mesh;
+}
+
+GameObject* Flat(GameObject& parent, const std::string& name, glm::vec3 at, glm::vec2 size, glm::vec2 tiles,
+                 engine::TexturePtr texture, glm::vec4 color, bool unlit = false) {
+  auto* go = GameObject::Create(name, parent.transform());
+  go->transform()->SetLocalPosition(at);
+  auto* renderer = go->AddComponent<engine::MeshRenderer>();
+  renderer->SetMesh(TiledPlane(size, tiles));
+  auto material = std::make_shared<engine::Material>(name, color);
+  material->SetMainTexture(std::move(texture));
+  if (unlit) material->shader = "Unlit";
+  renderer->SetSharedMaterial(material);
+  return go;
+}
+
+// Decor that frames the field: trees, rocks or pines, by the scenery.
+void AddProp(GameObject& root, const SceneryStyle& style, int i, glm::vec3 at, float size) {
+  auto* prop = GameObject::Create(std::string(style.decorName) + std::to_string(i), root.transform());
+  prop->transform()->SetLocalPosition(at);
+  prop->transform()->SetLocalScale(glm::vec3(size));
+  auto part = [&](const char* name, engine::PrimitiveType shape, glm::vec3 p, glm::vec3 scale, Rgb colour) {
+    auto* go = GameObject::Create(name, prop->transform());
+    go->transform()->SetLocalPosition(p);
+    go->transform()->SetLocalScale(scale);
+    AddRenderer(*go, shape, colour);
+  };
+  const std::string kind = style.decorName;
+  if (kind == "Tree") {
+    part("Trunk", engine::PrimitiveType::Cylinder, {0, 0.35f, 0}, {0.22f, 0.35f, 0.22f}, {120, 80, 50});
+    part("Crown", engine::PrimitiveType::Sphere, {0, 1.05f, 0}, {1.1f, 1.0f, 1.1f}, style.decor);
+    part("Crown", engine::PrimitiveType::Sphere, {0.2f, 1.45f, -0.1f}, {0.7f, 0.65f, 0.7f}, Shade(style.decor, 1.25f));
+  } else if (kind == "Rock") {
+    part("Rock", engine::PrimitiveType::Sphere, {0, 0.25f, 0}, {1.0f, 0.6f, 0.8f}, style.decor);
+    part("Rock", engine::PrimitiveType::Sphere, {0.45f, 0.15f, 0.2f}, {0.5f, 0.35f, 0.45f}, Shade(style.decor, 1.2f));
+    part("Cactus", engine::PrimitiveType::Capsule, {-0.5f, 0.55f, -0.2f}, {0.22f, 0.55f, 0.22f}, {90, 150, 80});
+  } else {
+    part("Trunk", engine::PrimitiveType::Cylinder, {0, 0.2f, 0}, {0.18f, 0.2f, 0.18f}, {110, 80, 60});
+    for (int k = 0; k < 3; ++k) {
+      float s = 1.0f - 0.28f * static_cast<float>(k);
+      part("Needles", engine::PrimitiveType::Sphere, {0, 0.6f + 0.45f * static_cast<float>(k), 0}, {0.9f * s, 0.5f, 0.9f * s},
+           k == 2 ? Rgb{240, 245, 250} : style.decor);
+    }
+  }
+}
+
+// The scenery model: the ground of both camps with a line between them, the meadow
+// around, a painted backdrop, and decor along the sides.
 engine::PrefabPtr SceneryModel(const SceneryStyle& style) {
   SceneryStyle copy = style;
   return engine::Resources::RegisterPrefab(std::string("Scenery_") + style.name, [copy](GameObject& root) {
@@ -65,14 +224,41 @@ engine::PrefabPtr SceneryModel(const SceneryStyle& style) {
     ground->SetTag("Ground");
     ground->transform()->SetLocalScale({14.0f, 0.2f, 24.0f});
     ground->transform()->SetLocalPosition({0.0f, -0.1f, 0.0f});
-    AddRenderer(*ground, engine::PrimitiveType::Cube, copy.ground);
+    // The slab only stops stray projectiles; the camps and the meadow draw the ground.
     ground->AddComponent<engine::BoxCollider>();  // stray projectiles end on it
-    for (int i = 0; i < 6; ++i) {
-      auto* decor = GameObject::Create(std::string(copy.decorName) + std::to_string(i), root.transform());
-      float side = i % 2 == 0 ? -1.0f : 1.0f;
-      decor->transform()->SetLocalPosition({side * 6.0f, 0.75f, -8.0f + static_cast<float>(i / 2) * 8.0f});
-      decor->transform()->SetLocalScale({1.0f, 1.5f, 1.0f});
-      AddRenderer(*decor, engine::PrimitiveType::Cylinder, copy.decor);
+    const std::string n = copy.name;
+    // The two camps: the same grain, the enemy's a little warmer and darker.
+    auto grain = engine::LoadTextureOr("Textures/Ground_" + n, [&] { return GroundTexture("Ground_" + n, copy.ground, 1); });
+    Flat(root, "PlayerCamp", {0.0f, 0.002f, -6.0f}, {14.0f, 12.0f}, {7.0f, 6.0f}, grain, glm::vec4(1.0f));
+    Flat(root, "EnemyCamp", {0.0f, 0.002f, 6.0f}, {14.0f, 12.0f}, {7.0f, 6.0f}, grain, glm::vec4(1.0f, 0.93f, 0.9f, 1.0f));
+    auto meadow = engine::LoadTextureOr("Textures/Meadow_" + n, [&] { return GroundTexture("Meadow_" + n, Shade(copy.ground, 0.9f), 5); });
+    Flat(root, "Meadow", {0.0f, -0.03f, 8.0f}, {90.0f, 70.0f}, {45.0f, 35.0f}, meadow, glm::vec4(1.0f));
+    // The line between the camps: a chalk band with a darker edge on each side.
+    Flat(root, "CampLineShade", {0.0f, 0.004f, 0.0f}, {14.0f, 0.42f}, {1.0f, 1.0f}, nullptr, {0.0f, 0.0f, 0.0f, 0.18f}, true);
+    Flat(root, "CampLine", {0.0f, 0.006f, 0.0f}, {14.0f, 0.22f}, {1.0f, 1.0f}, nullptr, {1.0f, 1.0f, 0.95f, 0.85f}, true);
+    // The backdrop: far enough to stand behind the decor, low enough to show as hills.
+    auto* sky = GameObject::Create("Backdrop", root.transform());
+    sky->transform()->SetLocalPosition({0.0f, 9.0f, 24.0f});
+    sky->transform()->SetLocalScale({70.0f, 24.0f, 1.0f});
+    auto* skyRenderer = sky->AddComponent<engine::MeshRenderer>();
+    skyRenderer->SetPrimitive(engine::PrimitiveType::Quad);
+    auto skyMaterial = std::make_shared<engine::Material>("Backdrop");
+    skyMaterial->shader = "Unlit";
+    skyMaterial->SetMainTexture(engine::LoadTextureOr("Textures/Backdrop_" + n, [&] {
+      return SkyTexture("Backdrop_" + n, copy.background, copy.decor, static_cast<int>(n.size()));
+    }));
+    skyRenderer->SetSharedMaterial(skyMaterial);
+    // Decor along both sides of the field and behind the enemy camp.
+    int i = 0;
+    for (float z : {-7.0f, -3.5f, 0.5f, 4.0f, 7.5f, 11.0f})
+      for (float side : {-1.0f, 1.0f}) {
+        float jitter = Noise(i, 3, 11) - 0.5f;
+        AddProp(root, copy, i, {side * (4.6f + 0.8f * Noise(i, 1, 9)), 0.0f, z + jitter}, 0.8f + 0.4f * Noise(i, 2, 9));
+        ++i;
+      }
+    for (float x : {-3.0f, 0.5f, 3.5f}) {
+      AddProp(root, copy, i, {x + Noise(i, 4, 3), 0.0f, 13.5f + Noise(i, 5, 3)}, 1.1f);
+      ++i;
     }
   });
 }
@@ -82,8 +268,12 @@ MapDataPtr MakeScenery(const SceneryStyle& style) {
   map->name = style.name;
   map->model = SceneryModel(style);
   map->icon = IconSprite(std::string("Icon_") + style.name, style.ground);
-  map->battleFrameIdle = FrameTexture(std::string("FrameIdle_") + style.name, style.frame, 40);
-  map->battleFrameSelected = FrameTexture(std::string("FrameSelected_") + style.name, style.frameSelected, 90);
+  map->battleFrameIdle = engine::LoadTextureOr(std::string("Textures/FrameIdle_") + style.name, [&] {
+    return FrameTexture(std::string("FrameIdle_") + style.name, style.frame, 40);
+  });
+  map->battleFrameSelected = engine::LoadTextureOr(std::string("Textures/FrameSelected_") + style.name, [&] {
+    return FrameTexture(std::string("FrameSelected_") + style.name, style.frameSelected, 90, true);
+  });
   map->environmentColor = style.background;
   return map;
 }

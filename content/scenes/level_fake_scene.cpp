@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/pieces/board_layout.h"
+#include "content/pieces/board_piece.h"
 #include "content/pieces/camera_rig_piece.h"
 #include "content/pieces/enemy_field_piece.h"
 #include "content/pieces/healthbar_piece.h"
@@ -31,34 +32,12 @@ const Placement kPlayerArmy[] = {
     {1, {0, Race::Melee}}, {2, {0, Race::Melee}}, {3, {1, Race::Ranger}}, {7, {2, Race::Melee}}, {11, {1, Race::Ranger}}};
 const Placement kEnemyArmy[] = {{1, {1, Race::Melee}}, {3, {0, Race::Ranger}}, {7, {1, Race::Melee}}, {12, {1, Race::Ranger}}};
 
-FieldFake* BuildFakeBoard() {
-  auto* root = GameObject::Create("Field");
-  auto* field = root->AddComponent<FieldFake>();
-  for (int i = 0; i < BoardLayout::kCells; ++i) {
-    auto* cell = GameObject::Create("PlaceBox" + std::to_string(i), root->transform());
-    cell->transform()->SetPosition(BoardLayout::PlayerCell(i));
-    auto* box = cell->AddComponent<PlaceBox>();
-    box->index = i;
-    auto* frame = GameObject::Create("Frame", cell->transform());
-    frame->transform()->SetLocalPosition({0.0f, 0.02f, 0.0f});
-    frame->transform()->SetLocalScale({0.09f * CONST::CELL_X, 1.0f, 0.09f * CONST::CELL_X});
-    auto* renderer = frame->AddComponent<engine::MeshRenderer>();
-    renderer->SetPrimitive(engine::PrimitiveType::Plane);
-    auto material = std::make_shared<engine::Material>("CellFrame");
-    material->shader = "Unlit";
-    renderer->SetSharedMaterial(material);
-    box->renderer = renderer;
-    field->placeableBoxes.emplace_back(box);
-  }
-  return field;
-}
-
 void BuildLevelFake() {
   EnsureLevelServices();
   engine::Engine::ConstructionScope scope;
   BuildCameraRig();
   GameObject::Create("Directional Light")->AddComponent<engine::Light>();
-  FieldFake* field = BuildFakeBoard();
+  FieldFake* field = BuildBoard<FieldFake>();
   FieldEnemy* enemies = BuildEnemyField();
   HealthbarOverlays overlays = BuildHealthbarOverlays();
 

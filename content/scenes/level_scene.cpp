@@ -1,5 +1,10 @@
 #include "content/scenes/level_scene.h"
 
+#include "content/scenes/battle_banner.h"
+#include "platform/gui/graphic.h"
+#include "platform/gui/rect_transform.h"
+#include "platform/gui/ui_skin.h"
+
 #include "content/pieces/board_piece.h"
 #include "content/pieces/camera_rig_piece.h"
 #include "content/pieces/enemy_field_piece.h"
@@ -95,6 +100,28 @@ WinConfettiEffect* BuildConfetti() {
   return effect;
 }
 
+// The fight's banners on the level's canvas, under the fade panel.
+void AddBattleBanner(IBattleController* controller) {
+  GameObject* canvas = GameObject::Find(LevelNames::Canvas);
+  if (!canvas) return;
+  auto* go = GameObject::Create("BattleBanner", canvas->transform());
+  auto* rect = go->AddComponent<engine::RectTransform>();
+  rect->anchorMin = {0.0f, 0.62f};
+  rect->anchorMax = {1.0f, 0.78f};
+  rect->sizeDelta = {0.0f, 0.0f};
+  auto* text = go->AddComponent<engine::Text>();
+  text->fontSize = 150;
+  text->raycastTarget = false;
+  engine::UiSkin::StyleText(text, engine::TextStyle::Title);
+  text->outlineWidth = 10.0f;
+  go->SetActive(false);
+  auto* banner = canvas->AddComponent<BattleBanner>();
+  banner->controller = controller;
+  banner->text = text;
+  // Below the fade panel, which stays the last thing drawn.
+  if (GameObject* panel = GameObject::Find("PanelLoader")) panel->transform()->SetAsLastSibling();
+}
+
 void BuildLevel(bool bossMode) {
   EnsureLevelServices();
   engine::Engine::ConstructionScope scope;
@@ -145,6 +172,7 @@ void BuildLevel(bool bossMode) {
   controller->buyHumanGemButton = ui.buyRangerGem;
   controller->buyHumanPriceText = ui.rangerPrice;
   controller->isBossMode = bossMode;
+  AddBattleBanner(controller);
 }
 
 }  // namespace

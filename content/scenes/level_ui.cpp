@@ -3,21 +3,30 @@
 #include <string>
 
 #include "content/scenes/level_scene.h"
+#include "content/units/unit_avatar.h"
 #include "platform/engine/engine.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/graphic.h"
 #include "platform/gui/rect_transform.h"
 #include "platform/gui/selectable.h"
+#include "ui/widgets/ui_button_effect.h"
+#include "platform/gui/ui_skin.h"
 
 namespace content {
 
 namespace {
 using engine::GameObject;
+using engine::PanelStyle;
+using engine::SkinColor;
+using engine::TextStyle;
+using engine::UiSkin;
 
-// The bottom row of buttons sits below the board's front row on screen.
-constexpr float kRowY = 150.0f;
-constexpr float kSideX = 330.0f;
-const glm::vec2 kBuySize{260.0f, 140.0f};
+// The bottom row of buttons sits below the board's front row on screen, above the banner
+// strip of the ad manager (up to 90 points, 270 canvas units).
+constexpr float kRowY = 360.0f;
+constexpr float kSideX = 362.0f;
+const glm::vec2 kBuySize{300.0f, 176.0f};
+const glm::vec2 kFightSize{380.0f, 176.0f};
 
 engine::RectTransform* Rect(GameObject* go, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
   auto* rect = go->AddComponent<engine::RectTransform>();
@@ -27,38 +36,83 @@ engine::RectTransform* Rect(GameObject* go, glm::vec2 anchor, glm::vec2 position
   return rect;
 }
 
-engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int fontSize) {
-  auto* go = GameObject::Create(name, parent->transform());
-  go->AddComponent<engine::RectTransform>()->Stretch();
-  auto* label = go->AddComponent<engine::Text>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->raycastTarget = false;
+// A text in a part of its parent (anchors in the parent's fractions).
+engine::Text* PartLabel(GameObject* parent, const std::string& name, const std::string& text, int fontSize,
+                        glm::vec2 anchorMin, glm::vec2 anchorMax, TextStyle style) {
+  engine::Text* label = UiSkin::AddLabel(parent, name, text, fontSize, style);
+  auto* rect = label->GetComponent<engine::RectTransform>();
+  rect->anchorMin = anchorMin;
+  rect->anchorMax = anchorMax;
   return label;
 }
 
-engine::Button* MakeButton(GameObject* canvas, const std::string& name, glm::vec2 position, glm::vec2 size,
-                           glm::vec4 color, const std::string& text, glm::vec2 anchor = {0.5f, 0.0f}) {
-  auto* go = GameObject::Create(name, canvas->transform());
-  Rect(go, anchor, position, size);
-  auto* image = go->AddComponent<engine::Image>();
-  image->color = color;
-  auto* button = go->AddComponent<engine::Button>();
-  button->targetGraphic = image;
-  Label(go, "Label", text, 40);
-  return button;
+// The race's face on a buy button, in a round well on its left.
+void Face(GameObject* button, Race race) {
+  auto* well = GameObject::Create("FaceWell", button->transform());
+  Rect(well, {0.0f, 0.5f}, {76.0f, 8.0f}, {120.0f, 120.0f});
+  UiSkin::AddPanel(well, PanelStyle::Inset)->raycastTarget = false;
+  auto* face = GameObject::Create("Face", well->transform());
+  Rect(face, {0.5f, 0.5f}, {0.0f, 0.0f}, {108.0f, 108.0f});
+  auto* image = face->AddComponent<engine::Image>();
+  image->sprite = race == Race::Melee ? MakeUnitAvatar("Face Melee", Race::Melee, {0.48f, 0.78f, 0.3f, 1.0f}, 128)
+                                      : MakeUnitAvatar("Face Ranger", Race::Ranger, {0.3f, 0.55f, 0.95f, 1.0f}, 128);
+  image->preserveAspect = true;
+  image->raycastTarget = false;
 }
 
-// A gem buy button: the race's name above its price.
-engine::Button* MakeGemButton(GameObject* canvas, const std::string& name, float x, const std::string& race,
-                              engine::Text*& price) {
-  engine::Button* button = MakeButton(canvas, name, {x, kRowY}, kBuySize, {0.25f, 0.55f, 0.95f, 1.0f}, race);
-  auto* label = button->gameObject()->transform()->children()[0]->GetComponent<engine::RectTransform>();
-  label->anchorMin = {0.0f, 0.5f};
-  price = Label(button->gameObject(), "Price", "0", 44);
-  auto* priceRect = price->GetComponent<engine::RectTransform>();
-  priceRect->anchorMax = {1.0f, 0.5f};
-  return button;
+// A gem buy button: the race's face, its name, and the price beside a gem.
+engine::Button* MakeGemButton(GameObject* canvas, const std::string& name, float x, Race race, engine::Text*& price) {
+  GameObject* go = UiSkin::MakeButton(canvas, name, SkinColor::Blue, {0.5f, 0.0f}, {x, kRowY}, kBuySize, "");
+  Face(go, race);
+  PartLabel(go, "Label", race == Race::Melee ? "Melee" : "Ranger", 34, {0.44f, 0.5f}, {0.97f, 0.95f}, TextStyle::Light);
+  UiSkin::AddIcon(go, "Gem", "Gem", {-112.0f, -28.0f}, {58.0f, 58.0f}, {1.0f, 0.5f});
+  price = PartLabel(go, "Price", "0", 50, {0.42f, 0.08f}, {1.0f, 0.52f}, TextStyle::Gold);
+  // Room for the gem on the right of the price's half.
+  price->GetComponent<engine::RectTransform>()->anchoredPosition = {26.0f, 0.0f};
+  return go->GetComponent<engine::Button>();
+}
+
+// An ad buy button: the race's face and the video mark.
+engine::Button* MakeAdButton(GameObject* canvas, const std::string& name, float x, Race race) {
+  GameObject* go = UiSkin::MakeButton(canvas, name, SkinColor::Green, {0.5f, 0.0f}, {x, kRowY}, kBuySize, "");
+  Face(go, race);
+  PartLabel(go, "Label", race == Race::Melee ? "Melee" : "Ranger", 34, {0.44f, 0.5f}, {0.97f, 0.95f}, TextStyle::Light);
+  UiSkin::AddIcon(go, "Video", "Video", {-80.0f, -30.0f}, {84.0f, 84.0f}, {1.0f, 0.5f});
+  return go->GetComponent<engine::Button>();
+}
+
+// The fade panel is a window onto the scene: a round hole in a black frame whose
+// curtains reach far past its edges, so the whole screen is covered however small it
+// is. Growing it opens the level; shrinking it to nothing closes it.
+engine::RectTransform* MakeFadePanel(GameObject* canvas) {
+  auto* panel = GameObject::Create("PanelLoader", canvas->transform());
+  engine::RectTransform* rect = Rect(panel, {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
+  auto* hole = panel->AddComponent<engine::Image>();
+  hole->sprite = UiSkin::Sprite("Iris");
+  hole->raycastTarget = false;
+  constexpr float kFar = 6000.0f;
+  struct Curtain {
+    const char* name;
+    glm::vec2 anchorMin, anchorMax, pivot, size;
+  };
+  const Curtain curtains[] = {
+      {"CurtainTop", {0, 1}, {1, 1}, {0.5f, 0.0f}, {2 * kFar, kFar}},
+      {"CurtainBottom", {0, 0}, {1, 0}, {0.5f, 1.0f}, {2 * kFar, kFar}},
+      {"CurtainLeft", {0, 0}, {0, 1}, {1.0f, 0.5f}, {kFar, 0}},
+      {"CurtainRight", {1, 0}, {1, 1}, {0.0f, 0.5f}, {kFar, 0}},
+  };
+  for (const Curtain& c : curtains) {
+    auto* go = GameObject::Create(c.name, panel->transform());
+    auto* r = go->AddComponent<engine::RectTransform>();
+    r->anchorMin = c.anchorMin;
+    r->anchorMax = c.anchorMax;
+    r->pivot = c.pivot;
+    r->sizeDelta = c.size;
+    auto* image = go->AddComponent<engine::Image>();
+    image->color = {0.02f, 0.02f, 0.05f, 1.0f};
+    image->raycastTarget = false;
+  }
+  return rect;
 }
 }  // namespace
 
@@ -66,7 +120,7 @@ LevelUi BuildLevelUi(bool withShop) {
   engine::Engine::ConstructionScope scope;
   LevelUi ui;
   auto* canvas = GameObject::Create(LevelNames::Canvas);
-  canvas->AddComponent<engine::Canvas>();
+  canvas->AddComponent<engine::Canvas>()->expand = true;
 
   if (withShop) {
     // Drawn first, so the buttons shown in delete mode stay on top of it.
@@ -79,29 +133,36 @@ LevelUi BuildLevelUi(bool withShop) {
     zoneImage->color = {0.85f, 0.15f, 0.1f, 0.35f};
     // The finger drags units into it: it must not take the touch from the board.
     zoneImage->raycastTarget = false;
-    Label(ui.deleteZone, "Label", "Drop here to delete", 44);
+    UiSkin::AddIcon(ui.deleteZone, "Trash", "Trash", {0.0f, 40.0f}, {120.0f, 120.0f}, {0.5f, 0.5f});
+    PartLabel(ui.deleteZone, "Label", "Drop here to delete", 48, {0.0f, 0.1f}, {1.0f, 0.45f}, TextStyle::Light);
     ui.deleteZone->SetActive(false);
   }
 
-  ui.fight = MakeButton(canvas, "FightButton", {0.0f, kRowY}, {340.0f, 150.0f}, {0.9f, 0.35f, 0.2f, 1.0f}, "FIGHT");
+  ui.fight = UiSkin::MakeButton(canvas, "FightButton", SkinColor::Orange, {0.5f, 0.0f}, {0.0f, kRowY}, kFightSize,
+                                "FIGHT", 72)
+                 ->GetComponent<engine::Button>();
 
   if (withShop) {
-    ui.buyMeleeGem = MakeGemButton(canvas, "BuyMeleeGem", -kSideX, "Melee", ui.meleePrice);
-    ui.buyRangerGem = MakeGemButton(canvas, "BuyRangerGem", kSideX, "Ranger", ui.rangerPrice);
-    ui.buyMeleeAd = MakeButton(canvas, "BuyMeleeAd", {-kSideX, kRowY}, kBuySize, {0.3f, 0.75f, 0.35f, 1.0f}, "Melee AD");
-    ui.buyRangerAd = MakeButton(canvas, "BuyRangerAd", {kSideX, kRowY}, kBuySize, {0.3f, 0.75f, 0.35f, 1.0f}, "Ranger AD");
-    ui.deleteMode = MakeButton(canvas, "DeleteMode", {-90.0f, -90.0f}, {140.0f, 110.0f}, {0.6f, 0.2f, 0.2f, 1.0f},
-                               "DEL", {1.0f, 1.0f});
-    ui.stopDeleteMode = MakeButton(canvas, "StopDeleteMode", {0.0f, kRowY}, {340.0f, 150.0f},
-                                   {0.35f, 0.35f, 0.4f, 1.0f}, "DONE");
+    ui.buyMeleeGem = MakeGemButton(canvas, "BuyMeleeGem", -kSideX, Race::Melee, ui.meleePrice);
+    ui.buyRangerGem = MakeGemButton(canvas, "BuyRangerGem", kSideX, Race::Ranger, ui.rangerPrice);
+    ui.buyMeleeAd = MakeAdButton(canvas, "BuyMeleeAd", -kSideX, Race::Melee);
+    ui.buyRangerAd = MakeAdButton(canvas, "BuyRangerAd", kSideX, Race::Ranger);
+    GameObject* del = UiSkin::MakeButton(canvas, "DeleteMode", SkinColor::Red, {1.0f, 1.0f}, {-96.0f, -110.0f},
+                                         {140.0f, 140.0f}, "");
+    UiSkin::AddIcon(del, "Icon", "Trash", {0.0f, 7.0f}, {96.0f, 96.0f});
+    ui.deleteMode = del->GetComponent<engine::Button>();
+    ui.stopDeleteMode = UiSkin::MakeButton(canvas, "StopDeleteMode", SkinColor::Grey, {0.5f, 0.0f}, {0.0f, kRowY},
+                                           kFightSize, "DONE", 64)
+                            ->GetComponent<engine::Button>();
     ui.stopDeleteMode->gameObject()->SetActive(false);
   }
 
-  auto* panel = GameObject::Create("PanelLoader", canvas->transform());
-  ui.panelLoader = Rect(panel, {0.5f, 0.5f}, {0.0f, 0.0f}, {120.0f, 120.0f});
-  auto* panelImage = panel->AddComponent<engine::Image>();
-  panelImage->color = {0.0f, 0.0f, 0.0f, 0.6f};
-  panelImage->raycastTarget = false;
+  // Every button of the level clicks and gives a little when pressed.
+  for (engine::Button* button : {ui.fight, ui.buyMeleeGem, ui.buyRangerGem, ui.buyMeleeAd, ui.buyRangerAd,
+                                 ui.deleteMode, ui.stopDeleteMode})
+    if (button) button->gameObject()->AddComponent<UIButtonEffect>();
+
+  ui.panelLoader = MakeFadePanel(canvas);
   return ui;
 }
 

@@ -1,5 +1,8 @@
 #include "content/units/unit_prefabs.h"
 
+#include "content/units/unit_look.h"
+#include "platform/render/blob_shadow.h"
+
 #include <array>
 #include <cmath>
 #include <vector>
@@ -74,6 +77,10 @@ void RegisterEffects() {
   engine::Resources::RegisterPrefab(EffectName("MeleeHit"), [](GameObject& g) { BuildBurst(g, Rgb(255, 240, 200), 8, 2.5f, 0.12f, 40); });
   engine::Resources::RegisterPrefab(EffectName("Muzzle"), [](GameObject& g) { BuildBurst(g, Rgb(255, 220, 120), 6, 3.0f, 0.08f, 15); });
   engine::Resources::RegisterPrefab(EffectName("Explosion"), [](GameObject& g) { BuildBurst(g, Rgb(255, 150, 60), 14, 2.0f, 0.15f, 180); });
+  engine::Resources::RegisterPrefab(EffectName("DeathPuff"), [](GameObject& g) {
+    BuildBurst(g, Rgb(235, 230, 220), 14, 1.2f, 0.45f, 180);
+    g.GetComponent<engine::ParticleSystem>()->startLifetime = 0.55f;
+  });
   engine::Resources::RegisterPrefab(EffectName("FireBreath"), [](GameObject& g) { BuildBurst(g, Rgb(255, 90, 30), 20, 4.0f, 0.25f, 20); });
 }
 
@@ -105,6 +112,9 @@ void RegisterProjectiles() {
       trail->SetWidth(look.trailWidth);
       trail->startColor = look.color;
       trail->endColor = glm::vec4(glm::vec3(look.color), 0.0f);
+      auto* shadow = root.AddComponent<engine::BlobShadow>();
+      shadow->radius = std::max(0.12f, std::max(look.scale.x, look.scale.z) * 0.5f);
+      shadow->opacity = 0.3f;
       auto* p = root.AddComponent<Projectile>();
       AddProjectileBody(root, std::max(look.scale.x, look.scale.y) * 0.6f + 0.05f);
       p->speed = look.speed;
@@ -121,6 +131,8 @@ engine::PrefabPtr ProjectileForLevel(int level) {
 }
 
 // ---- the unit object around a figure
+
+constexpr float kFigureLook = 1.3f;
 
 struct UnitSetup {
   std::string unitName;
@@ -149,6 +161,9 @@ Unit* FinishUnit(GameObject& root, GameObject* model, const UnitSetup& s, const 
   unit->AI = ai;
   unit->animator = AddUnitAnimator(root);
   unit->baseModel = model;
+  // Figures are drawn a little larger than their bodies, so a level reads at a glance on
+  // a phone; the collider (and so the fight) keeps the body's size.
+  model->transform()->SetLocalScale(model->transform()->localScale() * kFigureLook);
   unit->shootPosition = Pivot(root.transform(), "ShootPosition", s.shootPoint)->transform();
   unit->projectile = s.projectile;
   unit->avatar = s.avatar;
@@ -156,6 +171,10 @@ Unit* FinishUnit(GameObject& root, GameObject* model, const UnitSetup& s, const 
   if (s.attackFx) unit->attackFx = engine::Resources::LoadPrefab(EffectName("MeleeHit"));
   unit->attackDelay = s.attackDelay;
   unit->attackSound = s.attackSound;
+  auto* shadow = root.AddComponent<engine::BlobShadow>();
+  shadow->radius = std::max(s.width, s.depth) * 0.75f + 0.1f;
+  // The number stands just over the health bar.
+  root.AddComponent<UnitLook>()->labelHeight = s.height * kFigureLook + 0.45f;
   return unit;
 }
 

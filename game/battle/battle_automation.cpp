@@ -86,7 +86,17 @@ void RegisterBattleAutomation() {
   });
   engine::Automation::RegisterCommand("fight", [](const Json&) {
     GameController& controller = RequireController();
+    // A refused press is an error with its reason, never a success that did nothing.
+    if (controller.IsPlaying()) throw engine::AutomationError("the fight refused: a fight is already running");
+    bool anyPlayerUnit = false;
+    if (controller.unitsRoot)
+      for (Unit* unit : controller.unitsRoot->GetComponentsInChildren<Unit>())
+        if (unit->team == Team::Player) anyPlayerUnit = true;
+    if (!anyPlayerUnit) throw engine::AutomationError("the fight refused: no unit on the board");
+    bool startedBefore = controller.FightStarted();
     Press(controller.fightButton, "the fight button");
+    if (!controller.IsPlaying() && controller.FightStarted() == startedBefore)
+      throw engine::AutomationError("the fight refused: the press started no fight");
     return Json{{"frame", engine::Time::frameCount()}, {"playing", controller.IsPlaying()}};
   });
 }

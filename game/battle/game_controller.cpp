@@ -19,6 +19,7 @@
 #include "game/enemies/field_enemy.h"
 #include "game/enemies/place_holders.h"
 #include "game/save/data_manager.h"
+#include "game/save/record_json.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/pool.h"
@@ -60,6 +61,7 @@ void GameController::Awake() {
   _mainController = BaseController::MainController();
   _levelBase = engine::FindObjectOfType<LevelBase>(true);
   _hasMainController = static_cast<bool>(_mainController);
+  if (_hasMainController) _mainController->Game = this;
   Debug::Log(std::string("Is Has Main Controller: ") + (_hasMainController ? "True" : "False"));
   if (field) field->gameController = this;
 }
@@ -220,13 +222,21 @@ void GameController::CreateTestArmies() {
   }
 }
 
+static_assert(SaveGameData::BoardCells == Field::kCells, "the saved layout numbers the board's cells");
+
 void GameController::CreateSavedPlayerUnits(Maxima& maxima) {
   // A copy: placing units never rewrites the layout, but a unit's creation may log.
   auto units = DataManager::Instance().SaveGameData.Units;
   for (auto& [index, entity] : units) {
-    PlaceBox* box = field ? field->GetPlaceableBox(index) : nullptr;
+    // Only a cell of the board: GetPlaceableBox(-1) would mean "the first free cell".
+    PlaceBox* box = field && index >= 0 ? field->GetPlaceableBox(index) : nullptr;
     if (!box) {
       Debug::LogWarning("GameController: the saved unit on cell " + std::to_string(index) + " has no cell");
+      continue;
+    }
+    if (box->unit()) {
+      Debug::LogWarning("GameController: the saved unit on cell " + std::to_string(index) +
+                        " finds the cell taken; it is not placed");
       continue;
     }
     Unit* unit = CreateUnit(entity.level, entity.race, box->transform()->position(), glm::vec3(1.0f), Team::Player,
@@ -368,10 +378,10 @@ bool GameController::TryBuyUnit(int level, Race race) {
   auto& save = DataManager::Instance().SaveGameData;
   save.Units[box->index] = UnitEntity(level, race);
   if (race == Race::Melee) {
-    ++save.beastOwned;
+    if (save.beastOwned < RecordReader::MaxCount) ++save.beastOwned;
     BattleAudio::PlayOneShot("Audios/PurchaseDino", 1.0f);
   } else {
-    ++save.humanOwned;
+    if (save.humanOwned < RecordReader::MaxCount) ++save.humanOwned;
     BattleAudio::PlayOneShot("Audios/PurchaseHuman", 1.0f);
   }
   UpdateButtonStatus();
@@ -628,12 +638,9 @@ void GameController::Victory() {
   save.justDefeated = false;
   Debug::Log("WIN");
   ShowConfetti();
+  if (_hasMainController) BattleAudio::PlayOneShot("Audios/Win", 1.0f);
+  ResultStep(true);
   if (!_hasMainController) return;
-
-  BattleAudio::PlayOneShot("Audios/Win", 1.0f);
-  StartCoroutine(ResultSequence(kResultDelay, true));
-  if (KXAnalytics* analytics = KXMOD::Analytics())
-    analytics->LevelEnd(DataManager::Instance().UserData.CurrentLevel() + 1, save.defeatTimes);
   save.defeatTimes = 0;
   if (LevelShell* shell = Shell()) {
     shell->SetUIOnWin();
@@ -648,11 +655,18 @@ void GameController::Defeat() {
   auto& save = DataManager::Instance().SaveGameData;
   save.justDefeated = true;
   Debug::Log("LOSE");
-  if (_hasMainController) {
-    BattleAudio::PlayOneShot("Audios/Lose", 1.0f);
-    StartCoroutine(ResultSequence(kResultDelay, false));
-  }
-  ++save.defeatTimes;
+  if (_hasMainController) BattleAudio::PlayOneShot("Audios/Lose", 1.0f);
+  ResultStep(false);
+  if (save.defeatTimes < RecordReader::MaxCount) ++save.defeatTimes;
+}
+
+void GameController::ResultStep(bool win) {
+  if (!_hasMainController) return;
+  StartCoroutine(ResultSequence(kResultDelay, win));
+  if (!win) return;
+  if (KXAnalytics* analytics = KXMOD::Analytics())
+    analytics->LevelEnd(DataManager::Instance().UserData.CurrentLevel() + 1,
+                        DataManager::Instance().SaveGameData.defeatTimes);
 }
 
 void GameController::ClearFight() {

@@ -105,8 +105,12 @@ class GameController : public BaseController, public IBattleController {
   void Start() override;
 
  protected:
-  virtual void Victory();
-  virtual void Defeat();
+  void Victory();
+  void Defeat();
+  // What follows a won or lost fight once its end is logged and sounded: the result
+  // sequence through the advertising flow (and the level-end report), with a main
+  // controller. A controller with other result steps overrides this alone.
+  virtual void ResultStep(bool win);
   void ClearFight();
   void WireFightButton();
   void WatchFight(const std::vector<Unit*>& units);

@@ -6,6 +6,7 @@
 #include "game/board/field.h"
 #include "game/enemies/place_holders.h"
 #include "game/save/data_manager.h"
+#include "game/save/record_json.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/tween.h"
@@ -57,38 +58,6 @@ Unit* GameFakeController::CreateUnit(int level, Race race, const glm::vec3& posi
   return unit;
 }
 
-bool GameFakeController::TryBuyUnit(int level, Race race) {
-  PlaceBox* box = field ? field->GetPlaceableBox(-1) : nullptr;
-  if (!box) return false;
-  Unit* unit = CreateUnit(level, race, box->transform()->position(), glm::vec3(1.0f), Team::Player);
-  if (!unit) return false;
-  box->PlaceUnit(unit);
-  auto& save = DataManager::Instance().SaveGameData;
-  save.Units[box->index] = UnitEntity(level, race);
-  if (race == Race::Melee) {
-    ++save.beastOwned;
-    BattleAudio::PlayOneShot("Audios/PurchaseDino", 1.0f);
-  } else {
-    ++save.humanOwned;
-    BattleAudio::PlayOneShot("Audios/PurchaseHuman", 1.0f);
-  }
-  return true;
-}
-
-void GameFakeController::Fight() {
-  if (_playing) return;
-  std::vector<Unit*> units = FightingUnits();
-  if (!CanFight(units)) return;
-  if (LevelShell* shell = Shell()) {
-    shell->SetUIOnFight();
-    shell->StopReward();
-  }
-  if (fightButton) fightButton->gameObject()->SetActive(false);
-  if (field) field->Hide();
-  WatchFight(units);
-  WinIfNoEnemy();
-}
-
 void GameFakeController::FadeOutLater() {
   engine::Ref<GameFakeController> self(this);
   CallAfterDelay::Create(kFadeOutDelay, [self] {
@@ -97,40 +66,13 @@ void GameFakeController::FadeOutLater() {
   });
 }
 
-void GameFakeController::Victory() {
-  if (!_playing) return;
-  ClearFight();
-  _playing = false;
-  auto& save = DataManager::Instance().SaveGameData;
-  save.justDefeated = false;
-  Debug::Log("WIN");
-  ShowConfetti();
+void GameFakeController::ResultStep(bool win) {
   FadeOutLater();
   if (!_hasMainController) return;
-  BattleAudio::PlayOneShot("Audios/Win", 1.0f);
-  CallAfterDelay::Create(kResultDelay, [] {
-    if (LevelShell* shell = LevelShell::Current()) shell->ShowVictory(false);
+  CallAfterDelay::Create(kResultDelay, [win] {
+    if (LevelShell* shell = LevelShell::Current()) {
+      if (win) shell->ShowVictory(false);
+      else shell->ShowDefeat(false);
+    }
   });
-  save.defeatTimes = 0;
-  if (LevelShell* shell = Shell()) {
-    shell->SetUIOnWin();
-    shell->ClearOfferAdsCount();
-  }
-}
-
-void GameFakeController::Defeat() {
-  if (!_playing) return;
-  ClearFight();
-  _playing = false;
-  auto& save = DataManager::Instance().SaveGameData;
-  save.justDefeated = true;
-  Debug::Log("LOSE");
-  FadeOutLater();
-  if (_hasMainController) {
-    BattleAudio::PlayOneShot("Audios/Lose", 1.0f);
-    CallAfterDelay::Create(kResultDelay, [] {
-      if (LevelShell* shell = LevelShell::Current()) shell->ShowDefeat(false);
-    });
-  }
-  ++save.defeatTimes;
 }

@@ -1,8 +1,8 @@
 // GameFakeController: the battle controller of a scene whose armies are laid out by hand
 // with placeholders, on a FieldFake board. No tables, purchases, offers, delete mode,
 // scenery change or tutorial: the player merges or rearranges and presses Fight, and the
-// result popups follow without advertising. The gem and price buttons and the test and
-// boss flags it inherits stay unused.
+// result popups follow without advertising. It overrides only what differs from the
+// battle controller: the armies' set-up, the button refresh (none) and the result step.
 #pragma once
 
 #include "game/battle/game_controller.h"
@@ -19,15 +19,13 @@ class GameFakeController : public GameController {
   Unit* CreateUnit(int level, Race race, const glm::vec3& position, const glm::vec3& scale, Team team) {
     return CreateUnit(level, race, position, scale, team, false);
   }
-  bool TryBuyUnit(int level, Race race) override;
   void UpdateButtonStatus() override {}
-  void Fight() override;
 
   void Start() override;
 
  protected:
-  void Victory() override;
-  void Defeat() override;
+  // Fades the level out, then shows the result popup straight away (no advertising).
+  void ResultStep(bool win) override;
 
  private:
   void FadeOutLater();

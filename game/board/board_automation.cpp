@@ -3,6 +3,7 @@
 #include "game/board/field.h"
 #include "game/units/unit.h"
 #include "platform/engine/automation.h"
+#include "platform/engine/number_text.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 
@@ -18,11 +19,14 @@ Field* FindField() { return engine::FindObjectOfType<Field>(); }
 int CellArgument(const Json& command, const char* key) {
   if (!command.contains(key) || !command[key].is_number_integer())
     throw engine::AutomationError(std::string("drag_cell needs an integer \"") + key + "\"");
-  return command[key].get<int>();
+  // Past the range of an int it is no cell at all, not the cell its low bits name.
+  auto cell = engine::JsonIntegerAs<int>(command[key]);
+  if (!cell) throw engine::AutomationError(std::string("drag_cell: \"") + key + "\" " + command[key].dump() + " is no cell");
+  return *cell;
 }
 }  // namespace
 
-bool DragCell(Field& field, int from, int to, std::string& error, int moves) {
+bool DragCell(Field& field, int from, int to, std::string& error, int moves, bool release) {
   int cells = static_cast<int>(field.placeableBoxes.size());
   if (from < 0 || from >= cells || to < 0 || to >= cells) {
     error = "cells are numbered 0 to " + std::to_string(cells - 1);
@@ -56,6 +60,8 @@ bool DragCell(Field& field, int from, int to, std::string& error, int moves) {
     engine::Engine::Get().Step();
   }
   for (int i = 0; i < kSettleFrames; ++i) engine::Engine::Get().Step();
+  // Held: the finger stays on the target (a picture of the drag); a later touch "up" drops.
+  if (!release) return true;
   engine::InputInjector::TouchUp(end);
   engine::Engine::Get().Step();
   return true;
@@ -78,7 +84,8 @@ void RegisterBoardAutomation() {
     Field* field = FindField();
     if (!field) throw engine::AutomationError("no board in the loaded scenes");
     std::string error;
-    if (!DragCell(*field, from, to, error)) throw engine::AutomationError(error);
+    const bool hold = command.contains("hold") && command["hold"].is_boolean() && command["hold"].get<bool>();
+    if (!DragCell(*field, from, to, error, 10, !hold)) throw engine::AutomationError(error);
     field = FindField();
     return Json{{"frame", engine::Time::frameCount()}, {"board", field ? BoardState(*field) : Json::object()}};
   });

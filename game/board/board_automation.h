@@ -14,7 +14,7 @@ void RegisterBoardAutomation();
 // Drags the unit standing on cell `from` to cell `to` of the board with touches at the
 // cells' screen points (press, several moves, release), running frames as it goes.
 // Returns false with a reason when the drag cannot start.
-bool DragCell(Field& field, int from, int to, std::string& error, int moves = 10);
+bool DragCell(Field& field, int from, int to, std::string& error, int moves = 10, bool release = true);
 
 // {"<cell>": {"level": L, "race": "Melee"|"Ranger"}, ...} for every occupied cell.
 nlohmann::ordered_json BoardState(const Field& field);

@@ -136,12 +136,15 @@ void Field::Drag(const glm::vec2& screenPoint) {
   PlaceBox* nearest = GetNearestBox(w);
   if (!nearest) return;
   PlaceBox* remembered = _rememberedBox.Get();
+  Unit* standing = nearest->unit();
+  const bool swap = standing && standing != unit &&
+                    !(UnitManager::Instance() && UnitManager::Instance()->CanMerge(unit, standing));
   if (!remembered) {
     _rememberedBox = nearest;
-    nearest->Highlight();
+    nearest->Highlight(swap);
   } else if (nearest != remembered) {
     remembered->UnHighlight();
-    nearest->Highlight();
+    nearest->Highlight(swap);
     _rememberedBox = nearest;
   }
 }

@@ -57,14 +57,16 @@ void PlaceBox::Hide() {
   if (renderer) renderer->SetEnabled(false);
 }
 
-void PlaceBox::Highlight() { SetFrame(true); }
+void PlaceBox::Highlight(bool swap) { SetFrame(true, swap); }
 void PlaceBox::UnHighlight() { SetFrame(false); }
 
-void PlaceBox::SetFrame(bool selected) {
+void PlaceBox::SetFrame(bool selected, bool swap) {
   if (!renderer) return;
   EnvironmentManager* environment = EnvironmentManager::Instance();
   MapDataPtr map = environment ? environment->GetCurrentMapData() : nullptr;
   if (!map) return;
   _propertyBlock.SetTexture("_MainTex", selected ? map->battleFrameSelected : map->battleFrameIdle);
+  const glm::vec4 tint = !selected ? glm::vec4(1.0f) : swap ? glm::vec4(1.0f, 0.72f, 0.2f, 1.0f) : glm::vec4(0.45f, 1.0f, 0.35f, 1.0f);
+  _propertyBlock.SetColor("_Color", tint);
   renderer->SetPropertyBlock(_propertyBlock);
 }

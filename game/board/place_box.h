@@ -31,14 +31,16 @@ class PlaceBox : public engine::Behaviour {
   void SwapUnit(PlaceBox* anotherBox);
   void Reset();
   void Hide();
-  void Highlight();
+  // Lit under a dragged unit: green where it would move or merge, amber where it would
+  // swap with the unit standing here.
+  void Highlight(bool swap = false);
   void UnHighlight();
 
   void Awake() override;
   void Start() override;
 
  private:
-  void SetFrame(bool selected);
+  void SetFrame(bool selected, bool swap = false);
 
   engine::MaterialPropertyBlock _propertyBlock;
 };

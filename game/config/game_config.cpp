@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
 #include <nlohmann/json.hpp>
 
 #include "game/config/custom_remote_config_key.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/json_member.h"
+#include "platform/engine/json_text.h"
+#include "platform/engine/number_text.h"
 #include "platform/engine/resources.h"
 
 using engine::Debug;
@@ -21,41 +23,19 @@ struct GameConfigAsset {
   GameConfig config = GameConfig::LoadAsset("GameConfig");
 };
 
-void ReadInt(const Json& j, const char* name, int32_t& field) {
-  auto it = j.find(name);
-  if (it == j.end()) return;
-  if (it->is_number_integer() && it->get<int64_t>() >= INT32_MIN && it->get<int64_t>() <= INT32_MAX)
-    field = it->get<int32_t>();
-  else
-    Debug::LogWarning(std::string("GameConfig: \"") + name + "\" is not an integer; keeping " + std::to_string(field));
-}
-
-void ReadBool(const Json& j, const char* name, bool& field) {
-  auto it = j.find(name);
-  if (it == j.end()) return;
-  if (it->is_boolean())
-    field = it->get<bool>();
-  else
-    Debug::LogWarning(std::string("GameConfig: \"") + name + "\" is not a boolean; keeping the creation value");
-}
-
-void ReadText(const Json& j, const char* name, std::string& field) {
-  auto it = j.find(name);
-  if (it == j.end()) return;
-  if (it->is_string())
-    field = it->get<std::string>();
-  else
-    Debug::LogWarning(std::string("GameConfig: \"") + name + "\" is not a text; keeping the creation value");
-}
+// The asset's members, through the one settings-member reader.
+void ReadInt(const Json& j, const char* name, int32_t& field) { engine::ReadMember(j, name, field, "GameConfig"); }
+void ReadBool(const Json& j, const char* name, bool& field) { engine::ReadMember(j, name, field, "GameConfig"); }
+void ReadText(const Json& j, const char* name, std::string& field) { engine::ReadMember(j, name, field, "GameConfig"); }
 
 std::optional<std::vector<int32_t>> ParseIntList(const std::string& text) {
-  auto j = Json::parse(text, nullptr, false);
+  auto j = engine::ParseJson<Json>(text);
   if (j.is_discarded() || !j.is_array()) return std::nullopt;
   std::vector<int32_t> list;
   for (auto& item : j) {
-    if (!item.is_number_integer() || item.get<int64_t>() < INT32_MIN || item.get<int64_t>() > INT32_MAX)
-      return std::nullopt;
-    list.push_back(item.get<int32_t>());
+    auto v = item.is_number_integer() ? engine::JsonIntegerAs<int32_t>(item) : std::nullopt;
+    if (!v) return std::nullopt;
+    list.push_back(*v);
   }
   return list;
 }
@@ -65,15 +45,7 @@ std::string Trimmed(const std::string& s) {
   return b == std::string::npos ? "" : s.substr(b, e - b + 1);
 }
 
-std::optional<int32_t> ParseInt(const std::string& text) {
-  std::string t = Trimmed(text);
-  int32_t v = 0;
-  const char* first = t.data();
-  if (!t.empty() && t[0] == '+') ++first;
-  auto [ptr, ec] = std::from_chars(first, t.data() + t.size(), v);
-  if (t.empty() || ec != std::errc() || ptr != t.data() + t.size()) return std::nullopt;
-  return v;
-}
+std::optional<int32_t> ParseInt(const std::string& text) { return engine::ParseIntegerAs<int32_t>(text); }
 
 std::optional<bool> ParseBool(const std::string& text) {
   std::string t = Trimmed(text);
@@ -128,6 +100,7 @@ GameConfig GameConfig::LoadAsset(const std::string& path) {
   ReadText(*j, "customGemConfig", c.customGemConfig);
   ReadText(*j, "customLevelConfig", c.customLevelConfig);
   ReadText(*j, "customBossConfig", c.customBossConfig);
+  ReadText(*j, "internetProbeUrl", c.internetProbeUrl);
   // Periods are divisors; a non-positive one would stop the game at the first check.
   GameConfig creation;
   for (auto [field, base, name] : {std::tuple{&c.levelsPerSection, creation.levelsPerSection, "levelsPerSection"},

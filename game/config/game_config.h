@@ -43,6 +43,9 @@ class GameConfig {
   std::string customGemConfig;
   std::string customLevelConfig;
   std::string customBossConfig;
+  // The connectivity probe page (its first 80 characters name "schema.org/WebPage"); empty:
+  // the watch only asks the platform whether a network is reachable. Asset only, no remote key.
+  std::string internetProbeUrl;
 
   // Registers every remote key's default with the store (Instance's values at start-up).
   void SetDefaultConfigs(KXRemoteConfig& remote) const;

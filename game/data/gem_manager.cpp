@@ -1,7 +1,6 @@
 #include "game/data/gem_manager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "game/config/const.h"
 #include "game/config/game_config.h"
@@ -10,6 +9,7 @@
 #include "game/save/data_manager.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/number_text.h"
 #include "platform/engine/random.h"
 
 using engine::Debug;
@@ -89,13 +89,12 @@ int64_t GemManager::GetLuckyRewardGem() const {
 int64_t GemManager::GetOfflineGem() const {
   const OfflineDOB* row = RowForCurrentLevel(Offlines, "Offline");
   if (!row) return 0;
-  int32_t v = 0;
   const std::string& t = row->GemPerMinute;
-  auto [ptr, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (t.empty() || ec != std::errc() || ptr != t.data() + t.size()) {
+  auto v = engine::ParseIntegerAs<int32_t>(t);
+  if (!v) {
     Debug::LogError("Offline row of level " + std::to_string(row->Lv) + ": GemPerMinute \"" + t +
                     "\" is not a decimal integer");
     return 0;
   }
-  return v;
+  return *v;
 }

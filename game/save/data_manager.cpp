@@ -3,6 +3,7 @@
 #include "game/config/const.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/prefs.h"
 
 using engine::Debug;
@@ -28,9 +29,10 @@ std::string Join(const std::vector<std::string>& parts) {
 // Parses the stored text of one record; a text that is not a JSON object gives a new record.
 template <class Record>
 Record ReadRecord(const std::string& key, const std::string& text) {
-  auto doc = nlohmann::ordered_json::parse(text, nullptr, false);
+  std::string why;
+  auto doc = engine::ParseJson<nlohmann::ordered_json>(text, &why);
   if (doc.is_discarded() || !doc.is_object()) {
-    KeepUnreadable(key, text, doc.is_discarded() ? "not valid JSON" : "not a JSON object");
+    KeepUnreadable(key, text, doc.is_discarded() ? why : "not a JSON object");
     return Record{};
   }
   std::vector<std::string> problems;

@@ -42,6 +42,16 @@ void RecordReader::Read(const char* name, int32_t& value) {
   if (!ToInt32(*m, value)) Problem(std::string(name) + " is not a 32-bit integer: " + Shown(*m));
 }
 
+void RecordReader::ReadCount(const char* name, int32_t& value) {
+  const Json* m = Member(name);
+  if (!m) return;
+  int32_t v = 0;
+  if (!ToInt32(*m, v) || v < 0 || v > MaxCount)
+    Problem(std::string(name) + " is not a count from 0 to " + std::to_string(MaxCount) + ": " + Shown(*m));
+  else
+    value = v;
+}
+
 void RecordReader::Read(const char* name, int64_t& value) {
   const Json* m = Member(name);
   if (!m) return;

@@ -22,6 +22,10 @@ class RecordReader {
   void Read(const char* name, bool& value);
   void Read(const char* name, DateTime& value);
   void Read(const char* name, std::vector<int32_t>& value);
+  // A count the game adds one to (a level index, units bought, defeats): 0 to MaxCount, so
+  // the next step always fits.
+  void ReadCount(const char* name, int32_t& value);
+  static constexpr int32_t MaxCount = INT32_MAX - 1;
 
   // The member, when present (null counts as present and wrong for every field).
   const Json* Member(const char* name) const;

@@ -1,8 +1,9 @@
 #include "game/save/save_game_data.h"
 
-#include <charconv>
 
 #include "game/save/record_json.h"
+#include "platform/engine/json_text.h"
+#include "platform/engine/number_text.h"
 
 nlohmann::ordered_json SaveGameData::ToJson() const {
   nlohmann::ordered_json j;
@@ -40,17 +41,20 @@ void ReadUnits(RecordReader& r, std::map<int32_t, UnitEntity>& units) {
   }
   std::map<int32_t, UnitEntity> read;
   for (auto& [key, value] : m->items()) {
-    int32_t cell = 0;
-    auto [ptr, ec] = std::from_chars(key.data(), key.data() + key.size(), cell);
-    int32_t level = 0, race = 0;
-    bool ok = ec == std::errc() && ptr == key.data() + key.size() && value.is_object();
-    if (ok && value.contains("level")) ok = RecordReader::ToInt32(value["level"], level);
-    if (ok && value.contains("race")) ok = RecordReader::ToInt32(value["race"], race);
-    if (!ok) {
-      r.Problem("Units entry \"" + key + "\" is not a cell with a unit: " + value.dump());
+    // Cell numbers are written as plain decimal text: "-1", "15" or "01" name no cell.
+    auto cell = engine::ParseInteger(key, 0, SaveGameData::BoardCells - 1);
+    if (!cell || std::to_string(*cell) != key) {
+      r.Problem("Units entry \"" + key + "\" names no cell of the board (0 to " +
+                std::to_string(SaveGameData::BoardCells - 1) + ")");
       continue;
     }
-    read[cell] = UnitEntity(level, static_cast<Race>(race));
+    std::vector<std::string> wrong;
+    UnitEntity entity = UnitEntity::FromJson(value, wrong);
+    if (!wrong.empty()) {
+      r.Problem("Units entry \"" + key + "\" is not a cell with a unit: " + engine::DumpJson(value).substr(0, 60));
+      continue;
+    }
+    read[static_cast<int32_t>(*cell)] = entity;
   }
   units = std::move(read);
 }
@@ -60,19 +64,19 @@ void ReadUnits(RecordReader& r, std::map<int32_t, UnitEntity>& units) {
 SaveGameData SaveGameData::FromJson(const nlohmann::ordered_json& object, std::vector<std::string>& problems) {
   SaveGameData d;
   RecordReader r(object);
-  r.Read("NumLevelCompleted", d.NumLevelCompleted);
-  r.Read("NumVideoAdView", d.NumVideoAdView);
-  r.Read("NumInterAdView", d.NumInterAdView);
+  r.ReadCount("NumLevelCompleted", d.NumLevelCompleted);
+  r.ReadCount("NumVideoAdView", d.NumVideoAdView);
+  r.ReadCount("NumInterAdView", d.NumInterAdView);
   r.Read("UserActiveSession", d.UserActiveSession);
   r.Read("UserActiveDay", d.UserActiveDay);
   r.Read("LastActiveDateTime", d.LastActiveDateTime);
   r.Read("LastOfflineDateTime", d.LastOfflineDateTime);
   r.Read("tutorialComplete", d.tutorialComplete);
   r.Read("justDefeated", d.justDefeated);
-  r.Read("humanOwned", d.humanOwned);
-  r.Read("beastOwned", d.beastOwned);
+  r.ReadCount("humanOwned", d.humanOwned);
+  r.ReadCount("beastOwned", d.beastOwned);
   r.Read("lastFreeUnitLevel", d.lastFreeUnitLevel);
-  r.Read("defeatTimes", d.defeatTimes);
+  r.ReadCount("defeatTimes", d.defeatTimes);
   r.Read("receiveFreeSpin", d.receiveFreeSpin);
   r.Read("humanUnlocked", d.humanUnlocked);
   r.Read("beastUnlocked", d.beastUnlocked);

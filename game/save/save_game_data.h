@@ -35,6 +35,9 @@ class SaveGameData {
   std::vector<int32_t> bossPopupClosed;
   // Board layout: cell index -> unit on that cell; a cell not listed is empty.
   std::map<int32_t, UnitEntity> Units;
+  // The cells of the player's board, numbered 0 to BoardCells - 1. A stored entry for any
+  // other number is not read (the stored text is kept aside whole).
+  static constexpr int32_t BoardCells = 15;
 
   nlohmann::ordered_json ToJson() const;
   static SaveGameData FromJson(const nlohmann::ordered_json& object, std::vector<std::string>& problems);

@@ -19,7 +19,7 @@ nlohmann::ordered_json UserData::ToJson() const {
 UserData UserData::FromJson(const nlohmann::ordered_json& object, std::vector<std::string>& problems) {
   UserData d;
   RecordReader r(object);
-  r.Read("CurrentLevel", d._currentLevel);
+  r.ReadCount("CurrentLevel", d._currentLevel);
   r.Read("Gem", d._gem);
   r.Read("Key", d._key);
   r.Read("IsFirstOpen", d._isFirstOpen);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,12 +24,16 @@ struct UnitEntity {
   UnitEntity() = default;
   UnitEntity(int32_t level, Race race) : level(level), race(race) {}
   bool operator==(const UnitEntity&) const = default;
+
+  // The stored form, as in the saved layout: {"level":<int>,"race":<int>}. Reading starts
+  // from a new entity; a member missing keeps its value, a wrong one (not a 32-bit integer,
+  // a negative level, a race that is neither 0 nor 1) is noted in problems and kept too.
+  nlohmann::ordered_json ToJson() const;
+  static UnitEntity FromJson(const nlohmann::ordered_json& object, std::vector<std::string>& problems);
 };
 
 // Stored as {"level":<int>,"race":<int>}.
-inline void to_json(nlohmann::ordered_json& j, const UnitEntity& e) {
-  j = nlohmann::ordered_json{{"level", e.level}, {"race", static_cast<int32_t>(e.race)}};
-}
+inline void to_json(nlohmann::ordered_json& j, const UnitEntity& e) { j = e.ToJson(); }
 inline void to_json(nlohmann::json& j, const UnitEntity& e) {
   j = nlohmann::json{{"level", e.level}, {"race", static_cast<int32_t>(e.race)}};
 }

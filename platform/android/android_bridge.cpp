@@ -7,12 +7,14 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/json_text.h"
 
 extern char** environ;
 
@@ -60,8 +62,10 @@ void AndroidBridge::ReloadInstalledApps() {
   auto path = std::filesystem::path(Application::persistentDataPath()) / kInstalledAppsFile;
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return;
-  std::ifstream in(path);
-  auto doc = nlohmann::json::parse(in, nullptr, false);
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto doc = ParseJson<nlohmann::json>(text.str());
   const nlohmann::json* list = nullptr;
   if (doc.is_object() && doc.contains("packages")) list = &doc["packages"];
   if (!list || !list->is_array()) {

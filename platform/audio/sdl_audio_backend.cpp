@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -26,6 +29,24 @@ bool OpenDevice(std::string& error) {
   return true;
 }
 
+// True when the machine plainly has nowhere to send sound: no sound server socket and
+// no sound card. Opening ALSA there prints a screen of library errors before failing,
+// so we go to the dummy driver at once and say so in one line.
+bool NoSoundOutput() {
+  if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return false;
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    const fs::path dir(runtime);
+    if (fs::exists(dir / "pulse" / "native", ec) || fs::exists(dir / "pipewire-0", ec)) return false;
+  }
+  std::ifstream cards("/proc/asound/cards");
+  if (!cards) return !fs::exists("/dev/snd", ec);
+  std::stringstream text;
+  text << cards.rdbuf();
+  return text.str().find("no soundcards") != std::string::npos;
+}
+
 int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 }  // namespace
 
@@ -33,6 +54,10 @@ SdlAudioBackend::SdlAudioBackend() { _open = Open(); }
 
 bool SdlAudioBackend::Open() {
   std::string error;
+  if (NoSoundOutput()) {
+    Debug::Log("Audio: no sound card on this machine; playing silently (dummy driver)");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
   if (OpenDevice(error)) {
     const char* d = SDL_GetCurrentAudioDriver();
     _driver = d ? d : "";

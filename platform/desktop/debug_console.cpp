@@ -14,6 +14,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/json_text.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/transform.h"
@@ -103,7 +104,7 @@ std::string DebugConsole::RunCommand(const std::string& line) {
   if (text.empty()) return {};
   Automation::Json command;
   if (text.front() == '{') {
-    command = Automation::Json::parse(text, nullptr, false);
+    command = ParseJson<Automation::Json>(text);
     if (command.is_discarded()) {
       std::string error = "not a JSON command: " + text;
       _history.push_back("> " + text);
@@ -114,7 +115,7 @@ std::string DebugConsole::RunCommand(const std::string& line) {
   } else {
     command = {{"do", text}};
   }
-  std::string result = Automation::Execute(command).dump();
+  std::string result = DumpJson(Automation::Execute(command));
   _history.push_back("> " + text);
   _history.push_back(result);
   Trim();

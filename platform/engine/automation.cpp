@@ -1,9 +1,13 @@
 #include "platform/engine/automation.h"
 
+#include <cmath>
+#include <limits>
 #include <map>
 
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/json_text.h"
+#include "platform/engine/number_text.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/screen.h"
 #include "platform/input/input.h"
@@ -27,10 +31,27 @@ double Number(const Json& cmd, const char* key) {
   return cmd[key].get<double>();
 }
 
+// A count of frames: a whole number from 0 to the largest int, else an error naming it.
+int Count(const Json& cmd, const char* key) {
+  if (!cmd.contains(key) || !cmd[key].is_number()) throw AutomationError(std::string("missing number \"") + key + "\"");
+  auto n = JsonIntegerAs<int>(cmd[key]);
+  if (!n || *n < 0)
+    throw AutomationError(std::string("\"") + key + "\" must be a whole number from 0 to " +
+                          std::to_string(std::numeric_limits<int>::max()));
+  return *n;
+}
+
+// A screen coordinate: a number a float holds (1e300 is no point on any screen).
+float Coordinate(double d, const char* what) {
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max()))
+    throw AutomationError(std::string("\"") + what + "\" is no screen coordinate");
+  return static_cast<float>(d);
+}
+
 glm::vec2 Point(const Json& v, const char* what) {
   if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
     throw AutomationError(std::string("\"") + what + "\" must be [x, y]");
-  return {v[0].get<float>(), v[1].get<float>()};
+  return {Coordinate(v[0].get<double>(), what), Coordinate(v[1].get<double>(), what)};
 }
 
 bool ActiveForInput(GameObject* go) { return go && go->activeInHierarchy(); }
@@ -81,7 +102,11 @@ Json Automation::Execute(const Json& command) {
     return result;
   }
   try {
-    if (!Engine::Get().InFrame()) Engine::Get().StartPending();
+    // Starts that create objects (a level building its armies) leave new Starts behind:
+    // run passes until none is left, so a first-line state sees every unit set up.
+    if (!Engine::Get().InFrame())
+      for (int pass = 0; pass < 16 && Engine::Get().StartPending() > 0; ++pass) {
+      }
     Json fields = it->second(command);
     result["ok"] = true;
     if (fields.is_object())
@@ -131,20 +156,18 @@ GameObject* Automation::FindByPath(const std::string& path) {
 
 void Automation::RegisterCoreCommands() {
   RegisterCommand("frames", [](const Json& c) {
-    int n = static_cast<int>(Number(c, "n"));
-    if (n < 0) throw AutomationError("\"n\" must not be negative");
-    Engine::Get().RunFrames(n);
+    Engine::Get().RunFrames(Count(c, "n"));
     return Json{{"frame", Time::frameCount()}};
   });
   RegisterCommand("seconds", [](const Json& c) {
     double s = Number(c, "s");
     if (s < 0) throw AutomationError("\"s\" must not be negative");
-    Engine::Get().RunSeconds(s);
+    if (!Engine::Get().RunSeconds(s)) throw AutomationError("\"s\" is too long to run as frames");
     return Json{{"frame", Time::frameCount()}, {"time", Time::timeAsDouble()}};
   });
   RegisterCommand("touch", [](const Json& c) {
     std::string phase = c.value("phase", "");
-    glm::vec2 p(static_cast<float>(Number(c, "x")), static_cast<float>(Number(c, "y")));
+    glm::vec2 p(Coordinate(Number(c, "x"), "x"), Coordinate(Number(c, "y"), "y"));
     if (phase == "down") InputInjector::TouchDown(p);
     else if (phase == "move") InputInjector::TouchMove(p);
     else if (phase == "up") InputInjector::TouchUp(p);
@@ -156,8 +179,7 @@ void Automation::RegisterCoreCommands() {
   RegisterCommand("drag", [](const Json& c) {
     if (!c.contains("from") || !c.contains("to")) throw AutomationError("drag needs \"from\" and \"to\"");
     glm::vec2 from = Point(c["from"], "from"), to = Point(c["to"], "to");
-    int frames = c.contains("frames") ? c["frames"].get<int>() : 10;
-    frames = std::max(frames, 1);
+    int frames = c.contains("frames") ? std::max(Count(c, "frames"), 1) : 10;
     InputInjector::TouchDown(from);
     Engine::Get().Step();
     for (int i = 1; i <= frames; ++i) {
@@ -206,9 +228,11 @@ void Automation::RegisterCoreCommands() {
   RegisterCommand("prefs", [](const Json&) {
     Json all = Json::object();
     for (auto& [k, v] : PlayerPrefs::All()) {
-      if (auto* i = std::get_if<int>(&v)) all[k] = *i;
-      else if (auto* f = std::get_if<float>(&v)) all[k] = *f;
-      else all[k] = std::get<std::string>(v);
+      // A stored key or text may hold any bytes (a record kept aside unread, say).
+      std::string key = CleanUtf8(k);
+      if (auto* i = std::get_if<int>(&v)) all[key] = *i;
+      else if (auto* f = std::get_if<float>(&v)) all[key] = *f;
+      else all[key] = CleanUtf8(std::get<std::string>(v));
     }
     return Json{{"prefs", all}};
   });

@@ -25,6 +25,7 @@ void Component::StopAllCoroutines() { Engine::Get().StopCoroutinesOf(this); }
 
 void Behaviour::SetEnabled(bool enabled) {
   if (_enabled == enabled || _dead) return;
+  Engine::DestroyDeferral deferral;
   _enabled = enabled;
   if (!gameObject()->activeInHierarchy()) return;
   if (enabled) Engine::Get().EnableComponent(this);

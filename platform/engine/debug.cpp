@@ -44,7 +44,17 @@ void Debug::LogError(std::string_view text) { Write(LogLevel::Error, text); }
 void Debug::Write(LogLevel level, std::string_view text) {
   auto& s = State();
   LogLine line{level, std::string(text)};
-  if (s.console) s.logger->info("{}{}", Prefix(level), line.text);
+  if (s.console) {
+    // Every console line carries its level, also the lines of a multi-line text (a board
+    // printed as a grid), so a reader can filter standard error by its first two bytes.
+    std::string_view rest = line.text;
+    for (;;) {
+      const size_t end = rest.find('\n');
+      s.logger->info("{}{}", Prefix(level), rest.substr(0, end));
+      if (end == std::string_view::npos || end + 1 == rest.size()) break;
+      rest.remove_prefix(end + 1);
+    }
+  }
   s.recent.push_back(line);
   if (s.recent.size() > 2000) s.recent.pop_front();
   auto sinks = s.sinks;  // a sink may remove itself

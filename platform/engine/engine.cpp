@@ -4,10 +4,12 @@
 #include <cmath>
 #include <exception>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/engine/application.h"
 #include "platform/engine/coroutine_entry.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/number_text.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
@@ -18,24 +20,29 @@
 namespace engine {
 
 namespace {
-std::unique_ptr<Engine> g_engine;
+// A plain pointer, not an owner with a static destructor: an engine still alive when the
+// program exits is left to the operating system. Destroyed then, after the program's other
+// static objects, its objects' hooks and subsystems would use statics already gone. Every
+// preference was committed as it was written, so nothing is lost.
+Engine* g_engine = nullptr;
 }
 
 // ---------------------------------------------------------------- lifetime
 
 Engine& Engine::Create(const EngineOptions& options) {
   if (g_engine) Destroy();
-  g_engine.reset(new Engine(options));
+  g_engine = new Engine(options);
   return *g_engine;
 }
 
 void Engine::Destroy() {
-  if (!g_engine) return;
-  g_engine.reset();
+  // As before, the engine is no longer reachable while it is being destroyed.
+  Engine* engine = std::exchange(g_engine, nullptr);
+  delete engine;
 }
 
 Engine& Engine::Get() { return *g_engine; }
-bool Engine::Exists() { return static_cast<bool>(g_engine); }
+bool Engine::Exists() { return g_engine != nullptr; }
 
 Engine::Engine(const EngineOptions& options) : _options(options) {
   if (options.virtualClock) {
@@ -150,26 +157,34 @@ void Engine::Step() {
   _inFrame = false;
 }
 
-void Engine::StartPending() {
+int Engine::StartPending() {
+  DestroyDeferral deferral;
   _iterating++;
+  int started = 0;
   size_t n = _components.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = _components[i];
     if (c->_dead || c->_started || !c->isActiveAndEnabled()) continue;
     c->_started = true;
+    ++started;
     SafeCall(c, "Start", [c] { c->Start(); });
   }
   _iterating--;
-  if (!_inFrame) FlushDestroys();
+  return started;
 }
 
 void Engine::RunFrames(int n) {
   for (int i = 0; i < n && !_quitRequested; ++i) Step();
 }
 
-void Engine::RunSeconds(double seconds) {
-  int frames = static_cast<int>(std::ceil(seconds / _options.fixedDeltaTime - 1e-9));
-  RunFrames(std::max(frames, 0));
+bool Engine::RunSeconds(double seconds) {
+  auto frames = DoubleAs<int>(std::ceil(seconds / _options.fixedDeltaTime - 1e-9));
+  if (!frames) {
+    Debug::LogError(fmt::format("RunSeconds: {} seconds cannot be run as frames", seconds));
+    return false;
+  }
+  RunFrames(std::max(*frames, 0));
+  return true;
 }
 
 int Engine::AddStageHandler(FrameStage stage, std::function<void()> fn, int order) {
@@ -218,10 +233,21 @@ void Engine::SendApplicationQuit() {
 
 // ---------------------------------------------------------------- objects and components
 
-Engine::ConstructionScope::ConstructionScope() { Engine::Get()._constructionDepth++; }
+Engine::DestroyDeferral::DestroyDeferral() { Engine::Get()._deferDepth++; }
+Engine::DestroyDeferral::~DestroyDeferral() {
+  Engine& e = Engine::Get();
+  if (--e._deferDepth == 0 && !e._inFrame) e.FlushDestroys();
+}
+
+Engine::ConstructionScope::ConstructionScope() {
+  Engine& e = Engine::Get();
+  e._deferDepth++;
+  e._constructionDepth++;
+}
 Engine::ConstructionScope::~ConstructionScope() {
   Engine& e = Engine::Get();
   if (--e._constructionDepth == 0) e.FlushConstruction();
+  if (--e._deferDepth == 0 && !e._inFrame) e.FlushDestroys();
 }
 
 void Engine::FlushConstruction() {
@@ -320,7 +346,7 @@ void Engine::MarkDestroy(GameObject* go) {
   };
   mark(go);
   _destroyQueue.push_back(go);
-  if (!_inFrame) FlushDestroys();
+  if (!_inFrame && _deferDepth == 0) FlushDestroys();
 }
 
 void Engine::MarkDestroy(Component* c) {
@@ -331,7 +357,7 @@ void Engine::MarkDestroy(Component* c) {
   }
   c->_destroyPending = true;
   _destroyComponentQueue.push_back(c);
-  if (!_inFrame) FlushDestroys();
+  if (!_inFrame && _deferDepth == 0) FlushDestroys();
 }
 
 void Engine::DestroyNow(GameObject* go) {
@@ -382,6 +408,8 @@ void Engine::DestroyNow(Component* c) {
 }
 
 void Engine::FlushDestroys() {
+  // OnDestroy hooks may destroy more: those join the queue instead of nesting a flush.
+  _deferDepth++;
   while (!_destroyQueue.empty() || !_destroyComponentQueue.empty()) {
     auto comps = std::move(_destroyComponentQueue);
     _destroyComponentQueue.clear();
@@ -392,6 +420,7 @@ void Engine::FlushDestroys() {
     for (auto* go : objs)
       if (!go->_dead) DestroyNow(go);
   }
+  _deferDepth--;
   Compact();
 }
 

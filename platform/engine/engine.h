@@ -46,7 +46,9 @@ class Engine {
   // Runs one frame. With the virtual clock the frame is fixedDeltaTime long.
   void Step();
   void RunFrames(int n);
-  void RunSeconds(double seconds);  // virtual clock: whole frames covering the time
+  // Virtual clock: whole frames covering the time. False (and nothing run) when the time is
+  // not a finite number or needs more frames than an int counts.
+  bool RunSeconds(double seconds);
   bool InFrame() const { return _inFrame; }
   const EngineOptions& options() const { return _options; }
   VirtualClock* virtualClock() { return _virtualClock; }
@@ -56,7 +58,8 @@ class Engine {
   // Runs the Start of every live component that has not started yet. The frame does this
   // before its Updates; the automation does it before a command, so a script never reaches
   // an object before it has started, as a player never touches a game before it is shown.
-  void StartPending();
+  // Components created by those Starts wait for the next pass; returns how many started.
+  int StartPending();
 
   // Handlers of a stage run by ascending order, then in the order they were added.
   int AddStageHandler(FrameStage stage, std::function<void()> fn, int order = 0);
@@ -100,6 +103,18 @@ class Engine {
     ~ConstructionScope();
     ConstructionScope(const ConstructionScope&) = delete;
     ConstructionScope& operator=(const ConstructionScope&) = delete;
+  };
+
+  // Destruction asked for inside an engine call (a hook run by AddComponent, SetActive, a
+  // construction scope, the starts before a command) waits until the outermost such call
+  // returns, so no call goes on with an object freed under it. Outside any call and outside
+  // a frame, Destroy acts at once as before; inside a frame it waits for the frame's end.
+  class DestroyDeferral {
+   public:
+    DestroyDeferral();
+    ~DestroyDeferral();
+    DestroyDeferral(const DestroyDeferral&) = delete;
+    DestroyDeferral& operator=(const DestroyDeferral&) = delete;
   };
 
   // Time (read through engine::Time).
@@ -176,6 +191,7 @@ class Engine {
   std::vector<DelayedDestroy> _delayedDestroys;
 
   int _constructionDepth = 0;
+  int _deferDepth = 0;  // open DestroyDeferrals (and FlushDestroys itself)
   std::vector<Ref<Component>> _pendingActivation;
 
   std::vector<std::unique_ptr<Scene>> _scenes;

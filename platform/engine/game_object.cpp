@@ -80,11 +80,13 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->_gameObject = this;
   _components.push_back(std::move(c));
+  Engine::DestroyDeferral deferral;
   Engine::Get().ComponentAdded(raw);
 }
 
 void GameObject::SetActive(bool active) {
   if (_dead || _activeSelf == active) return;
+  Engine::DestroyDeferral deferral;
   _activeSelf = active;
   RefreshActiveInHierarchy();
 }

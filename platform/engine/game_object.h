@@ -55,9 +55,10 @@ class GameObject final : public Object {
   T* AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
-    T* raw = c.get();
+    // Its Awake or OnEnable may destroy it (a second singleton does): then it is gone.
+    Ref<T> added(c.get());
     Attach(std::move(c));
-    return raw;
+    return added.Get();
   }
 
   template <class T>

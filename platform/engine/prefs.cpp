@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -60,9 +61,13 @@ struct Store {
   ~Store() { Close(); }
 };
 
+// Never destroyed, so closing the store is safe at any point of the program's end, in
+// whatever order the static objects go; the file itself is closed when the program exits.
 std::unique_ptr<Store>& Current() {
-  static std::unique_ptr<Store> store;
-  return store;
+  static auto* store = new std::unique_ptr<Store>();
+  static const bool closedAtExit = (std::atexit([] { PlayerPrefs::Close(); }), true);
+  (void)closedAtExit;
+  return *store;
 }
 
 Store* Db() {

@@ -7,6 +7,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/json_text.h"
 
 namespace engine {
 
@@ -115,9 +116,10 @@ template <class Json>
 std::optional<Json> ParseAsset(const std::string& path) {
   auto text = Resources::LoadText(path);
   if (!text) return std::nullopt;
-  auto j = Json::parse(*text, nullptr, false);
+  std::string why;
+  auto j = ParseJson<Json>(*text, &why);
   if (j.is_discarded()) {
-    Debug::LogError("Resources: asset '" + path + "' is not valid JSON");
+    Debug::LogError("Resources: asset '" + path + "' is " + why);
     return std::nullopt;
   }
   return j;
@@ -136,8 +138,10 @@ std::optional<nlohmann::json> Resources::LoadOverridableJson(const std::string& 
   std::error_code ec;
   if (std::filesystem::exists(local, ec)) {
     if (source) *source = local.string();
-    std::ifstream in(local);
-    auto doc = nlohmann::json::parse(in, nullptr, false);
+    std::ifstream in(local, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto doc = ParseJson<nlohmann::json>(text.str());
     if (doc.is_discarded()) {
       Debug::LogError(owner + ": " + local.string() + " is not valid JSON, using the defaults");
       return std::nullopt;

@@ -192,7 +192,10 @@ void Engine::ProcessSceneLoads() {
     } else {
       if (op->_framesLoading < g_asyncLoadFrames) {
         op->_framesLoading++;
-        op->_progress = 0.9f * static_cast<float>(op->_framesLoading) / static_cast<float>(g_asyncLoadFrames);
+        // Exactly 0.9 once loaded, so callers can compare against it.
+        op->_progress = op->_framesLoading >= g_asyncLoadFrames
+                            ? 0.9f
+                            : 0.9f * static_cast<float>(op->_framesLoading) / static_cast<float>(g_asyncLoadFrames);
         if (op->_framesLoading < g_asyncLoadFrames || !op->allowSceneActivation) break;
       }
       if (!op->allowSceneActivation) break;

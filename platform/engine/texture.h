@@ -30,6 +30,9 @@ struct Sprite {
   std::string name;
   TexturePtr texture;
   glm::vec4 rect{0, 0, 0, 0};  // x, y, width, height; zero size: the whole texture
+  // Nine-slice edges in pixels (left, bottom, right, top): a sliced image keeps them
+  // unstretched and stretches the middle.
+  glm::vec4 border{0, 0, 0, 0};
 };
 using SpritePtr = std::shared_ptr<Sprite>;
 

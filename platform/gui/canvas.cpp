@@ -63,6 +63,7 @@ void Canvas::Awake() {
 float Canvas::scaleFactor() const {
   if (!scaleWithScreenSize || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
   float w = static_cast<float>(std::max(Screen::width(), 1)), h = static_cast<float>(std::max(Screen::height(), 1));
+  if (expand) return std::min(w / referenceResolution.x, h / referenceResolution.y);
   float logW = std::log2(w / referenceResolution.x), logH = std::log2(h / referenceResolution.y);
   float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
   return std::pow(2.0f, logW + (logH - logW) * match);

@@ -20,6 +20,10 @@ class Canvas : public Behaviour {
  public:
   glm::vec2 referenceResolution{1080.0f, 1920.0f};
   float matchWidthOrHeight = 0.0f;
+  // Expand: the whole reference rectangle fits the screen (the smaller of the width and
+  // height scales), so a 9:16 layout stays whole on wide windows; matchWidthOrHeight is
+  // then unused.
+  bool expand = false;
   // false: one canvas unit is one pixel.
   bool scaleWithScreenSize = true;
   int sortingOrder = 0;

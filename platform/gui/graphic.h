@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "platform/engine/component.h"
@@ -28,7 +29,7 @@ class Graphic : public Behaviour {
   RectTransform* rectTransform() const;
 };
 
-enum class ImageType { Simple, Filled };
+enum class ImageType { Simple, Filled, Sliced };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public Graphic {
@@ -39,6 +40,8 @@ class Image : public Graphic {
   ImageType type = ImageType::Simple;
   FillMethod fillMethod = FillMethod::Horizontal;
   bool preserveAspect = false;
+  // Sliced: sprite pixels per canvas unit of the border (2: borders drawn half size).
+  float pixelsPerUnitMultiplier = 1.0f;
 
   float fillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount);
@@ -58,6 +61,12 @@ class Text : public Graphic {
   TextAnchor alignment = TextAnchor::MiddleCenter;
   FontStyle fontStyle = FontStyle::Normal;
   std::string font;  // empty: the UI font
+  // An outline around the glyphs (canvas units; 0: none) and a drop shadow of the
+  // outlined text (offset in canvas units, y up; a zero alpha: none).
+  glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+  float outlineWidth = 0.0f;
+  glm::vec4 shadowColor{0.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec2 shadowOffset{0.0f, -4.0f};
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
+#include "platform/engine/texture.h"
 #include "platform/gui/event_system.h"
 #include "platform/gui/unity_event.h"
 
@@ -21,6 +22,10 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
   bool interactable = true;
   // The graphic a renderer tints for the pressed and disabled looks.
   Ref<Graphic> targetGraphic;
+  // When set, a pressed target image shows this sprite instead of a darker tint, and
+  // the control's other graphics (labels, icons) sink by pressedSink canvas units.
+  SpritePtr pressedSprite;
+  float pressedSink = 0.0f;
 
   // Own flag, enabled, and every canvas group above.
   bool IsInteractable() const override;

@@ -114,7 +114,9 @@ Bounds Mesh::bounds() const {
 
 std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
   auto m = std::make_shared<Mesh>();
-  const int seg = 24;
+  // Low-poly: figures are a few dozen pixels tall, and the software GL of the desktop
+  // pays for every triangle.
+  const int seg = 12;
   switch (type) {
     case PrimitiveType::Cube:
       m->name = "Cube";
@@ -122,13 +124,13 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
       break;
     case PrimitiveType::Sphere:
       m->name = "Sphere";
-      BuildLathe(*m, SphereProfile(0.5f, 0.0f, -kPi / 2, kPi / 2, 12), seg);
+      BuildLathe(*m, SphereProfile(0.5f, 0.0f, -kPi / 2, kPi / 2, 8), seg);
       m->RecalculateNormals();
       break;
     case PrimitiveType::Capsule: {
       m->name = "Capsule";
-      auto bottom = SphereProfile(0.5f, -0.5f, -kPi / 2, 0.0f, 6);
-      auto top = SphereProfile(0.5f, 0.5f, 0.0f, kPi / 2, 6);
+      auto bottom = SphereProfile(0.5f, -0.5f, -kPi / 2, 0.0f, 4);
+      auto top = SphereProfile(0.5f, 0.5f, 0.0f, kPi / 2, 4);
       bottom.insert(bottom.end(), top.begin(), top.end());
       BuildLathe(*m, bottom, seg);
       m->RecalculateNormals();

@@ -3,25 +3,50 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <string_view>
 #include <tuple>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/number_text.h"
 #include "platform/engine/resources.h"
 
 namespace engine {
 
 namespace {
 // An OBJ index: 1-based, or negative counting back from the end.
-bool Resolve(long index, size_t count, size_t& out) {
-  if (index > 0 && static_cast<size_t>(index) <= count) {
+bool Resolve(int64_t index, size_t count, size_t& out) {
+  if (index > 0 && static_cast<uint64_t>(index) <= count) {
     out = static_cast<size_t>(index - 1);
     return true;
   }
-  if (index < 0 && static_cast<size_t>(-index) <= count) {
-    out = count - static_cast<size_t>(-index);
+  // The distance back is taken in unsigned arithmetic: the smallest index has no positive twin.
+  uint64_t back = 0 - static_cast<uint64_t>(index);
+  if (index < 0 && back <= count) {
+    out = count - static_cast<size_t>(back);
     return true;
   }
   return false;
+}
+
+// One face corner "v", "v/t", "v//n" or "v/t/n"; an absent t or n is 0.
+bool ReadCorner(const std::string& corner, int64_t& v, int64_t& t, int64_t& n) {
+  std::string_view parts[3];
+  size_t count = 0, start = 0;
+  for (size_t i = 0; i <= corner.size(); ++i) {
+    if (i < corner.size() && corner[i] != '/') continue;
+    if (count == 3) return false;
+    parts[count++] = std::string_view(corner).substr(start, i - start);
+    start = i + 1;
+  }
+  auto read = [](std::string_view text, int64_t& out) {
+    if (text.empty()) return (out = 0, true);
+    auto value = ParseIntegerAs<int64_t>(text);
+    if (!value || *value == 0) return false;
+    out = *value;
+    return true;
+  };
+  v = t = n = 0;
+  return !parts[0].empty() && read(parts[0], v) && read(parts[1], t) && read(parts[2], n);
 }
 
 bool LoaderRegistered() {
@@ -76,15 +101,9 @@ MeshPtr ParseObjMesh(const std::string& text, const std::string& name, std::stri
       std::vector<uint32_t> face;
       std::string corner;
       while (in >> corner) {
-        long vi = 0, ti = 0, ni = 0;
-        char slash = 0;
-        std::istringstream c(corner);
-        c >> vi;
-        if (c >> slash) {
-          if (c.peek() == '/') c.get();
-          else c >> ti;
-          if (c >> slash) c >> ni;
-        }
+        int64_t vi = 0, ti = 0, ni = 0;
+        if (!ReadCorner(corner, vi, ti, ni))
+          return fail("line " + std::to_string(lineNo) + ": face corner " + corner + " is not v, v/t, v//n or v/t/n");
         size_t v = 0, t = 0, n = 0;
         if (!Resolve(vi, positions.size(), v) || (ti && !Resolve(ti, uvs.size(), t)) ||
             (ni && !Resolve(ni, normals.size(), n)))

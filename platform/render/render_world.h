@@ -18,6 +18,7 @@ class TrailRenderer;
 class Light;
 class ParticleSystem;
 class HealthbarOverlay;
+class BlobShadow;
 
 template <class T>
 class Registry {
@@ -44,6 +45,7 @@ class RenderWorld {
   Registry<Light> lights;
   Registry<ParticleSystem> particleSystems;
   Registry<HealthbarOverlay> healthbarOverlays;
+  Registry<BlobShadow> blobShadows;
 
   // Enabled cameras by depth (lowest draws first); ties keep enabling order.
   std::vector<Camera*> CamerasByDepth() const;

@@ -1,8 +1,8 @@
 #include "platform/sheets/sheet_asset.h"
 
-#include <charconv>
-
 #include "platform/engine/debug.h"
+#include "platform/engine/json_text.h"
+#include "platform/engine/number_text.h"
 #include "platform/engine/resources.h"
 
 namespace engine {
@@ -10,19 +10,6 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-std::optional<int64_t> ParseDecimal(const std::string& text) {
-  size_t begin = 0, end = text.size();
-  while (begin < end && text[begin] == ' ') ++begin;
-  while (end > begin && text[end - 1] == ' ') --end;
-  if (begin == end) return std::nullopt;
-  int64_t value = 0;
-  const char* first = text.data() + begin;
-  if (*first == '+') ++first;
-  auto [ptr, ec] = std::from_chars(first, text.data() + end, value);
-  if (ec != std::errc() || ptr != text.data() + end) return std::nullopt;
-  return value;
-}
 
 // A workbook is an object whose members are arrays of row objects.
 std::string CheckParsed(const Json& doc) {
@@ -44,12 +31,11 @@ bool SheetRow::Has(const std::string& column) const {
 std::optional<int64_t> SheetRow::Integer(const std::string& column) const {
   if (!Has(column)) return std::nullopt;
   const Json& cell = _cells[column];
-  if (cell.is_number_integer()) return cell.get<int64_t>();
-  if (cell.is_number_float()) {
-    double d = cell.get<double>();
-    if (d == static_cast<double>(static_cast<int64_t>(d))) return static_cast<int64_t>(d);
+  // A number past 64 bits, a fraction or a malformed text is refused, never wrapped.
+  if (cell.is_number()) {
+    if (auto v = JsonIntegerAs<int64_t>(cell)) return v;
   } else if (cell.is_string()) {
-    if (auto v = ParseDecimal(cell.get<std::string>())) return v;
+    if (auto v = ParseIntegerAs<int64_t>(cell.get<std::string>())) return v;
   }
   Debug::LogWarning("Sheet \"" + _sheet + "\" row " + std::to_string(_index) + ": column \"" + column +
                     "\" is not an integer: " + cell.dump());
@@ -75,6 +61,7 @@ std::string SheetRow::GetText(const std::string& column) const {
   if (!Has(column)) return "";
   const Json& cell = _cells[column];
   if (cell.is_string()) return cell.get<std::string>();
+  if (cell.is_number_unsigned()) return std::to_string(cell.get<uint64_t>());
   if (cell.is_number_integer()) return std::to_string(cell.get<int64_t>());
   return cell.dump();
 }
@@ -93,8 +80,9 @@ std::shared_ptr<SheetAsset> SheetAsset::FromText(const std::string& path, std::s
 }
 
 std::string SheetAsset::CheckWorkbook(const std::string& text) {
-  Json doc = Json::parse(text, nullptr, false);
-  if (doc.is_discarded()) return "the data is not valid JSON";
+  std::string why;
+  Json doc = ParseJson<Json>(text, &why);
+  if (doc.is_discarded()) return "the data is " + why;
   return CheckParsed(doc);
 }
 
@@ -114,8 +102,9 @@ bool SheetAsset::SetDataText(const std::string& text) {
 bool SheetAsset::Initialise() {
   if (_initialised) return true;
   _initialised = true;
-  Json doc = Json::parse(_dataText, nullptr, false);
-  std::string why = doc.is_discarded() ? "the data is not valid JSON" : CheckParsed(doc);
+  std::string why;
+  Json doc = ParseJson<Json>(_dataText, &why);
+  why = doc.is_discarded() ? "the data is " + why : CheckParsed(doc);
   if (!why.empty()) {
     Debug::LogError("Sheet asset \"" + _path + "\" is unreadable (" + why + "); it has no rows");
     return false;

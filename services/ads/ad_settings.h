@@ -61,7 +61,24 @@ struct AdvertiserSettings {
   std::vector<PlatformSettings> platformSettings;
 };
 
-struct AdSettings {
+// How each format picks its network (banner, interstitial, rewarded, app open, native;
+// mrec is read and never used).
+struct MediationKinds {
+  SupportedMediation bannerMediation = SupportedMediation::OrderMediation;
+  SupportedMediation interstitialMediation = SupportedMediation::OrderMediation;
+  SupportedMediation rewardedMediation = SupportedMediation::OrderMediation;
+  SupportedMediation appOpenMediation = SupportedMediation::OrderMediation;
+  SupportedMediation nativeMediation = SupportedMediation::OrderMediation;
+  SupportedMediation mrecMediation = SupportedMediation::OrderMediation;
+
+  // The kind of one format (MREC and None give the mrec kind).
+  SupportedMediation For(SupportedAdTypes format) const;
+};
+
+// The asset: its intervals start at 5 s (15 s for the native reload) where it says nothing.
+struct AdSettings : MediationKinds, AdIntervals {
+  AdSettings() : AdIntervals{5, 5, 5, 5, 5, 5, 5, 5, 15} {}
+
   std::vector<MediationSettings> mediationSettings;
   std::vector<AdvertiserSettings> advertiserSettings;
   bool debugMode = false;
@@ -70,17 +87,7 @@ struct AdSettings {
   bool enableATT = false;
   bool useAdmobNativeAd = false;
   std::string nativePopupText;
-  SupportedMediation bannerMediation = SupportedMediation::OrderMediation;
-  SupportedMediation interstitialMediation = SupportedMediation::OrderMediation;
-  SupportedMediation rewardedMediation = SupportedMediation::OrderMediation;
-  SupportedMediation appOpenMediation = SupportedMediation::OrderMediation;
-  SupportedMediation nativeMediation = SupportedMediation::OrderMediation;
-  SupportedMediation mrecMediation = SupportedMediation::OrderMediation;
   std::string externalFileUrl;
-  float IntervalAppOpenFromStart = 5, IntervalBetweenAppOpen = 5, IntervalBetweenAppOpenInterstitial = 5,
-        IntervalBetweenAppOpenRewarded = 5, IntervalInterstitialFromStart = 5, IntervalBetweenInterstitial = 5,
-        IntervalBetweenInterstitialRewarded = 5, IntervalBetweenInterstitialAppOpen = 5,
-        IntervalReloadNativeAd = 15;
   int MaxRetryLoadAd = 10;
   float WaitWaterfallLoadAd = 0.5f;
   float WaitAdditionRetryLoadAd = 0;
@@ -98,6 +105,8 @@ struct AdSettings {
   std::vector<PlatformSettings> GetPlaftormSettings(SupportedAdvertisers advertiser) const;
 
   // Reads the asset's JSON; a member of the wrong type is an error (message in *error).
+  // A number out of its field's range is logged and the field keeps its default; an
+  // entry naming no network or platform of ours is logged and skipped.
   static std::optional<AdSettings> FromJson(const nlohmann::json& j, std::string* error = nullptr);
   // Loads the asset by resource path; nullptr when it is missing or unreadable.
   static std::shared_ptr<AdSettings> Load(const std::string& path = "AdSettingsData");
@@ -105,17 +114,15 @@ struct AdSettings {
 
 // The remote ordering: selection kinds and per-network mediation entries. Members left
 // out take their zero value.
-struct AdOrder {
-  SupportedMediation bannerMediation = SupportedMediation::OrderMediation;
-  SupportedMediation interstitialMediation = SupportedMediation::OrderMediation;
-  SupportedMediation rewardedMediation = SupportedMediation::OrderMediation;
-  SupportedMediation appOpenMediation = SupportedMediation::OrderMediation;
-  SupportedMediation nativeMediation = SupportedMediation::OrderMediation;
-  SupportedMediation mrecMediation = SupportedMediation::OrderMediation;
+struct AdOrder : MediationKinds {
   std::vector<MediationSettings> advertisers;
 
-  // Parses the JSON text; nothing (with the reason in *error) when it is not valid.
-  static std::optional<AdOrder> Parse(const std::string& text, std::string* error = nullptr);
+  // Parses the JSON text; nothing (with the reason in *error) when it is not valid JSON
+  // or not an object. A malformed network entry (a member of the wrong type, a number
+  // beyond 32 bits, an unknown network) is left out and described in *skipped, as is a
+  // selection kind out of range (which keeps OrderMediation).
+  static std::optional<AdOrder> Parse(const std::string& text, std::string* error = nullptr,
+                                      std::vector<std::string>* skipped = nullptr);
 };
 
 }  // namespace KXMobileAds

@@ -55,8 +55,9 @@ struct AdPaidData {
   std::string Mediation;
 };
 
-// ---- host-supplied overrides (SetConfigAdsTimer / SetCustomAdsUnit)
-struct RemoteConfigAdsTimer {
+// ---- pacing intervals (seconds), as the settings asset, the host's timer record and the
+// remote store all name them
+struct AdIntervals {
   float IntervalAppOpenFromStart = 0;
   float IntervalBetweenAppOpen = 0;
   float IntervalBetweenAppOpenInterstitial = 0;
@@ -65,12 +66,16 @@ struct RemoteConfigAdsTimer {
   float IntervalBetweenInterstitial = 0;
   float IntervalBetweenInterstitialRewarded = 0;
   float IntervalBetweenInterstitialAppOpen = 0;
+  float IntervalReloadNativeAd = 0;
+};
+
+// ---- host-supplied overrides (SetConfigAdsTimer / SetCustomAdsUnit)
+struct RemoteConfigAdsTimer : AdIntervals {
   bool EnableShowLoadingAds = false;
   float TimeShowLoadingAds = 0;
   bool EnableShowAppOpenWhenLoading = false;
   bool EnableShowAppOpenFirstOpen = false;
   float TimeWaitShowAppOpenWhenLoading = 0;
-  float IntervalReloadNativeAd = 0;
 };
 
 struct CustomAdsUnit {

@@ -25,15 +25,15 @@ Json AdsState() {
   s["debugMode"] = ads->debugMode;
   s["lists"] = {
       {"all", Names(ads->allAdvertisers)},
-      {"banner", Names(ads->bannerAdvertisers)},
-      {"interstitial", Names(ads->interstitialAdvertisers)},
-      {"rewarded", Names(ads->rewardedAdvertisers)},
-      {"appOpen", Names(ads->appOpenAdvertisers)},
-      {"native", Names(ads->nativeAdvertisers)},
+      {"banner", Names(ads->banner.advertisers)},
+      {"interstitial", Names(ads->interstitial.advertisers)},
+      {"rewarded", Names(ads->rewarded.advertisers)},
+      {"appOpen", Names(ads->appOpen.advertisers)},
+      {"native", Names(ads->native.advertisers)},
   };
-  s["timeShowInterstitial"] = ads->timeShowInterstitial;
-  s["timeShowRewarded"] = ads->timeShowRewarded;
-  s["timeShowAppOpen"] = ads->timeShowAppOpen;
+  s["timeShowInterstitial"] = ads->interstitial.timeShow;
+  s["timeShowRewarded"] = ads->rewarded.timeShow;
+  s["timeShowAppOpen"] = ads->appOpen.timeShow;
   s["isBannerOnScreen"] = ads->isBannerOnScreen;
   s["hideBanners"] = ads->hideBanners;
   s["isShowedAppOpenWhenLoading"] = ads->isShowedAppOpenWhenLoading;

@@ -10,18 +10,12 @@
 #include "services/ads/ad_types.h"
 #include "services/remote_config/ad_key.h"
 
-// The ad fields of the remote store, as the manager reads them (seconds for times).
-struct AdsRemoteValues {
-  float IntervalAppOpenFromStart = 0, IntervalBetweenAppOpen = 0, IntervalBetweenAppOpenInterstitial = 0,
-        IntervalBetweenAppOpenRewarded = 0, IntervalInterstitialFromStart = 0, IntervalBetweenInterstitial = 0,
-        IntervalBetweenInterstitialRewarded = 0, IntervalBetweenInterstitialAppOpen = 0, IntervalReloadNativeAd = 0;
+// The ad fields of the remote store, as the manager reads them (seconds for times): the
+// same pacing values a host's timer record carries, and the retry values and ordering.
+struct AdsRemoteValues : RemoteConfigAdsTimer {
   int MaxRetryLoadAd = 0;
   float WaitAdditionRetryLoadAd = 0, WaitWaterfallLoadAd = 0;
   int DisableResetWaterfallWhenLoadSuccess = 0;
-  bool EnableShowLoadingAds = false;
-  float TimeShowLoadingAds = 0;
-  bool EnableShowAppOpenWhenLoading = false, EnableShowAppOpenFirstOpen = false;
-  float TimeWaitShowAppOpenWhenLoading = 0;
   std::string AdOrderJson;
 };
 

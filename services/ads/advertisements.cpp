@@ -56,6 +56,43 @@ std::map<SupportedAdvertisers, Advertisements::AdapterFactory>& Factories() {
   return factories;
 }
 
+constexpr SupportedAdTypes kFormats[] = {SupportedAdTypes::Banner, SupportedAdTypes::Interstitial,
+                                         SupportedAdTypes::Rewarded, SupportedAdTypes::AppOpen,
+                                         SupportedAdTypes::Native};
+
+// Copies the pacing intervals, each one only when positive if asked (an override of 0 or
+// an unset key never overrides).
+void TakeIntervals(Advertisements& a, const AdIntervals& v, bool onlyPositive) {
+  auto take = [onlyPositive](float& field, float value) {
+    if (!onlyPositive || value > 0) field = value;
+  };
+  take(a.intervalAppOpenFromStart, v.IntervalAppOpenFromStart);
+  take(a.intervalBetweenAppOpen, v.IntervalBetweenAppOpen);
+  take(a.intervalBetweenAppOpenInterstitial, v.IntervalBetweenAppOpenInterstitial);
+  take(a.intervalBetweenAppOpenRewarded, v.IntervalBetweenAppOpenRewarded);
+  take(a.intervalInterstitialFromStart, v.IntervalInterstitialFromStart);
+  take(a.intervalBetweenInterstitial, v.IntervalBetweenInterstitial);
+  take(a.intervalBetweenInterstitialRewarded, v.IntervalBetweenInterstitialRewarded);
+  take(a.intervalBetweenInterstitialAppOpen, v.IntervalBetweenInterstitialAppOpen);
+  take(a.intervalReloadNativeAd, v.IntervalReloadNativeAd);
+}
+
+// The overrides a timer record (the host's, or the remote store's) carries: intervals when
+// positive, and the enable flags of the loading overlay and of the loading-time app open
+// only together with a positive time.
+void TakeTimerOverrides(Advertisements& a, const RemoteConfigAdsTimer& t) {
+  TakeIntervals(a, t, /*onlyPositive=*/true);
+  if (t.TimeShowLoadingAds > 0) {
+    a.timeLoadingShow = t.TimeShowLoadingAds;
+    a.enableLoadingShow = t.EnableShowLoadingAds;
+  }
+  if (t.TimeWaitShowAppOpenWhenLoading > 0) {
+    a.timeWaitShowAppOpen = t.TimeWaitShowAppOpenWhenLoading;
+    a.enableShowAppOpenAtLoading = t.EnableShowAppOpenWhenLoading;
+    a.enableShowAppOpenFirstOpen = t.EnableShowAppOpenFirstOpen;
+  }
+}
+
 UserConsent StoredConsent(const char* key) {
   if (!engine::PlayerPrefs::HasKey(key)) return UserConsent::Unset;
   int v = engine::PlayerPrefs::GetInt(key);
@@ -178,15 +215,7 @@ bool Advertisements::ImportSettings() {
     return false;
   }
   const AdSettings& s = *adSettings;
-  intervalAppOpenFromStart = s.IntervalAppOpenFromStart;
-  intervalBetweenAppOpen = s.IntervalBetweenAppOpen;
-  intervalBetweenAppOpenInterstitial = s.IntervalBetweenAppOpenInterstitial;
-  intervalBetweenAppOpenRewarded = s.IntervalBetweenAppOpenRewarded;
-  intervalInterstitialFromStart = s.IntervalInterstitialFromStart;
-  intervalBetweenInterstitial = s.IntervalBetweenInterstitial;
-  intervalBetweenInterstitialRewarded = s.IntervalBetweenInterstitialRewarded;
-  intervalBetweenInterstitialAppOpen = s.IntervalBetweenInterstitialAppOpen;
-  intervalReloadNativeAd = s.IntervalReloadNativeAd;
+  TakeIntervals(*this, s, /*onlyPositive=*/false);
   maxRetryLoadAd = s.MaxRetryLoadAd;
   waitWaterfallLoadAd = s.WaitWaterfallLoadAd;
   waitAdditionRetryLoadAd = s.WaitAdditionRetryLoadAd;
@@ -200,84 +229,38 @@ bool Advertisements::ImportSettings() {
 
   ApplyPacingOverrides();
 
-  bannerMediation = s.bannerMediation;
-  interstitialMediation = s.interstitialMediation;
-  rewardedMediation = s.rewardedMediation;
-  appOpenMediation = s.appOpenMediation;
-  nativeMediation = s.nativeMediation;
+  TakeKinds(s);
   debug = s.debugLog && !AdsHost::DisableAllDebugLog();
   debugMode = s.debugMode && !AdsHost::DisableAllDebugMode();
   return true;
 }
 
 void Advertisements::ApplyPacingOverrides() {
-  // A value of 0 (or an unset key) never overrides; the enable flags travel only together
-  // with a positive time.
-  auto raise = [](float& field, float value) {
-    if (value > 0) field = value;
-  };
-  if (remoteConfigAdsTimer) {
-    const auto& t = *remoteConfigAdsTimer;
-    raise(intervalAppOpenFromStart, t.IntervalAppOpenFromStart);
-    raise(intervalBetweenAppOpen, t.IntervalBetweenAppOpen);
-    raise(intervalBetweenAppOpenInterstitial, t.IntervalBetweenAppOpenInterstitial);
-    raise(intervalBetweenAppOpenRewarded, t.IntervalBetweenAppOpenRewarded);
-    raise(intervalInterstitialFromStart, t.IntervalInterstitialFromStart);
-    raise(intervalBetweenInterstitial, t.IntervalBetweenInterstitial);
-    raise(intervalBetweenInterstitialRewarded, t.IntervalBetweenInterstitialRewarded);
-    raise(intervalBetweenInterstitialAppOpen, t.IntervalBetweenInterstitialAppOpen);
-    raise(intervalReloadNativeAd, t.IntervalReloadNativeAd);
-    if (t.TimeShowLoadingAds > 0) {
-      timeLoadingShow = t.TimeShowLoadingAds;
-      enableLoadingShow = t.EnableShowLoadingAds;
-    }
-    if (t.TimeWaitShowAppOpenWhenLoading > 0) {
-      timeWaitShowAppOpen = t.TimeWaitShowAppOpenWhenLoading;
-      enableShowAppOpenAtLoading = t.EnableShowAppOpenWhenLoading;
-      enableShowAppOpenFirstOpen = t.EnableShowAppOpenFirstOpen;
-    }
-    return;
-  }
+  // The host's timer record takes the place of the remote values; the retry values come
+  // only from the remote store.
+  if (remoteConfigAdsTimer) return TakeTimerOverrides(*this, *remoteConfigAdsTimer);
   auto remote = AdsHost::RemoteValues();
   if (!remote) return;
   const auto& r = *remote;
-  raise(intervalAppOpenFromStart, r.IntervalAppOpenFromStart);
-  raise(intervalBetweenAppOpen, r.IntervalBetweenAppOpen);
-  raise(intervalBetweenAppOpenInterstitial, r.IntervalBetweenAppOpenInterstitial);
-  raise(intervalBetweenAppOpenRewarded, r.IntervalBetweenAppOpenRewarded);
-  raise(intervalInterstitialFromStart, r.IntervalInterstitialFromStart);
-  raise(intervalBetweenInterstitial, r.IntervalBetweenInterstitial);
-  raise(intervalBetweenInterstitialRewarded, r.IntervalBetweenInterstitialRewarded);
-  raise(intervalBetweenInterstitialAppOpen, r.IntervalBetweenInterstitialAppOpen);
-  raise(intervalReloadNativeAd, r.IntervalReloadNativeAd);
+  TakeTimerOverrides(*this, r);
   if (r.MaxRetryLoadAd > 0) maxRetryLoadAd = r.MaxRetryLoadAd;
-  raise(waitWaterfallLoadAd, r.WaitWaterfallLoadAd);
-  raise(waitAdditionRetryLoadAd, r.WaitAdditionRetryLoadAd);
+  if (r.WaitWaterfallLoadAd > 0) waitWaterfallLoadAd = r.WaitWaterfallLoadAd;
+  if (r.WaitAdditionRetryLoadAd > 0) waitAdditionRetryLoadAd = r.WaitAdditionRetryLoadAd;
   if (r.DisableResetWaterfallWhenLoadSuccess != 0)
     disableResetWaterfallWhenLoadSuccess = r.DisableResetWaterfallWhenLoadSuccess > 0;
-  if (r.TimeShowLoadingAds > 0) {
-    timeLoadingShow = r.TimeShowLoadingAds;
-    enableLoadingShow = r.EnableShowLoadingAds;
-  }
-  if (r.TimeWaitShowAppOpenWhenLoading > 0) {
-    timeWaitShowAppOpen = r.TimeWaitShowAppOpenWhenLoading;
-    enableShowAppOpenAtLoading = r.EnableShowAppOpenWhenLoading;
-    enableShowAppOpenFirstOpen = r.EnableShowAppOpenFirstOpen;
-  }
+}
+
+void Advertisements::TakeKinds(const MediationKinds& kinds) {
+  for (auto f : kFormats) FormatOf(f).mediation = kinds.For(f);
 }
 
 // ---------------------------------------------------------------- ordering
 
 void Advertisements::ApplySettings() {
-  DebugLog("Banner mediation type: " + ToString(bannerMediation));
-  DebugLog("Interstitial mediation type: " + ToString(interstitialMediation));
-  DebugLog("Rewarded mediation type: " + ToString(rewardedMediation));
-  bannerAdvertisers = AdSelection::BuildList(allAdvertisers, SupportedAdTypes::Banner, bannerMediation);
-  interstitialAdvertisers =
-      AdSelection::BuildList(allAdvertisers, SupportedAdTypes::Interstitial, interstitialMediation);
-  rewardedAdvertisers = AdSelection::BuildList(allAdvertisers, SupportedAdTypes::Rewarded, rewardedMediation);
-  appOpenAdvertisers = AdSelection::BuildList(allAdvertisers, SupportedAdTypes::AppOpen, appOpenMediation);
-  nativeAdvertisers = AdSelection::BuildList(allAdvertisers, SupportedAdTypes::Native, nativeMediation);
+  DebugLog("Banner mediation type: " + ToString(banner.mediation));
+  DebugLog("Interstitial mediation type: " + ToString(interstitial.mediation));
+  DebugLog("Rewarded mediation type: " + ToString(rewarded.mediation));
+  for (auto f : kFormats) FormatOf(f).advertisers = AdSelection::BuildList(allAdvertisers, f, FormatOf(f).mediation);
 }
 
 void Advertisements::LoadRemoteConfigAdOrder() {
@@ -291,21 +274,20 @@ void Advertisements::LoadRemoteConfigAdOrder() {
   }
   if (text.empty()) return;
   std::string error;
-  auto order = AdOrder::Parse(text, &error);
+  std::vector<std::string> skipped;
+  auto order = AdOrder::Parse(text, &error, &skipped);
   if (!order) {
     engine::Debug::LogError("Ads order is not valid JSON, the settings ordering stays: " + error);
     return;
   }
+  // Once per ordering text: what could not be used, and why.
+  for (auto& line : skipped) engine::Debug::LogWarning("Ads order " + line);
   if (fromRemote) DebugLog("Remote interstitial mediation type: " + ToString(order->interstitialMediation));
   UpdateSettings(*order);
 }
 
 void Advertisements::UpdateSettings(const AdOrder& adOrder) {
-  bannerMediation = adOrder.bannerMediation;
-  interstitialMediation = adOrder.interstitialMediation;
-  rewardedMediation = adOrder.rewardedMediation;
-  appOpenMediation = adOrder.appOpenMediation;
-  nativeMediation = adOrder.nativeMediation;
+  TakeKinds(adOrder);
   for (auto& entry : adOrder.advertisers)
     for (auto& a : allAdvertisers)
       if (a->advertiser == entry.advertiser) a->mediationSettings = std::make_shared<MediationSettings>(entry);
@@ -318,32 +300,24 @@ ICustomAds* Advertisements::UseOrder(const AdvertiserList& list, SupportedAdType
 }
 
 ICustomAds* Advertisements::UsePercent(const AdvertiserList& list, SupportedAdTypes format) const {
-  return AdSelection::UsePercent(list, format, [](int total) { return engine::Random::Range(0, total); });
+  return AdSelection::UsePercent(list, format,
+                                 [](int64_t total) { return engine::Random::Range(int64_t{0}, total); });
 }
 
-const AdvertiserList& Advertisements::ListOf(SupportedAdTypes format) const {
+Advertisements::FormatState& Advertisements::FormatOf(SupportedAdTypes format) {
   switch (format) {
-    case SupportedAdTypes::Banner: return bannerAdvertisers;
-    case SupportedAdTypes::Interstitial: return interstitialAdvertisers;
-    case SupportedAdTypes::Rewarded: return rewardedAdvertisers;
-    case SupportedAdTypes::AppOpen: return appOpenAdvertisers;
-    default: return nativeAdvertisers;
-  }
-}
-
-SupportedMediation Advertisements::KindOf(SupportedAdTypes format) const {
-  switch (format) {
-    case SupportedAdTypes::Banner: return bannerMediation;
-    case SupportedAdTypes::Interstitial: return interstitialMediation;
-    case SupportedAdTypes::Rewarded: return rewardedMediation;
-    case SupportedAdTypes::AppOpen: return appOpenMediation;
-    default: return nativeMediation;
+    case SupportedAdTypes::Banner: return banner;
+    case SupportedAdTypes::Interstitial: return interstitial;
+    case SupportedAdTypes::Rewarded: return rewarded;
+    case SupportedAdTypes::AppOpen: return appOpen;
+    default: return native;
   }
 }
 
 ICustomAds* Advertisements::Select(SupportedAdTypes format) {
-  const auto& list = ListOf(format);
-  return KindOf(format) == SupportedMediation::PercentMediation ? UsePercent(list, format) : UseOrder(list, format);
+  const FormatState& f = FormatOf(format);
+  return f.mediation == SupportedMediation::PercentMediation ? UsePercent(f.advertisers, format)
+                                                             : UseOrder(f.advertisers, format);
 }
 
 std::shared_ptr<Advertiser> Advertisements::FirstOfNetwork(const AdvertiserList& list,
@@ -421,10 +395,10 @@ bool AnyAnswers(const AdvertiserList& list, bool (ICustomAds::*query)()) {
 }
 }  // namespace
 
-bool Advertisements::IsInterstitialAvailable() { return AnyAnswers(interstitialAdvertisers, &ICustomAds::IsInterstitialAvailable); }
-bool Advertisements::IsRewardVideoAvailable() { return AnyAnswers(rewardedAdvertisers, &ICustomAds::IsRewardVideoAvailable); }
-bool Advertisements::IsAppOpenAvailable() { return AnyAnswers(appOpenAdvertisers, &ICustomAds::IsAppOpenAvailable); }
-bool Advertisements::IsBannerAvailable() { return AnyAnswers(bannerAdvertisers, &ICustomAds::IsBannerAvailable); }
+bool Advertisements::IsInterstitialAvailable() { return AnyAnswers(interstitial.advertisers, &ICustomAds::IsInterstitialAvailable); }
+bool Advertisements::IsRewardVideoAvailable() { return AnyAnswers(rewarded.advertisers, &ICustomAds::IsRewardVideoAvailable); }
+bool Advertisements::IsAppOpenAvailable() { return AnyAnswers(appOpen.advertisers, &ICustomAds::IsAppOpenAvailable); }
+bool Advertisements::IsBannerAvailable() { return AnyAnswers(banner.advertisers, &ICustomAds::IsBannerAvailable); }
 
 // ---------------------------------------------------------------- native ads
 
@@ -433,7 +407,7 @@ void Advertisements::LoadNativeAd() {
     currentNativeAdvertiser->LoadNativeAd();
     return;
   }
-  for (auto& a : nativeAdvertisers) a->advertiserScript->LoadNativeAd();
+  for (auto& a : native.advertisers) a->advertiserScript->LoadNativeAd();
   engine::Debug::LogWarning("[Error] Current Native Advertiser NULL");
 }
 
@@ -443,7 +417,7 @@ bool Advertisements::IsNativeAdReady() {
 }
 
 std::shared_ptr<NativeAdData> Advertisements::GetNativeData(const std::string& position) {
-  positionShowNativeAd = position;
+  native.positionShow = position;
   currentNativeAdvertiser = Select(SupportedAdTypes::Native);
   return currentNativeAdvertiser ? currentNativeAdvertiser->GetNativeAdData() : nullptr;
 }

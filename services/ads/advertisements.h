@@ -94,11 +94,11 @@ class Advertisements : public engine::Behaviour {
 
   // ---- network lists and ordering
   const AdvertiserList& GetAllAdvertisers() const { return allAdvertisers; }
-  const AdvertiserList& GetBannerAdvertisers() const { return bannerAdvertisers; }
-  const AdvertiserList& GetInterstitialAdvertisers() const { return interstitialAdvertisers; }
-  const AdvertiserList& GetRewardedAdvertisers() const { return rewardedAdvertisers; }
-  const AdvertiserList& GetAppOpenAdvertisers() const { return appOpenAdvertisers; }
-  const AdvertiserList& GetNativeAdvertisers() const { return nativeAdvertisers; }
+  const AdvertiserList& GetBannerAdvertisers() const { return banner.advertisers; }
+  const AdvertiserList& GetInterstitialAdvertisers() const { return interstitial.advertisers; }
+  const AdvertiserList& GetRewardedAdvertisers() const { return rewarded.advertisers; }
+  const AdvertiserList& GetAppOpenAdvertisers() const { return appOpen.advertisers; }
+  const AdvertiserList& GetNativeAdvertisers() const { return native.advertisers; }
   std::optional<KXMobileAds::PlatformSettings> GetPlatformSettings(SupportedAdvertisers supportedAdvertiser) const;
   void ApplySettings();
   void LoadRemoteConfigAdOrder();
@@ -185,8 +185,6 @@ class Advertisements : public engine::Behaviour {
   std::optional<RemoteConfigAdsTimer> remoteConfigAdsTimer;
   std::optional<CustomAdsUnit> customAdmobAdsUnit, customAppLovinAdsUnit, customIronSourceAdsUnit;
 
-  float timeShowAppOpen = 0, timeShowInterstitial = 0, timeShowRewarded = 0;
-
   ICustomAds* currentBannerAdvertiser = nullptr;
   BannerPosition bannerPosition = BannerPosition::BOTTOM;
   BannerType bannerType = BannerType::Adaptive;
@@ -195,18 +193,18 @@ class Advertisements : public engine::Behaviour {
   bool nativeAdHideBanner = false;
   ICustomAds* currentNativeAdvertiser = nullptr;
 
-  std::string positionShowInterstitial, positionShowRewarded, positionShowAppOpen, positionShowNativeAd;
-
   float tickWaitOpenAdWhenLoading = 0;
   bool isShowedAppOpenWhenLoading = false;
 
-  AdvertiserList allAdvertisers, bannerAdvertisers, interstitialAdvertisers, rewardedAdvertisers,
-      appOpenAdvertisers, nativeAdvertisers;
-  SupportedMediation bannerMediation = SupportedMediation::OrderMediation,
-                     interstitialMediation = SupportedMediation::OrderMediation,
-                     rewardedMediation = SupportedMediation::OrderMediation,
-                     appOpenMediation = SupportedMediation::OrderMediation,
-                     nativeMediation = SupportedMediation::OrderMediation;
+  // What the manager holds for one format.
+  struct FormatState {
+    AdvertiserList advertisers;  // the networks that serve it, in selection order
+    SupportedMediation mediation = SupportedMediation::OrderMediation;  // how one of them is picked
+    float timeShow = 0;          // full-screen formats: real time of the last accepted show (0: never)
+    std::string positionShow;    // placement of the last show request, handed back in its events
+  };
+  AdvertiserList allAdvertisers;  // every enabled network, in network order
+  FormatState banner, interstitial, rewarded, appOpen, native;
 
   bool debug = false;
   bool debugMode = false;
@@ -220,11 +218,15 @@ class Advertisements : public engine::Behaviour {
   void ContinueInitialization();
   bool ImportSettings();
   void ApplyPacingOverrides();
+  void TakeKinds(const KXMobileAds::MediationKinds& kinds);
+
+  // One interval rule: now past fromStart and, once a full-screen ad was asked for, the
+  // time since the last app open, interstitial and rewarded video at least its interval.
+  bool IntervalsAllow(float fromStart, float afterAppOpen, float afterInterstitial, float afterRewarded) const;
 
   // Selection by the format's kind.
   ICustomAds* Select(SupportedAdTypes format);
-  const AdvertiserList& ListOf(SupportedAdTypes format) const;
-  SupportedMediation KindOf(SupportedAdTypes format) const;
+  FormatState& FormatOf(SupportedAdTypes format);
   std::shared_ptr<Advertiser> FirstOfNetwork(const AdvertiserList& list, SupportedAdvertisers network) const;
   std::string NameOf(const ICustomAds* ads) const;
 
@@ -233,14 +235,24 @@ class Advertisements : public engine::Behaviour {
   void BannerDisplayResult(bool success, BannerPosition position, BannerType type);
 
   // Delayed sequences.
-  engine::Coroutine DelayShowInterstitial(ICustomAds* ads, std::function<void()> closed);
-  engine::Coroutine DelayShowInterstitialNamed(ICustomAds* ads, std::function<void(std::string)> closed);
-  engine::Coroutine DelayShowRewarded(ICustomAds* ads, std::function<void(bool)> complete);
-  engine::Coroutine DelayShowRewardedNamed(ICustomAds* ads, std::function<void(bool, std::string)> complete);
-  engine::Coroutine DelayShowAppOpen(ICustomAds* ads);
+  // An accepted show request: the format's placement and time, then the delayed show,
+  // which runs `show` on the adapter.
+  void StartShow(SupportedAdTypes format, ICustomAds* ads, const std::string& position,
+                 std::function<void(ICustomAds&)> show);
+  engine::Coroutine DelayShow(SupportedAdTypes format, ICustomAds* ads, std::function<void(ICustomAds&)> show);
+  // The plain and the named request kinds of a format (the callbacks differ only in what
+  // they are told).
+  template <class Callback>
+  void RequestInterstitial(const std::string& position, Callback closed, bool levelGate);
+  template <class Callback>
+  void RequestRewarded(const std::string& position, Callback complete);
+  // The preferred network's adapter when it has an ad of the format ready.
+  ICustomAds* Preferred(SupportedAdTypes format, SupportedAdvertisers advertiser);
   engine::Coroutine LoadingOverlayWait();
-  void AfterFullScreenShow(SupportedAdTypes format);
   void StartBannerReturn();
+  void FullScreenShown(SupportedAdTypes format, KXEvent<std::string, std::string>& event, SupportedAdvertisers a);
+  void FullScreenShowFailed(SupportedAdTypes format);
+  void FullScreenClosed(SupportedAdTypes format, KXEvent<std::string>& event, SupportedAdvertisers a);
   engine::Coroutine BannerReturn();
   engine::Coroutine WaitShowAppOpenWhenLoading();
 

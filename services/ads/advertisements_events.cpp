@@ -11,24 +11,38 @@ void Advertisements::HandleBannerLoadFailedEvent(SupportedAdvertisers a, const A
 }
 void Advertisements::HandleBannerShowEvent(SupportedAdvertisers a) { OnBannerShow.Invoke(ToString(a)); }
 
+// ---- full-screen formats: what follows their shown, failed-to-show and closed reports
+void Advertisements::FullScreenShown(SupportedAdTypes format, KXEvent<std::string, std::string>& event,
+                                     SupportedAdvertisers a) {
+  event.Invoke(ToString(a), FormatOf(format).positionShow);
+  AdsHost::HideLoading();
+}
+void Advertisements::FullScreenShowFailed(SupportedAdTypes format) {
+  StartBannerReturn();
+  // The interstitial raises its hide before the overlay goes; the other two after it.
+  if (format == SupportedAdTypes::Interstitial) OnAdHide.Invoke(format);
+  AdsHost::HideLoading();
+  if (format != SupportedAdTypes::Interstitial) OnAdHide.Invoke(format);
+}
+void Advertisements::FullScreenClosed(SupportedAdTypes format, KXEvent<std::string>& event, SupportedAdvertisers a) {
+  StartBannerReturn();
+  event.Invoke(ToString(a));
+  OnAdHide.Invoke(format);
+}
+
 // ---- interstitial
 void Advertisements::HandleInterstitialLoadedEvent(SupportedAdvertisers a) { OnInterstitialLoaded.Invoke(ToString(a)); }
 void Advertisements::HandleInterstitialLoadFailedEvent(SupportedAdvertisers a, const AdLoadFailedData& data) {
   OnInterstitialLoadFailed.Invoke(ToString(a), data);
 }
 void Advertisements::HandleInterstitialShowEvent(SupportedAdvertisers a) {
-  OnInterstitialShow.Invoke(ToString(a), positionShowInterstitial);
-  AdsHost::HideLoading();
+  FullScreenShown(SupportedAdTypes::Interstitial, OnInterstitialShow, a);
 }
 void Advertisements::HandleInterstitialShowFailedEvent(SupportedAdvertisers) {
-  StartBannerReturn();
-  OnAdHide.Invoke(SupportedAdTypes::Interstitial);
-  AdsHost::HideLoading();
+  FullScreenShowFailed(SupportedAdTypes::Interstitial);
 }
 void Advertisements::HandleInterstitialClosedEvent(SupportedAdvertisers a) {
-  StartBannerReturn();
-  OnInterstitialClosed.Invoke(ToString(a));
-  OnAdHide.Invoke(SupportedAdTypes::Interstitial);
+  FullScreenClosed(SupportedAdTypes::Interstitial, OnInterstitialClosed, a);
 }
 
 // ---- rewarded
@@ -37,21 +51,14 @@ void Advertisements::HandleRewardedLoadFailedEvent(SupportedAdvertisers a, const
   OnRewardedLoadFailed.Invoke(ToString(a), data);
 }
 void Advertisements::HandleRewardedShowEvent(SupportedAdvertisers a) {
-  OnRewardedShow.Invoke(ToString(a), positionShowRewarded);
-  AdsHost::HideLoading();
+  FullScreenShown(SupportedAdTypes::Rewarded, OnRewardedShow, a);
 }
-void Advertisements::HandleRewardShowFailedEvent(SupportedAdvertisers) {
-  StartBannerReturn();
-  AdsHost::HideLoading();
-  OnAdHide.Invoke(SupportedAdTypes::Rewarded);
-}
+void Advertisements::HandleRewardShowFailedEvent(SupportedAdvertisers) { FullScreenShowFailed(SupportedAdTypes::Rewarded); }
 void Advertisements::HandleUserEarnRewardedEvent(SupportedAdvertisers a) {
-  OnUserEarnRewarded.Invoke(ToString(a), positionShowRewarded);
+  OnUserEarnRewarded.Invoke(ToString(a), rewarded.positionShow);
 }
 void Advertisements::HandleRewardedClosedEvent(SupportedAdvertisers a) {
-  StartBannerReturn();
-  OnRewardedClosed.Invoke(ToString(a));
-  OnAdHide.Invoke(SupportedAdTypes::Rewarded);
+  FullScreenClosed(SupportedAdTypes::Rewarded, OnRewardedClosed, a);
 }
 
 // ---- app open
@@ -60,18 +67,11 @@ void Advertisements::HandleAppOpenLoadFailedEvent(SupportedAdvertisers a, const 
   OnAppOpenLoadFailed.Invoke(ToString(a), data);
 }
 void Advertisements::HandleAppOpenShowEvent(SupportedAdvertisers a) {
-  OnAppOpenShow.Invoke(ToString(a), positionShowAppOpen);
-  AdsHost::HideLoading();
+  FullScreenShown(SupportedAdTypes::AppOpen, OnAppOpenShow, a);
 }
-void Advertisements::HandleAppOpenShowFailedEvent(SupportedAdvertisers) {
-  StartBannerReturn();
-  AdsHost::HideLoading();
-  OnAdHide.Invoke(SupportedAdTypes::AppOpen);
-}
+void Advertisements::HandleAppOpenShowFailedEvent(SupportedAdvertisers) { FullScreenShowFailed(SupportedAdTypes::AppOpen); }
 void Advertisements::HandleAppOpenClosedEvent(SupportedAdvertisers a) {
-  StartBannerReturn();
-  OnAppOpenClosed.Invoke(ToString(a));
-  OnAdHide.Invoke(SupportedAdTypes::AppOpen);
+  FullScreenClosed(SupportedAdTypes::AppOpen, OnAppOpenClosed, a);
 }
 
 // ---- native
@@ -81,7 +81,7 @@ void Advertisements::HandleNativeAdLoadFailedEvent(SupportedAdvertisers a, const
 }
 void Advertisements::HandleNativeAdShowEvent(SupportedAdvertisers a) {
   nativeAdHideBanner = true;
-  OnNativeAdShow.Invoke(ToString(a), positionShowNativeAd);
+  OnNativeAdShow.Invoke(ToString(a), native.positionShow);
 }
 void Advertisements::HandleNativeAdHideEvent(const std::string& position) {
   OnNativeAdHide.Invoke(currentNativeAdvertiser ? NameOf(currentNativeAdvertiser) : "Unknown", position);

@@ -18,22 +18,24 @@ constexpr float kLoadingAppOpenStep = 0.1f;
 
 // ---------------------------------------------------------------- pacing rules
 
-bool Advertisements::CanShowInterstitial() const {
+bool Advertisements::IntervalsAllow(float fromStart, float afterAppOpen, float afterInterstitial,
+                                    float afterRewarded) const {
   float now = Now();
-  if (!(timeShowAppOpen > 0 || timeShowInterstitial > 0 || timeShowRewarded > 0))
-    return now > intervalInterstitialFromStart;
-  return now > intervalInterstitialFromStart && now - timeShowAppOpen >= intervalBetweenInterstitialAppOpen &&
-         now - timeShowInterstitial >= intervalBetweenInterstitial &&
-         now - timeShowRewarded >= intervalBetweenInterstitialRewarded;
+  if (!(now > fromStart)) return false;
+  // Before any full-screen ad was asked for, the time since start alone decides.
+  if (!(appOpen.timeShow > 0 || interstitial.timeShow > 0 || rewarded.timeShow > 0)) return true;
+  return now - appOpen.timeShow >= afterAppOpen && now - interstitial.timeShow >= afterInterstitial &&
+         now - rewarded.timeShow >= afterRewarded;
+}
+
+bool Advertisements::CanShowInterstitial() const {
+  return IntervalsAllow(intervalInterstitialFromStart, intervalBetweenInterstitialAppOpen, intervalBetweenInterstitial,
+                        intervalBetweenInterstitialRewarded);
 }
 
 bool Advertisements::CanShowOpenAd() const {
-  float now = Now();
-  if (!(timeShowAppOpen > 0 || timeShowInterstitial > 0 || timeShowRewarded > 0))
-    return now > intervalAppOpenFromStart;
-  return now > intervalAppOpenFromStart && now - timeShowAppOpen >= intervalBetweenAppOpen &&
-         now - timeShowInterstitial >= intervalBetweenAppOpenInterstitial &&
-         now - timeShowRewarded >= intervalBetweenAppOpenRewarded;
+  return IntervalsAllow(intervalAppOpenFromStart, intervalBetweenAppOpen, intervalBetweenAppOpenInterstitial,
+                        intervalBetweenAppOpenRewarded);
 }
 
 bool Advertisements::IsCollapsibleBannerLevel(int levelNumber, int interval, int levelStart) {
@@ -53,111 +55,101 @@ bool Advertisements::IsAppOpenSessionAllowed() {
 
 // ---------------------------------------------------------------- interstitial
 
-void Advertisements::ShowInterstitial(const std::string& position, std::function<void()> InterstitialClosed) {
-  bool levelReached = AdsHost::CurrentLevel() >= AdsHost::GetIntCustomConfig("level_start_show_inter") - 1;
-  if (!debugMode && levelReached && CanShowInterstitial()) {
-    if (auto* ads = Select(SupportedAdTypes::Interstitial)) {
-      DebugLog("Interstitial loaded from " + NameOf(ads));
-      positionShowInterstitial = position;
-      timeShowInterstitial = Now();
-      StartCoroutine(DelayShowInterstitial(ads, std::move(InterstitialClosed)));
-      return;
-    }
-  }
-  if (InterstitialClosed) InterstitialClosed();
+void Advertisements::StartShow(SupportedAdTypes format, ICustomAds* ads, const std::string& position,
+                               std::function<void(ICustomAds&)> show) {
+  FormatState& f = FormatOf(format);
+  f.positionShow = position;
+  f.timeShow = Now();
+  StartCoroutine(DelayShow(format, ads, std::move(show)));
 }
 
+ICustomAds* Advertisements::Preferred(SupportedAdTypes format, SupportedAdvertisers advertiser) {
+  // A network missing from the list takes the plain request.
+  auto preferred = FirstOfNetwork(FormatOf(format).advertisers, advertiser);
+  bool ready = preferred && AdSelection::IsReady(*preferred->advertiserScript, format);
+  DebugLog(ToString(advertiser) + (ready ? " is available" : " is NOT available"));
+  return ready ? preferred->advertiserScript : nullptr;
+}
+
+// What a caller hears when no ad is shown: the interstitial's closed callback at once
+// ("Unknown" for the named kind), a rewarded request's completion as earned.
+namespace {
+void CallAtOnce(const std::function<void()>& closed) { if (closed) closed(); }
+void CallAtOnce(const std::function<void(std::string)>& closed) { if (closed) closed("Unknown"); }
+void CallAtOnce(const std::function<void(bool)>& complete) { if (complete) complete(true); }
+void CallAtOnce(const std::function<void(bool, std::string)>& complete) { if (complete) complete(true, "Unknown"); }
+}  // namespace
+
+template <class Callback>
+void Advertisements::RequestInterstitial(const std::string& position, Callback closed, bool levelGate) {
+  bool levelReached =
+      !levelGate || AdsHost::CurrentLevel() >= AdsHost::GetIntCustomConfig("level_start_show_inter") - 1;
+  auto* ads = !debugMode && levelReached && CanShowInterstitial() ? Select(SupportedAdTypes::Interstitial) : nullptr;
+  if (!ads) return CallAtOnce(closed);
+  DebugLog("Interstitial loaded from " + NameOf(ads));
+  StartShow(SupportedAdTypes::Interstitial, ads, position,
+            [cb = std::move(closed)](ICustomAds& a) mutable { a.ShowInterstitial(std::move(cb)); });
+}
+
+template <class Callback>
+void Advertisements::RequestRewarded(const std::string& position, Callback complete) {
+  if (debugMode || rewarded.advertisers.empty()) return CallAtOnce(complete);
+  // Nothing ready: no callback; callers ask IsRewardVideoAvailable first.
+  auto* ads = Select(SupportedAdTypes::Rewarded);
+  if (!ads) return;
+  DebugLog("Rewarded video loaded from " + NameOf(ads));
+  StartShow(SupportedAdTypes::Rewarded, ads, position,
+            [cb = std::move(complete)](ICustomAds& a) mutable { a.ShowRewardVideo(std::move(cb)); });
+}
+
+void Advertisements::ShowInterstitial(const std::string& position, std::function<void()> InterstitialClosed) {
+  RequestInterstitial(position, std::move(InterstitialClosed), /*levelGate=*/true);
+}
+
+// This kind has no level gate.
 void Advertisements::ShowInterstitial(const std::string& position,
                                       std::function<void(std::string)> InterstitialClosed) {
-  if (!debugMode && CanShowInterstitial()) {
-    if (auto* ads = Select(SupportedAdTypes::Interstitial)) {
-      DebugLog("Interstitial loaded from " + NameOf(ads));
-      positionShowInterstitial = position;
-      timeShowInterstitial = Now();
-      StartCoroutine(DelayShowInterstitialNamed(ads, std::move(InterstitialClosed)));
-      return;
-    }
-  }
-  if (InterstitialClosed) InterstitialClosed("Unknown");
+  RequestInterstitial(position, std::move(InterstitialClosed), /*levelGate=*/false);
 }
 
 void Advertisements::ShowInterstitial(SupportedAdvertisers advertiser, const std::string& position,
                                       std::function<void()> InterstitialClosed) {
-  if (debugMode || !CanShowInterstitial()) {
-    if (InterstitialClosed) InterstitialClosed();
-    return;
-  }
-  // A network missing from the list takes the plain request.
-  auto preferred = FirstOfNetwork(interstitialAdvertisers, advertiser);
-  if (preferred && preferred->advertiserScript->IsInterstitialAvailable()) {
-    DebugLog(ToString(advertiser) + " is available");
-    positionShowInterstitial = position;
-    timeShowInterstitial = Now();
-    StartCoroutine(DelayShowInterstitial(preferred->advertiserScript, std::move(InterstitialClosed)));
-    return;
-  }
-  DebugLog(ToString(advertiser) + " is NOT available");
-  ShowInterstitial(position, std::move(InterstitialClosed));
+  if (debugMode || !CanShowInterstitial()) return CallAtOnce(InterstitialClosed);
+  auto* ads = Preferred(SupportedAdTypes::Interstitial, advertiser);
+  if (!ads) return ShowInterstitial(position, std::move(InterstitialClosed));
+  StartShow(SupportedAdTypes::Interstitial, ads, position,
+            [cb = std::move(InterstitialClosed)](ICustomAds& a) mutable { a.ShowInterstitial(std::move(cb)); });
 }
 
 // ---------------------------------------------------------------- rewarded
 
 void Advertisements::ShowRewardedVideo(const std::string& position, std::function<void(bool)> CompleteMethod) {
-  if (debugMode || rewardedAdvertisers.empty()) {
-    if (CompleteMethod) CompleteMethod(true);
-    return;
-  }
-  // Nothing ready: no callback; callers ask IsRewardVideoAvailable first.
-  if (auto* ads = Select(SupportedAdTypes::Rewarded)) {
-    DebugLog("Rewarded video loaded from " + NameOf(ads));
-    positionShowRewarded = position;
-    timeShowRewarded = Now();
-    StartCoroutine(DelayShowRewarded(ads, std::move(CompleteMethod)));
-  }
+  RequestRewarded(position, std::move(CompleteMethod));
 }
 
 void Advertisements::ShowRewardedVideo(const std::string& position,
                                        std::function<void(bool, std::string)> CompleteMethod) {
-  if (debugMode || rewardedAdvertisers.empty()) {
-    if (CompleteMethod) CompleteMethod(true, "Unknown");
-    return;
-  }
-  if (auto* ads = Select(SupportedAdTypes::Rewarded)) {
-    DebugLog("Rewarded video loaded from " + NameOf(ads));
-    positionShowRewarded = position;
-    timeShowRewarded = Now();
-    StartCoroutine(DelayShowRewardedNamed(ads, std::move(CompleteMethod)));
-  }
+  RequestRewarded(position, std::move(CompleteMethod));
 }
 
 void Advertisements::ShowRewardedVideo(SupportedAdvertisers advertiser, const std::string& position,
                                        std::function<void(bool)> CompleteMethod) {
-  if (debugMode) {
-    if (CompleteMethod) CompleteMethod(true);
-    return;
-  }
-  auto preferred = FirstOfNetwork(rewardedAdvertisers, advertiser);
-  if (preferred && preferred->advertiserScript->IsRewardVideoAvailable()) {
-    DebugLog(ToString(advertiser) + " is available");
-    positionShowRewarded = position;
-    timeShowRewarded = Now();
-    StartCoroutine(DelayShowRewarded(preferred->advertiserScript, std::move(CompleteMethod)));
-    return;
-  }
-  DebugLog(ToString(advertiser) + " is NOT available");
-  ShowRewardedVideo(position, std::move(CompleteMethod));
+  if (debugMode) return CallAtOnce(CompleteMethod);
+  auto* ads = Preferred(SupportedAdTypes::Rewarded, advertiser);
+  if (!ads) return ShowRewardedVideo(position, std::move(CompleteMethod));
+  StartShow(SupportedAdTypes::Rewarded, ads, position,
+            [cb = std::move(CompleteMethod)](ICustomAds& a) mutable { a.ShowRewardVideo(std::move(cb)); });
 }
 
 // ---------------------------------------------------------------- app open
 
 void Advertisements::ShowAppOpenAd(const std::string& position) {
   if (debugMode) return;
-  positionShowAppOpen = position;
-  if (auto* ads = Select(SupportedAdTypes::AppOpen)) {
-    DebugLog("App Open Show from " + NameOf(ads));
-    timeShowAppOpen = Now();
-    StartCoroutine(DelayShowAppOpen(ads));
-  }
+  appOpen.positionShow = position;
+  auto* ads = Select(SupportedAdTypes::AppOpen);
+  if (!ads) return;
+  DebugLog("App Open Show from " + NameOf(ads));
+  StartShow(SupportedAdTypes::AppOpen, ads, position, [](ICustomAds& a) { a.ShowAppOpenAd(); });
 }
 
 void Advertisements::OnApplicationPause(bool paused) {
@@ -194,40 +186,12 @@ engine::Coroutine Advertisements::LoadingOverlayWait() {
   co_await engine::WaitForSecondsRealtime(timeLoadingShow);
 }
 
-void Advertisements::AfterFullScreenShow(SupportedAdTypes format) {
+engine::Coroutine Advertisements::DelayShow(SupportedAdTypes format, ICustomAds* ads,
+                                            std::function<void(ICustomAds&)> show) {
+  co_await LoadingOverlayWait();
+  show(*ads);
   HideBanner();
   OnAdShow.Invoke(format);
-}
-
-engine::Coroutine Advertisements::DelayShowInterstitial(ICustomAds* ads, std::function<void()> closed) {
-  co_await LoadingOverlayWait();
-  ads->ShowInterstitial(std::move(closed));
-  AfterFullScreenShow(SupportedAdTypes::Interstitial);
-}
-
-engine::Coroutine Advertisements::DelayShowInterstitialNamed(ICustomAds* ads, std::function<void(std::string)> closed) {
-  co_await LoadingOverlayWait();
-  ads->ShowInterstitial(std::move(closed));
-  AfterFullScreenShow(SupportedAdTypes::Interstitial);
-}
-
-engine::Coroutine Advertisements::DelayShowRewarded(ICustomAds* ads, std::function<void(bool)> complete) {
-  co_await LoadingOverlayWait();
-  ads->ShowRewardVideo(std::move(complete));
-  AfterFullScreenShow(SupportedAdTypes::Rewarded);
-}
-
-engine::Coroutine Advertisements::DelayShowRewardedNamed(ICustomAds* ads,
-                                                         std::function<void(bool, std::string)> complete) {
-  co_await LoadingOverlayWait();
-  ads->ShowRewardVideo(std::move(complete));
-  AfterFullScreenShow(SupportedAdTypes::Rewarded);
-}
-
-engine::Coroutine Advertisements::DelayShowAppOpen(ICustomAds* ads) {
-  co_await LoadingOverlayWait();
-  ads->ShowAppOpenAd();
-  AfterFullScreenShow(SupportedAdTypes::AppOpen);
 }
 
 void Advertisements::StartBannerReturn() {
@@ -247,14 +211,14 @@ engine::Coroutine Advertisements::BannerReturn() {
 
 void Advertisements::ShowBanner(BannerPosition position, BannerType type) {
   if (debugMode) return;
-  for (auto& a : bannerAdvertisers) a->advertiserScript->ResetBannerUsage();
+  for (auto& a : banner.advertisers) a->advertiserScript->ResetBannerUsage();
   hideBanners = false;
   _bannerFailuresInChain = 0;
   LoadBanner(std::nullopt, position, type);
 }
 
 void Advertisements::ShowBanner(SupportedAdvertisers advertiser, BannerPosition position, BannerType type) {
-  for (auto& a : bannerAdvertisers) a->advertiserScript->ResetBannerUsage();
+  for (auto& a : banner.advertisers) a->advertiserScript->ResetBannerUsage();
   hideBanners = false;
   _bannerFailuresInChain = 0;
   LoadBanner(advertiser, position, type);
@@ -269,7 +233,7 @@ void Advertisements::LoadBanner(std::optional<SupportedAdvertisers> preferred, B
     if (self) self->BannerDisplayResult(success, p, t);
   };
   if (preferred) {
-    if (auto a = FirstOfNetwork(bannerAdvertisers, *preferred)) {
+    if (auto a = FirstOfNetwork(banner.advertisers, *preferred)) {
       DebugLog("Specific banner loaded from " + ToString(*preferred));
       currentBannerAdvertiser = a->advertiserScript;
       a->advertiserScript->ShowBanner(position, type, handler);
@@ -302,7 +266,7 @@ void Advertisements::BannerDisplayResult(bool success, BannerPosition position, 
   }
   // Each network is tried at most once per chain, even one that forgets to mark its
   // banner used, so a failing network cannot loop forever.
-  if (++_bannerFailuresInChain > static_cast<int>(bannerAdvertisers.size())) {
+  if (++_bannerFailuresInChain > static_cast<int>(banner.advertisers.size())) {
     isBannerOnScreen = false;
     DebugLog("No Banners Available");
     return;
@@ -320,7 +284,7 @@ void Advertisements::HideBanner() {
 void Advertisements::ForceReloadBanner() {
   UUID.clear();
   currentBannerAdvertiser = nullptr;
-  for (auto& a : bannerAdvertisers) a->advertiserScript->ForceReloadBanner();
+  for (auto& a : banner.advertisers) a->advertiserScript->ForceReloadBanner();
 }
 
 void Advertisements::ShowBannerCollapsible() {

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
+#include "platform/engine/debug.h"
+
 using KXMobileAds::ICustomAds;
 using KXMobileAds::SupportedMediation;
 
@@ -23,6 +27,11 @@ AdvertiserList BuildList(const AdvertiserList& all, SupportedAdTypes format, Sup
   for (auto& a : all) {
     if (!a || !a->mediationSettings || !a->advertiserScript) continue;
     const auto& s = a->mediationSettings->For(format);
+    if (kind == SupportedMediation::PercentMediation && s.Weight() < 0) {
+      engine::Debug::LogWarning(fmt::format("Ad weight {} of {} for {} is below zero: it counts as zero", s.Weight(),
+                                            ToString(a->advertiser), ToString(format)));
+      continue;
+    }
     int key = kind == SupportedMediation::PercentMediation ? s.Weight() : s.Order();
     if (key != 0) list.push_back(a);
   }
@@ -44,12 +53,13 @@ ICustomAds* UseOrder(const AdvertiserList& list, SupportedAdTypes format) {
   return nullptr;
 }
 
-ICustomAds* UsePercent(const AdvertiserList& list, SupportedAdTypes format, const std::function<int(int)>& draw) {
+ICustomAds* UsePercent(const AdvertiserList& list, SupportedAdTypes format,
+                       const std::function<int64_t(int64_t)>& draw) {
   // At most ten networks: a small fixed buffer keeps the walk allocation-free.
-  struct Candidate { ICustomAds* ads; int runningTotal; };
+  struct Candidate { ICustomAds* ads; int64_t runningTotal; };
   Candidate candidates[KXMobileAds::SupportedAdvertisersCount * 2];
   int count = 0;
-  int total = 0;
+  int64_t total = 0;
   for (auto& a : list) {
     if (count == static_cast<int>(std::size(candidates))) break;
     if (!IsReady(*a->advertiserScript, format)) continue;
@@ -57,7 +67,7 @@ ICustomAds* UsePercent(const AdvertiserList& list, SupportedAdTypes format, cons
     candidates[count++] = {a->advertiserScript, total};
   }
   if (count == 0 || total <= 0) return nullptr;
-  int r = draw ? draw(total) : 0;
+  int64_t r = draw ? draw(total) : 0;
   for (int i = 0; i < count; ++i)
     if (candidates[i].runningTotal > r) return candidates[i].ads;
   return nullptr;

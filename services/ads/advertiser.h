@@ -3,6 +3,7 @@
 // and pick the network that serves one request.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -24,7 +25,8 @@ namespace AdSelection {
 bool IsReady(KXMobileAds::ICustomAds& ads, SupportedAdTypes format);
 
 // The format's list: every advertiser whose Order (order kind) or Weight (weighted kind)
-// is not 0, sorted stably by Order ascending or Weight descending.
+// is not 0, sorted stably by Order ascending or Weight descending. A weight below zero is
+// a configuration error: it is logged (once per list) and counts as zero.
 AdvertiserList BuildList(const AdvertiserList& all, SupportedAdTypes format, KXMobileAds::SupportedMediation kind);
 
 // First ready adapter in list order, or nullptr.
@@ -32,7 +34,9 @@ KXMobileAds::ICustomAds* UseOrder(const AdvertiserList& list, SupportedAdTypes f
 
 // Weighted choice among the ready adapters: draw(total) gives r in [0, total); the first
 // candidate whose running total exceeds r wins. nullptr without candidates or weights.
+// Totals are summed in 64 bits (ten weights near the 32-bit limit do not overflow); a
+// weight below zero counts as zero.
 KXMobileAds::ICustomAds* UsePercent(const AdvertiserList& list, SupportedAdTypes format,
-                                    const std::function<int(int total)>& draw);
+                                    const std::function<int64_t(int64_t total)>& draw);
 
 }  // namespace AdSelection

@@ -38,21 +38,11 @@ void Replace(std::string& field, const std::string& value) {
   if (!value.empty()) field = value;
 }
 
-std::vector<std::string> IdList(const std::string& a, const std::string& b, const std::string& c) {
-  std::vector<std::string> ids{a};
-  if (!b.empty()) ids.push_back(b);
-  if (!c.empty()) ids.push_back(c);
-  return ids;
-}
-
 std::string SourceNameOf(const sdk::ads::ResponseInfo& response) {
   return response.LoadedAdapterResponseInfo ? response.LoadedAdapterResponseInfo->AdSourceName : std::string();
 }
 
-}  // namespace
-
-// ---------------------------------------------------------------- helpers
-
+// The network's error as the manager's load-failure record.
 AdLoadFailedData MakeLoadFailedData(const sdk::ads::AdError& error) {
   AdLoadFailedData d;
   d.ErrorDomain = error.Domain;
@@ -62,6 +52,7 @@ AdLoadFailedData MakeLoadFailedData(const sdk::ads::AdError& error) {
   return d;
 }
 
+// A paid value as the manager's record.
 AdPaidData MakePaidData(const sdk::ads::AdValue& value, const std::string& mediation, const std::string& adUnit) {
   AdPaidData d;
   d.DefaultValue = static_cast<double>(value.Value);
@@ -76,6 +67,7 @@ AdPaidData MakePaidData(const sdk::ads::AdValue& value, const std::string& media
   return d;
 }
 
+// A new request identifier in the standard 36-character form.
 std::string NewGuid() {
   static std::mt19937_64 rng{std::random_device{}()};
   uint64_t hi = rng(), lo = rng();
@@ -83,6 +75,48 @@ std::string NewGuid() {
   lo = (lo & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;  // variant 1
   return fmt::format("{:08x}-{:04x}-{:04x}-{:04x}-{:012x}", hi >> 32, (hi >> 16) & 0xFFFF, hi & 0xFFFF, lo >> 48,
                      lo & 0xFFFFFFFFFFFFull);
+}
+
+constexpr SupportedAdTypes kFullScreen[] = {SupportedAdTypes::Interstitial, SupportedAdTypes::Rewarded,
+                                            SupportedAdTypes::AppOpen};
+
+// Where each format's unit identifiers come from (rows in kIdFormats order), applied in
+// this order: the settings asset's Android entry, the remote "admob_key" record, the host's
+// CustomAdsUnit. The banner has one identifier; a slot a record has no field for is empty.
+constexpr SupportedAdTypes kIdFormats[] = {SupportedAdTypes::Banner, SupportedAdTypes::Interstitial,
+                                           SupportedAdTypes::Rewarded, SupportedAdTypes::AppOpen,
+                                           SupportedAdTypes::Native};
+AdvertiserId PlatformSettings::* const kAssetIds[] = {&PlatformSettings::idBanner, &PlatformSettings::idInterstitial,
+                                                     &PlatformSettings::idRewarded, &PlatformSettings::idAppOpen,
+                                                     &PlatformSettings::idNative};
+std::string AdKey::* const kRemoteIds[][3] = {
+    {&AdKey::banner_id},
+    {&AdKey::interstitial_id, &AdKey::interstitial_id2, &AdKey::interstitial_id3},
+    {&AdKey::rewarded_id, &AdKey::rewarded_id2, &AdKey::rewarded_id3},
+    {&AdKey::app_open_id, &AdKey::app_open_id2, &AdKey::app_open_id3},
+    {&AdKey::native_id, &AdKey::native_id2, &AdKey::native_id3},
+};
+std::string CustomAdsUnit::* const kHostIds[][3] = {
+    {&CustomAdsUnit::BannerId},
+    {&CustomAdsUnit::InterstitialId, &CustomAdsUnit::InterstitialId2, &CustomAdsUnit::InterstitialId3},
+    {&CustomAdsUnit::RewardVideoId, &CustomAdsUnit::RewardVideoId2, &CustomAdsUnit::RewardVideoId3},
+    {&CustomAdsUnit::AppOpenId, &CustomAdsUnit::AppOpenId2, &CustomAdsUnit::AppOpenId3},
+    {&CustomAdsUnit::NativeAdId, &CustomAdsUnit::NativeAdId2, &CustomAdsUnit::NativeAdId3},
+};
+
+// How the format is named in the waterfall's log lines.
+const char* LoadName(SupportedAdTypes f) {
+  return f == SupportedAdTypes::Interstitial ? "Interstitial" : f == SupportedAdTypes::Rewarded ? "Rewarded Video" : "App Open";
+}
+const char* RetryName(SupportedAdTypes f) {
+  return f == SupportedAdTypes::Interstitial ? "Interstitial" : f == SupportedAdTypes::Rewarded ? "Reward Video" : "App Open";
+}
+
+}  // namespace
+
+const std::string& CustomAdmob::FormatState::FirstId() const {
+  static const std::string none;
+  return ids.empty() ? none : ids.front();
 }
 
 void CustomAdmob::SetClock(Clock clock) { ClockRef() = std::move(clock); }
@@ -112,56 +146,7 @@ void CustomAdmob::InitializeAds(UserConsent consentValue, UserConsent ccpaConsen
     engine::Debug::LogWarning("Admob has no Android platform settings: it stays uninitialised and reports no ads");
     return;
   }
-  bannerId = android->idBanner.id;
-  interstitialId = android->idInterstitial.id;
-  interstitialId2 = android->idInterstitial.id2;
-  interstitialId3 = android->idInterstitial.id3;
-  rewardedVideoId = android->idRewarded.id;
-  rewardedVideoId2 = android->idRewarded.id2;
-  rewardedVideoId3 = android->idRewarded.id3;
-  appOpenId = android->idAppOpen.id;
-  appOpenId2 = android->idAppOpen.id2;
-  appOpenId3 = android->idAppOpen.id3;
-  nativeId = android->idNative.id;
-  nativeId2 = android->idNative.id2;
-  nativeId3 = android->idNative.id3;
-
-  // Settings asset, then the remote record, then the host's record: the last one wins.
-  if (auto key = AdsHost::AdmobKey()) {
-    Replace(bannerId, key->banner_id);
-    Replace(interstitialId, key->interstitial_id);
-    Replace(interstitialId2, key->interstitial_id2);
-    Replace(interstitialId3, key->interstitial_id3);
-    Replace(rewardedVideoId, key->rewarded_id);
-    Replace(rewardedVideoId2, key->rewarded_id2);
-    Replace(rewardedVideoId3, key->rewarded_id3);
-    Replace(appOpenId, key->app_open_id);
-    Replace(appOpenId2, key->app_open_id2);
-    Replace(appOpenId3, key->app_open_id3);
-    Replace(nativeId, key->native_id);
-    Replace(nativeId2, key->native_id2);
-    Replace(nativeId3, key->native_id3);
-  }
-  if (auto* m = Manager(); m && m->customAdmobAdsUnit) {
-    const CustomAdsUnit& u = *m->customAdmobAdsUnit;
-    Replace(bannerId, u.BannerId);
-    Replace(interstitialId, u.InterstitialId);
-    Replace(interstitialId2, u.InterstitialId2);
-    Replace(interstitialId3, u.InterstitialId3);
-    Replace(rewardedVideoId, u.RewardVideoId);
-    Replace(rewardedVideoId2, u.RewardVideoId2);
-    Replace(rewardedVideoId3, u.RewardVideoId3);
-    Replace(appOpenId, u.AppOpenId);
-    Replace(appOpenId2, u.AppOpenId2);
-    Replace(appOpenId3, u.AppOpenId3);
-    Replace(nativeId, u.NativeAdId);
-    Replace(nativeId2, u.NativeAdId2);
-    Replace(nativeId3, u.NativeAdId3);
-  }
-  interstitialState.ids = IdList(interstitialId, interstitialId2, interstitialId3);
-  rewardedVideoState.ids = IdList(rewardedVideoId, rewardedVideoId2, rewardedVideoId3);
-  appOpenState.ids = IdList(appOpenId, appOpenId2, appOpenId3);
-  nativeState.ids = IdList(nativeId, nativeId2, nativeId3);
+  ReadUnitIds(*android);
 
   directedForChildren = android->directedForChildren;
   sdk::ads::RequestConfiguration configuration;
@@ -186,12 +171,33 @@ void CustomAdmob::InitializeAds(UserConsent consentValue, UserConsent ccpaConsen
   initialized = true;
 }
 
+void CustomAdmob::ReadUnitIds(const PlatformSettings& android) {
+  // Settings asset, then the remote record, then the host's record: the last one wins.
+  auto key = AdsHost::AdmobKey();
+  auto* m = Manager();
+  const CustomAdsUnit* host = m && m->customAdmobAdsUnit ? &*m->customAdmobAdsUnit : nullptr;
+  for (size_t row = 0; row < std::size(kIdFormats); ++row) {
+    SupportedAdTypes format = kIdFormats[row];
+    int slots = format == SupportedAdTypes::Banner ? 1 : 3;
+    const AdvertiserId& asset = android.*kAssetIds[row];
+    std::string ids[3] = {asset.id, asset.id2, asset.id3};
+    for (int i = 0; i < slots; ++i) {
+      if (key && kRemoteIds[row][i]) Replace(ids[i], (*key).*kRemoteIds[row][i]);
+      if (host && kHostIds[row][i]) Replace(ids[i], host->*kHostIds[row][i]);
+    }
+    // The first always; the second and third only when configured.
+    auto& list = StateOf(format).ids;
+    list = {ids[0]};
+    for (int i = 1; i < slots; ++i)
+      if (!ids[i].empty()) list.push_back(ids[i]);
+  }
+}
+
 void CustomAdmob::InitComplete(const sdk::ads::InitializationStatus& status) {
   for (auto& [name, adapter] : status)
     DebugLog(name + " " + sdk::ads::ToString(adapter.InitializationState) + " " + adapter.Description);
-  if (!rewardedVideoId.empty()) LoadRewardedVideo();
-  if (!interstitialId.empty()) LoadInterstitial();
-  if (!appOpenId.empty()) LoadAppOpenAd();
+  for (auto f : {SupportedAdTypes::Rewarded, SupportedAdTypes::Interstitial, SupportedAdTypes::AppOpen})
+    if (!StateOf(f).FirstId().empty()) Load(f);
 }
 
 void CustomAdmob::UpdateConsent(UserConsent consentValue, UserConsent ccpaConsentValue) {
@@ -231,193 +237,212 @@ AdRequest CustomAdmob::CreateBannerRequest() {
 
 // ---------------------------------------------------------------- loading
 
-CustomAdmob::FormatState& CustomAdmob::StateOf(Format f) {
+CustomAdmob::FormatState& CustomAdmob::StateOf(SupportedAdTypes f) {
   switch (f) {
-    case Format::Interstitial: return interstitialState;
-    case Format::Rewarded: return rewardedVideoState;
-    default: return appOpenState;
+    case SupportedAdTypes::Banner: return bannerState;
+    case SupportedAdTypes::Interstitial: return interstitialState;
+    case SupportedAdTypes::Rewarded: return rewardedVideoState;
+    case SupportedAdTypes::AppOpen: return appOpenState;
+    default: return nativeState;
   }
 }
 
-void CustomAdmob::LoadInterstitial() { Load(Format::Interstitial); }
-void CustomAdmob::LoadRewardedVideo() { Load(Format::Rewarded); }
-void CustomAdmob::LoadAppOpenAd() { Load(Format::AppOpen); }
+std::shared_ptr<sdk::ads::FullScreenAd> CustomAdmob::HeldAd(SupportedAdTypes f) const {
+  switch (f) {
+    case SupportedAdTypes::Interstitial: return interstitial;
+    case SupportedAdTypes::Rewarded: return rewardedVideo;
+    case SupportedAdTypes::AppOpen: return appOpenAd;
+    default: return nullptr;
+  }
+}
 
-void CustomAdmob::Load(Format f) {
+void CustomAdmob::DropHeldAd(SupportedAdTypes f) {
+  if (auto ad = HeldAd(f)) ad->Destroy();
+  switch (f) {
+    case SupportedAdTypes::Interstitial: interstitial.reset(); break;
+    case SupportedAdTypes::Rewarded: rewardedVideo.reset(); break;
+    case SupportedAdTypes::AppOpen: appOpenAd.reset(); break;
+    default: break;
+  }
+}
+
+void CustomAdmob::LoadInterstitial() { Load(SupportedAdTypes::Interstitial); }
+void CustomAdmob::LoadRewardedVideo() { Load(SupportedAdTypes::Rewarded); }
+void CustomAdmob::LoadAppOpenAd() { Load(SupportedAdTypes::AppOpen); }
+
+void CustomAdmob::Load(SupportedAdTypes f) {
   if (!initialized) return;
   FormatState& state = StateOf(f);
-  if (state.ids.empty() || state.ids[0].empty()) return;
+  if (state.FirstId().empty()) return;
   state.adUnitIndex = std::clamp(state.adUnitIndex, 0, static_cast<int>(state.ids.size()) - 1);
   const std::string& unitId = state.ids[state.adUnitIndex];
-  engine::Ref<CustomAdmob> self(this);
-  if (f == Format::AppOpen && !Advertisements::IsAppOpenSessionAllowed()) return;
+  if (f == SupportedAdTypes::AppOpen && !Advertisements::IsAppOpenSessionAllowed()) return;
+  // The ad on screen is never taken away (that would drop its close and the caller
+  // waiting for it); its close loads the next one.
+  if (state.showing) {
+    DebugLog("Admob keeps the ad on screen; the next one loads when it closes");
+    return;
+  }
   ++state.loadsUnderWay;
-
+  DropHeldAd(f);
+  engine::Ref<CustomAdmob> self(this);
+  auto done = [self, f](std::shared_ptr<sdk::ads::FullScreenAd> ad, std::optional<sdk::ads::LoadAdError> error) {
+    if (auto* me = self.Get()) me->OnLoaded(f, std::move(ad), error);
+  };
   switch (f) {
-    case Format::Interstitial: {
-      if (interstitial) interstitial->Destroy();
-      interstitial.reset();
-      sdk::ads::InterstitialAd::Load(unitId, CreateRequest(), [self](std::shared_ptr<sdk::ads::InterstitialAd> ad,
-                                                                     std::optional<sdk::ads::LoadAdError> error) {
-        auto* me = self.Get();
-        if (!me) return;
-        --me->interstitialState.loadsUnderWay;
-        if (error || !ad) return me->OnLoadFailed(Format::Interstitial, error.value_or(sdk::ads::LoadAdError{}));
-        if (me->interstitial) me->interstitial->Destroy();
-        me->interstitial = ad;
-        me->interstitialState.currentRetry = 0;
-        if (auto* m = Manager(); !(m && m->disableResetWaterfallWhenLoadSuccess)) me->interstitialState.adUnitIndex = 0;
-        ad->OnAdFullScreenContentOpened = [self] { if (auto* x = self.Get()) x->isInterShowCallback = true; };
-        ad->OnAdFullScreenContentClosed = [self] { if (auto* x = self.Get()) x->isInterCloseCallback = true; };
-        ad->OnAdFullScreenContentFailed = [self](const sdk::ads::AdError&) {
-          auto* x = self.Get();
-          if (!x) return;
-          x->ScheduleLoad(Format::Interstitial, x->waitWaterfallLoadAd);
-          if (auto cb = std::move(x->OnInterstitialClosed)) { x->OnInterstitialClosed = nullptr; cb(); }
-          if (auto cb = std::move(x->OnInterstitialClosedWithAdvertiser)) {
-            x->OnInterstitialClosedWithAdvertiser = nullptr;
-            cb(kNetworkName);
-          }
-          if (auto* m = Manager()) m->HandleInterstitialShowFailedEvent(kNetwork);
-        };
-        ad->OnAdPaid = [self](const sdk::ads::AdValue& v) {
-          if (auto* x = self.Get()) x->HandlePaid(SupportedAdTypes::Interstitial, v);
-        };
-        me->adSourceNameInterstitial = SourceNameOf(ad->GetResponseInfo());
-        me->DebugLog("Admob Interstitial Loaded");
-        if (auto* m = Manager()) m->HandleInterstitialLoadedEvent(kNetwork);
-      });
-      break;
-    }
-    case Format::Rewarded: {
-      if (rewardedVideo) rewardedVideo->Destroy();
-      rewardedVideo.reset();
+    case SupportedAdTypes::Interstitial: sdk::ads::InterstitialAd::Load(unitId, CreateRequest(), done); break;
+    case SupportedAdTypes::Rewarded:
       DebugLog("Admob Start Loading Rewarded Video");
-      sdk::ads::RewardedAd::Load(unitId, CreateRequest(), [self](std::shared_ptr<sdk::ads::RewardedAd> ad,
-                                                                 std::optional<sdk::ads::LoadAdError> error) {
-        auto* me = self.Get();
-        if (!me) return;
-        --me->rewardedVideoState.loadsUnderWay;
-        if (error || !ad) return me->OnLoadFailed(Format::Rewarded, error.value_or(sdk::ads::LoadAdError{}));
-        if (me->rewardedVideo) me->rewardedVideo->Destroy();
-        me->rewardedVideo = ad;
-        me->rewardedVideoState.currentRetry = 0;
-        if (auto* m = Manager(); !(m && m->disableResetWaterfallWhenLoadSuccess)) me->rewardedVideoState.adUnitIndex = 0;
-        ad->OnAdFullScreenContentOpened = [self] { if (auto* x = self.Get()) x->isRewardShowCallback = true; };
-        ad->OnAdFullScreenContentClosed = [self] { if (auto* x = self.Get()) x->isRewardCloseCallback = true; };
-        ad->OnAdFullScreenContentFailed = [self](const sdk::ads::AdError& e) {
-          auto* x = self.Get();
-          if (!x) return;
-          x->DebugLog("Admob OnAdFailedToShow " + e.Message);
-          x->ScheduleLoad(Format::Rewarded, x->waitWaterfallLoadAd);
-          if (auto* m = Manager()) m->HandleRewardShowFailedEvent(kNetwork);
-        };
-        ad->OnAdPaid = [self](const sdk::ads::AdValue& v) {
-          if (auto* x = self.Get()) x->HandlePaid(SupportedAdTypes::Rewarded, v);
-        };
-        me->adSourceNameRewarded = SourceNameOf(ad->GetResponseInfo());
-        me->DebugLog("Admob Rewarded Video Loaded.");
-        if (auto* m = Manager()) m->HandleRewardedLoadedEvent(kNetwork);
-      });
+      sdk::ads::RewardedAd::Load(unitId, CreateRequest(), done);
       break;
-    }
-    case Format::AppOpen: {
-      if (appOpenAd) appOpenAd->Destroy();
-      appOpenAd.reset();
+    default:
       // App-open requests carry no extras.
-      sdk::ads::AppOpenAd::Load(unitId, AdRequest{}, [self](std::shared_ptr<sdk::ads::AppOpenAd> ad,
-                                                            std::optional<sdk::ads::LoadAdError> error) {
-        auto* me = self.Get();
-        if (!me) return;
-        --me->appOpenState.loadsUnderWay;
-        if (error || !ad) return me->OnLoadFailed(Format::AppOpen, error.value_or(sdk::ads::LoadAdError{}));
-        if (me->appOpenAd) me->appOpenAd->Destroy();
-        me->appOpenAd = ad;
-        me->appOpenState.currentRetry = 0;
-        if (auto* m = Manager(); !(m && m->disableResetWaterfallWhenLoadSuccess)) me->appOpenState.adUnitIndex = 0;
-        me->appOpenExpireTime = LocalNow() + APPOPEN_TIMEOUT;
-        ad->OnAdFullScreenContentOpened = [] { if (auto* m = Manager()) m->HandleAppOpenShowEvent(kNetwork); };
-        ad->OnAdFullScreenContentClosed = [self] {
-          if (auto* x = self.Get()) x->LoadAppOpenAd();
-          if (auto* m = Manager()) m->HandleAppOpenClosedEvent(kNetwork);
-        };
-        ad->OnAdFullScreenContentFailed = [self](const sdk::ads::AdError&) {
-          if (auto* x = self.Get()) x->LoadAppOpenAd();
-          if (auto* m = Manager()) m->HandleAppOpenShowFailedEvent(kNetwork);
-        };
-        ad->OnAdPaid = [self](const sdk::ads::AdValue& v) {
-          if (auto* x = self.Get()) x->HandlePaid(SupportedAdTypes::AppOpen, v);
-        };
-        me->adSourceNameAppOpen = SourceNameOf(ad->GetResponseInfo());
-        me->DebugLog("App open ad loaded. Please background the app and return.");
-        if (auto* m = Manager()) m->HandleAppOpenLoadedEvent(kNetwork);
-      });
+      sdk::ads::AppOpenAd::Load(unitId, AdRequest{}, done);
       break;
-    }
   }
 }
 
-void CustomAdmob::OnLoadFailed(Format f, const sdk::ads::LoadAdError& error) {
+void CustomAdmob::OnLoaded(SupportedAdTypes f, std::shared_ptr<sdk::ads::FullScreenAd> ad,
+                           const std::optional<sdk::ads::LoadAdError>& error) {
   FormatState& state = StateOf(f);
-  AdLoadFailedData data = MakeLoadFailedData(error);
-  const char* name = f == Format::Interstitial ? "Interstitial" : f == Format::Rewarded ? "Rewarded Video" : "App Open";
-  DebugLog(fmt::format("Admob {} Load Failed, Index Unit [{}], Retry Number [{}]", name, state.adUnitIndex,
-                       state.currentRetry));
+  --state.loadsUnderWay;
+  if (error || !ad) return OnLoadFailed(f, error.value_or(sdk::ads::LoadAdError{}));
+  DropHeldAd(f);
   auto* m = Manager();
+  state.currentRetry = 0;
+  if (!(m && m->disableResetWaterfallWhenLoadSuccess)) state.adUnitIndex = 0;
+  engine::Ref<CustomAdmob> self(this);
+  ad->OnAdFullScreenContentOpened = [self, f] { if (auto* x = self.Get()) x->OnOpened(f); };
+  ad->OnAdFullScreenContentClosed = [self, f] { if (auto* x = self.Get()) x->OnClosed(f); };
+  ad->OnAdFullScreenContentFailed = [self, f](const sdk::ads::AdError& e) { if (auto* x = self.Get()) x->OnShowFailed(f, e); };
+  ad->OnAdPaid = [self, f](const sdk::ads::AdValue& v) { if (auto* x = self.Get()) x->HandlePaid(f, v); };
+  state.adSourceName = SourceNameOf(ad->GetResponseInfo());
   switch (f) {
-    case Format::Interstitial:
-      engine::Debug::Log("Load error string: " + error.ToString());
-      interstitialErrorLoadFailed = data;
-      if (m) m->HandleInterstitialLoadFailedEvent(kNetwork, data);
+    case SupportedAdTypes::Interstitial:
+      interstitial = std::static_pointer_cast<sdk::ads::InterstitialAd>(ad);
+      DebugLog("Admob Interstitial Loaded");
+      if (m) m->HandleInterstitialLoadedEvent(kNetwork);
       break;
-    case Format::Rewarded:
-      rewardedErrorLoadFailed = data;
-      if (m) m->HandleRewardedLoadFailedEvent(kNetwork, data);
+    case SupportedAdTypes::Rewarded:
+      rewardedVideo = std::static_pointer_cast<sdk::ads::RewardedAd>(ad);
+      DebugLog("Admob Rewarded Video Loaded.");
+      if (m) m->HandleRewardedLoadedEvent(kNetwork);
       break;
-    case Format::AppOpen:
-      if (m) m->HandleAppOpenLoadFailedEvent(kNetwork, data);
+    default:
+      appOpenAd = std::static_pointer_cast<sdk::ads::AppOpenAd>(ad);
+      appOpenExpireTime = LocalNow() + APPOPEN_TIMEOUT;
+      DebugLog("App open ad loaded. Please background the app and return.");
+      if (m) m->HandleAppOpenLoadedEvent(kNetwork);
       break;
   }
+}
 
-  const char* waterfallName = f == Format::Interstitial ? "Interstitial" : f == Format::Rewarded ? "Reward Video" : "App Open";
+void CustomAdmob::OnLoadFailed(SupportedAdTypes f, const sdk::ads::LoadAdError& error) {
+  FormatState& state = StateOf(f);
+  state.errorLoadFailed = MakeLoadFailedData(error);
+  DebugLog(fmt::format("Admob {} Load Failed, Index Unit [{}], Retry Number [{}]", LoadName(f), state.adUnitIndex,
+                       state.currentRetry));
+  if (f == SupportedAdTypes::Interstitial) engine::Debug::Log("Load error string: " + error.ToString());
+  if (auto* m = Manager()) {
+    switch (f) {
+      case SupportedAdTypes::Interstitial: m->HandleInterstitialLoadFailedEvent(kNetwork, state.errorLoadFailed); break;
+      case SupportedAdTypes::Rewarded: m->HandleRewardedLoadFailedEvent(kNetwork, state.errorLoadFailed); break;
+      default: m->HandleAppOpenLoadFailedEvent(kNetwork, state.errorLoadFailed); break;
+    }
+  }
+
   float delay = 0;
   if (state.adUnitIndex < static_cast<int>(state.ids.size()) - 1) {
     ++state.adUnitIndex;
-    DebugLog(fmt::format("Try load {} with unit id order lowder {}", waterfallName, state.adUnitIndex));
+    DebugLog(fmt::format("Try load {} with unit id order lowder {}", RetryName(f), state.adUnitIndex));
     delay = waitWaterfallLoadAd;
   } else {
     state.adUnitIndex = 0;
     // Retries used up: the format rests until the application is focused again.
     if (state.currentRetry >= maxRetryCount) return;
     ++state.currentRetry;
-    DebugLog(fmt::format("Admob RETRY {} {}", waterfallName, state.currentRetry));
+    DebugLog(fmt::format("Admob RETRY {} {}", RetryName(f), state.currentRetry));
     delay = waitAdditionRetryLoadAd + static_cast<float>(std::pow(2.0, std::min(6, state.currentRetry)));
   }
   state.reloadTime = delay;
   state.failedToLoad = true;
 }
 
-void CustomAdmob::ScheduleLoad(Format f, float delay) {
+void CustomAdmob::ScheduleLoad(SupportedAdTypes f, float delay) {
   ++StateOf(f).loadsUnderWay;
   StartCoroutine(InvokeLoad(f, delay));
 }
 
-engine::Coroutine CustomAdmob::InvokeLoad(Format f, float delay) {
+engine::Coroutine CustomAdmob::InvokeLoad(SupportedAdTypes f, float delay) {
   // Game time, like the other delayed calls of the adapter.
   co_await engine::WaitForSeconds(delay);
   --StateOf(f).loadsUnderWay;
   Load(f);
 }
 
+// ---------------------------------------------------------------- full-screen ad events
+
+void CustomAdmob::OnOpened(SupportedAdTypes f) {
+  switch (f) {
+    case SupportedAdTypes::Interstitial: isInterShowCallback = true; break;
+    case SupportedAdTypes::Rewarded: isRewardShowCallback = true; break;
+    default:
+      if (auto* m = Manager()) m->HandleAppOpenShowEvent(kNetwork);
+      break;
+  }
+}
+
+void CustomAdmob::OnClosed(SupportedAdTypes f) {
+  switch (f) {
+    case SupportedAdTypes::Interstitial: isInterCloseCallback = true; break;
+    case SupportedAdTypes::Rewarded: isRewardCloseCallback = true; break;
+    default:
+      appOpenState.showing = false;
+      LoadAppOpenAd();
+      if (auto* m = Manager()) m->HandleAppOpenClosedEvent(kNetwork);
+      break;
+  }
+}
+
+void CustomAdmob::OnShowFailed(SupportedAdTypes f, const sdk::ads::AdError& error) {
+  StateOf(f).showing = false;
+  auto* m = Manager();
+  switch (f) {
+    case SupportedAdTypes::Interstitial:
+      ScheduleLoad(f, waitWaterfallLoadAd);
+      ReleaseInterstitialCallers();
+      if (m) m->HandleInterstitialShowFailedEvent(kNetwork);
+      break;
+    case SupportedAdTypes::Rewarded:
+      DebugLog("Admob OnAdFailedToShow " + error.Message);
+      ScheduleLoad(f, waitWaterfallLoadAd);
+      if (m) m->HandleRewardShowFailedEvent(kNetwork);
+      break;
+    default:
+      LoadAppOpenAd();
+      if (m) m->HandleAppOpenShowFailedEvent(kNetwork);
+      break;
+  }
+}
+
+void CustomAdmob::ReleaseInterstitialCallers() {
+  if (auto cb = std::move(OnInterstitialClosed)) { OnInterstitialClosed = nullptr; cb(); }
+  if (auto cb = std::move(OnInterstitialClosedWithAdvertiser)) {
+    OnInterstitialClosedWithAdvertiser = nullptr;
+    cb(kNetworkName);
+  }
+}
+
 // ---------------------------------------------------------------- frame and focus
 
 void CustomAdmob::Update() {
-  for (Format f : {Format::Interstitial, Format::Rewarded, Format::AppOpen}) {
+  for (SupportedAdTypes f : kFullScreen) {
     FormatState& state = StateOf(f);
     if (!state.failedToLoad) continue;
     state.failedToLoad = false;
     ScheduleLoad(f, state.reloadTime);
   }
+  ReplaceExpiredAds();
   // Network callbacks of the last frame, in a fixed order: a close that arrived with the
   // reward is handled before it.
   if (isRewardCloseCallback) { isRewardCloseCallback = false; HandleRewardClosed(); }
@@ -429,26 +454,43 @@ void CustomAdmob::Update() {
   if (isBannerShowCallback) { isBannerShowCallback = false; HandleBannerImpression(); }
 }
 
+bool CustomAdmob::HeldAdExpired(SupportedAdTypes f) {
+  const FormatState& state = StateOf(f);
+  auto ad = HeldAd(f);
+  if (!ad || state.showing || state.loadsUnderWay > 0 || state.failedToLoad) return false;
+  return !ad->CanShowAd() || (f == SupportedAdTypes::AppOpen && LocalNow() >= appOpenExpireTime);
+}
+
+void CustomAdmob::ReplaceExpiredAds() {
+  // An ad that can no longer be shown (and is not on screen) is dropped and replaced, as
+  // after a close; otherwise its format would stay empty for the rest of the run.
+  for (SupportedAdTypes f : kFullScreen) {
+    if (!HeldAdExpired(f)) continue;
+    DebugLog(fmt::format("Admob {} expired: loading a new one", LoadName(f)));
+    DropHeldAd(f);
+    Load(f);
+  }
+}
+
 void CustomAdmob::OnApplicationFocus(bool focused) {
   if (!focused || !initialized) return;
   // Only a format whose retries are used up reloads; one whose focus pass is still under
   // way keeps that pass instead of starting a second one beside it.
-  auto rested = [this](const FormatState& s) {
-    return s.currentRetry == maxRetryCount && s.loadsUnderWay == 0 && !s.failedToLoad;
+  auto ready = [this](SupportedAdTypes f) {
+    return f == SupportedAdTypes::Interstitial ? IsInterstitialAvailable()
+           : f == SupportedAdTypes::Rewarded   ? IsRewardVideoAvailable()
+                                               : IsAppOpenAvailable();
   };
-  if (!interstitialId.empty() && !IsInterstitialAvailable() && rested(interstitialState)) LoadInterstitial();
-  if (!rewardedVideoId.empty() && !IsRewardVideoAvailable() && rested(rewardedVideoState)) LoadRewardedVideo();
-  if (!appOpenId.empty() && !IsAppOpenAvailable() && rested(appOpenState)) LoadAppOpenAd();
+  for (SupportedAdTypes f : kFullScreen) {
+    const FormatState& s = StateOf(f);
+    bool rested = s.currentRetry == maxRetryCount && s.loadsUnderWay == 0 && !s.failedToLoad;
+    if (!s.FirstId().empty() && !ready(f) && rested) Load(f);
+  }
 }
 
 void CustomAdmob::OnDestroy() {
-  if (interstitial) interstitial->Destroy();
-  if (rewardedVideo) rewardedVideo->Destroy();
-  if (appOpenAd) appOpenAd->Destroy();
+  for (SupportedAdTypes f : kFullScreen) DropHeldAd(f);
   if (banner) banner->Destroy();
-  interstitial.reset();
-  rewardedVideo.reset();
-  appOpenAd.reset();
   banner.reset();
 }
 
@@ -459,6 +501,7 @@ bool CustomAdmob::IsInterstitialAvailable() { return interstitial && interstitia
 void CustomAdmob::ShowInterstitial(std::function<void()> InterstitialClosed) {
   if (IsInterstitialAvailable()) {
     OnInterstitialClosed = std::move(InterstitialClosed);
+    interstitialState.showing = true;
     interstitial->Show();
   } else if (InterstitialClosed) {
     InterstitialClosed();
@@ -468,6 +511,7 @@ void CustomAdmob::ShowInterstitial(std::function<void()> InterstitialClosed) {
 void CustomAdmob::ShowInterstitial(std::function<void(std::string)> InterstitialClosed) {
   if (IsInterstitialAvailable()) {
     OnInterstitialClosedWithAdvertiser = std::move(InterstitialClosed);
+    interstitialState.showing = true;
     interstitial->Show();
   } else if (InterstitialClosed) {
     InterstitialClosed(kNetworkName);
@@ -480,12 +524,9 @@ void CustomAdmob::HandleInterShown() {
 
 void CustomAdmob::HandleInterClosed() {
   DebugLog("Admob Reload Interstitial");
+  interstitialState.showing = false;
   LoadInterstitial();
-  if (auto cb = std::move(OnInterstitialClosed)) { OnInterstitialClosed = nullptr; cb(); }
-  if (auto cb = std::move(OnInterstitialClosedWithAdvertiser)) {
-    OnInterstitialClosedWithAdvertiser = nullptr;
-    cb(kNetworkName);
-  }
+  ReleaseInterstitialCallers();
   if (auto* m = Manager()) m->HandleInterstitialClosedEvent(kNetwork);
 }
 
@@ -497,6 +538,7 @@ void CustomAdmob::ShowRewardVideo(std::function<void(bool)> CompleteMethod) {
   if (!IsRewardVideoAvailable()) return;
   OnCompleteMethod = std::move(CompleteMethod);
   engine::Ref<CustomAdmob> self(this);
+  rewardedVideoState.showing = true;
   rewardedVideo->Show([self](const sdk::ads::Reward&) { if (auto* x = self.Get()) x->isRewardEarnCallback = true; });
 }
 
@@ -504,11 +546,13 @@ void CustomAdmob::ShowRewardVideo(std::function<void(bool, std::string)> Complet
   if (!IsRewardVideoAvailable()) return;
   OnCompleteMethodWithAdvertiser = std::move(CompleteMethod);
   engine::Ref<CustomAdmob> self(this);
+  rewardedVideoState.showing = true;
   rewardedVideo->Show([self](const sdk::ads::Reward&) { if (auto* x = self.Get()) x->isRewardEarnCallback = true; });
 }
 
 void CustomAdmob::HandleRewardClosed() {
   DebugLog("Admob OnAdClosed");
+  rewardedVideoState.showing = false;
   LoadRewardedVideo();
   if (auto* m = Manager()) m->HandleRewardedClosedEvent(kNetwork);
 }
@@ -530,10 +574,13 @@ void CustomAdmob::HandleRewardEarned() {
 
 // ---------------------------------------------------------------- app open
 
-bool CustomAdmob::IsAppOpenAvailable() { return appOpenAd && LocalNow() < appOpenExpireTime; }
+// The ad on screen is not available a second time.
+bool CustomAdmob::IsAppOpenAvailable() { return appOpenAd && !appOpenState.showing && LocalNow() < appOpenExpireTime; }
 
 void CustomAdmob::ShowAppOpenAd() {
-  if (IsAppOpenAvailable()) appOpenAd->Show();
+  if (!IsAppOpenAvailable()) return;
+  appOpenState.showing = true;
+  appOpenAd->Show();
 }
 
 // ---------------------------------------------------------------- banner
@@ -578,7 +625,7 @@ void CustomAdmob::LoadBanner(BannerPosition bannerPosition, BannerType type) {
                           : type == BannerType::SmartBanner ? sdk::ads::AdSize::SmartBanner()
                                                             : sdk::ads::AdSize::Banner();
   banner = sdk::ads::BannerView::Create(
-      bannerId, size, bannerPosition == BannerPosition::TOP ? sdk::ads::AdPosition::Top : sdk::ads::AdPosition::Bottom);
+      bannerState.FirstId(), size, bannerPosition == BannerPosition::TOP ? sdk::ads::AdPosition::Top : sdk::ads::AdPosition::Bottom);
   engine::Ref<CustomAdmob> self(this);
   banner->OnBannerAdLoaded = [self] { if (auto* x = self.Get()) x->isBannerLoadedCallback = true; };
   banner->OnAdImpressionRecorded = [self] { if (auto* x = self.Get()) x->isBannerShowCallback = true; };
@@ -600,7 +647,7 @@ void CustomAdmob::HandleBannerLoaded() {
     engine::Debug::LogWarning("Admob Banner: no ad source name in the response");
     return;
   }
-  adSourceNameBanner = SourceNameOf(banner->GetResponseInfo());
+  bannerState.adSourceName = SourceNameOf(banner->GetResponseInfo());
 }
 
 void CustomAdmob::HandleBannerImpression() {
@@ -614,8 +661,8 @@ void CustomAdmob::HandleBannerLoadFailed(const sdk::ads::LoadAdError& error) {
   banner.reset();
   bannerLoaded = false;
   CallDisplayResult(false);
-  bannerErrorLoadFailed = MakeLoadFailedData(error);
-  if (auto* m = Manager()) m->HandleBannerLoadFailedEvent(kNetwork, bannerErrorLoadFailed);
+  bannerState.errorLoadFailed = MakeLoadFailedData(error);
+  if (auto* m = Manager()) m->HandleBannerLoadFailedEvent(kNetwork, bannerState.errorLoadFailed);
 }
 
 void CustomAdmob::HideBanner() {
@@ -642,29 +689,15 @@ void CustomAdmob::HandlePaid(SupportedAdTypes format, const sdk::ads::AdValue& v
                                                                   : "App open ad received a paid event.";
   engine::Debug::Log(fmt::format("{} (currency: {}, value: {}", lead, value.CurrencyCode, value.Value));
   try {
-    AdPaidData data;
-    switch (format) {
-      case SupportedAdTypes::Banner:
-        data = MakePaidData(value, adSourceNameBanner, bannerId);
-        bannerPaidData = data;
-        break;
-      case SupportedAdTypes::Interstitial:
-        data = MakePaidData(value, adSourceNameInterstitial, interstitialId);
-        interstitialPaidData = data;
-        break;
-      case SupportedAdTypes::Rewarded:
-        data = MakePaidData(value, adSourceNameRewarded, rewardedVideoId);
-        rewardedPaidData = data;
-        break;
-      default:
-        if (!appOpenAd) engine::Debug::LogError("App Open Ad Is Null");
-        else if (appOpenAd->GetResponseInfo().ResponseId.empty())
-          engine::Debug::LogError("App Open Ad Get Response Info Is Null");
-        data = MakePaidData(value, adSourceNameAppOpen, appOpenId);
-        appOpenPaidData = data;
-        break;
+    if (format == SupportedAdTypes::AppOpen) {
+      if (!appOpenAd) engine::Debug::LogError("App Open Ad Is Null");
+      else if (appOpenAd->GetResponseInfo().ResponseId.empty())
+        engine::Debug::LogError("App Open Ad Get Response Info Is Null");
     }
-    if (auto* m = Manager()) m->HandlePaidEvent(kNetwork, format, data);
+    // The record names the format's first identifier, not necessarily the one that served.
+    FormatState& state = StateOf(format);
+    state.paidData = MakePaidData(value, state.adSourceName, state.FirstId());
+    if (auto* m = Manager()) m->HandlePaidEvent(kNetwork, format, state.paidData);
   } catch (const std::exception& e) {
     engine::Debug::LogError(std::string("Admob paid event could not be reported: ") + e.what());
   }

@@ -9,15 +9,18 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/sdk/ads/ad_types.h"
+#include "services/ads/ad_settings.h"
 #include "services/ads/ad_types.h"
 #include "services/ads/custom_ads.h"
 
 namespace sdk::ads {
+class FullScreenAd;
 class InterstitialAd;
 class RewardedAd;
 class AppOpenAd;
@@ -66,7 +69,11 @@ class CustomAdmob : public engine::Behaviour, public ICustomAds {
   static void SetClock(Clock clock);
   static constexpr std::chrono::hours APPOPEN_TIMEOUT{4};
 
-  // ---- waterfall state of one full-screen format
+  // ---- what the adapter holds for one format: its unit identifiers (read once from the
+  // settings asset, the remote "admob_key" record and the host's CustomAdsUnit, the last
+  // one that names an identifier winning), the waterfall of a full-screen format, and the
+  // last records reported for it. The banner uses only its first identifier and its
+  // records; native identifiers are read but never loaded.
   struct FormatState {
     std::vector<std::string> ids;  // first always, second and third when configured
     int adUnitIndex = 0;
@@ -74,6 +81,13 @@ class CustomAdmob : public engine::Behaviour, public ICustomAds {
     bool failedToLoad = false;     // a reload is pending for the next frame
     float reloadTime = 30;         // seconds of game time before that reload
     int loadsUnderWay = 0;         // requests awaiting an answer and reloads waiting their delay
+    bool showing = false;          // the held ad is on screen (asked to show, not yet closed or failed)
+    AdLoadFailedData errorLoadFailed;
+    AdPaidData paidData;
+    std::string adSourceName;
+
+    // The format's first identifier ("" when none is configured).
+    const std::string& FirstId() const;
   };
 
   // ---- state (public like the rest of the service layer's records)
@@ -82,12 +96,7 @@ class CustomAdmob : public engine::Behaviour, public ICustomAds {
   float waitWaterfallLoadAd = 0.1f;
   float waitAdditionRetryLoadAd = 0;
 
-  std::string bannerId;
-  std::string interstitialId, interstitialId2, interstitialId3;
-  std::string rewardedVideoId, rewardedVideoId2, rewardedVideoId3;
-  std::string appOpenId, appOpenId2, appOpenId3;
-  std::string nativeId, nativeId2, nativeId3;
-  FormatState interstitialState, rewardedVideoState, appOpenState, nativeState;
+  FormatState bannerState, interstitialState, rewardedVideoState, appOpenState, nativeState;
 
   std::shared_ptr<sdk::ads::InterstitialAd> interstitial;
   std::shared_ptr<sdk::ads::RewardedAd> rewardedVideo;
@@ -112,24 +121,35 @@ class CustomAdmob : public engine::Behaviour, public ICustomAds {
        isInterShowCallback = false, isInterCloseCallback = false, isBannerLoadedCallback = false,
        isBannerShowCallback = false;
 
-  AdLoadFailedData bannerErrorLoadFailed, interstitialErrorLoadFailed, rewardedErrorLoadFailed;
-  AdPaidData bannerPaidData, interstitialPaidData, rewardedPaidData, appOpenPaidData;
-  std::string adSourceNameBanner, adSourceNameInterstitial, adSourceNameRewarded, adSourceNameAppOpen;
-
   bool initialized = false;
   bool nativeAdReady = false, isNativeAdLoading = false, nativeAdFailedToLoad = false;
 
  private:
-  enum class Format { Interstitial, Rewarded, AppOpen };
+  // Formats are named by SupportedAdTypes: Banner, Interstitial, Rewarded, AppOpen, Native.
+  FormatState& StateOf(SupportedAdTypes f);
+  std::shared_ptr<sdk::ads::FullScreenAd> HeldAd(SupportedAdTypes f) const;
+  void DropHeldAd(SupportedAdTypes f);
 
+  void ReadUnitIds(const PlatformSettings& android);
   void InitComplete(const sdk::ads::InitializationStatus& status);
   sdk::ads::AdRequest CreateRequest() const;
   sdk::ads::AdRequest CreateBannerRequest();
-  FormatState& StateOf(Format f);
-  void Load(Format f);
-  void OnLoadFailed(Format f, const sdk::ads::LoadAdError& error);
-  void ScheduleLoad(Format f, float delay);
-  engine::Coroutine InvokeLoad(Format f, float delay);
+
+  // The load waterfall of a full-screen format.
+  void Load(SupportedAdTypes f);
+  void OnLoaded(SupportedAdTypes f, std::shared_ptr<sdk::ads::FullScreenAd> ad,
+                const std::optional<sdk::ads::LoadAdError>& error);
+  void OnLoadFailed(SupportedAdTypes f, const sdk::ads::LoadAdError& error);
+  void ScheduleLoad(SupportedAdTypes f, float delay);
+  engine::Coroutine InvokeLoad(SupportedAdTypes f, float delay);
+  bool HeldAdExpired(SupportedAdTypes f);
+  void ReplaceExpiredAds();
+
+  // What a full-screen ad reports while it shows.
+  void OnOpened(SupportedAdTypes f);
+  void OnClosed(SupportedAdTypes f);
+  void OnShowFailed(SupportedAdTypes f, const sdk::ads::AdError& error);
+  void ReleaseInterstitialCallers();
 
   void HandleRewardClosed();
   void HandleRewardShown();
@@ -145,12 +165,5 @@ class CustomAdmob : public engine::Behaviour, public ICustomAds {
   void HandlePaid(SupportedAdTypes format, const sdk::ads::AdValue& value);
   void DebugLog(const std::string& text) const;
 };
-
-// The network's error as the manager's load-failure record.
-AdLoadFailedData MakeLoadFailedData(const sdk::ads::AdError& error);
-// A paid value as the manager's record: Value is micro units / 1000000 in single precision.
-AdPaidData MakePaidData(const sdk::ads::AdValue& value, const std::string& mediation, const std::string& adUnit);
-// A new request identifier in the standard 36-character form.
-std::string NewGuid();
 
 }  // namespace KXMobileAds

@@ -4,6 +4,8 @@
 
 #include "platform/engine/automation.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/json_text.h"
+#include "platform/engine/number_text.h"
 #include "platform/sdk/analytics/analytics_platform.h"
 #include "platform/sdk/attribution/attribution.h"
 #include "platform/sdk/event_store/event_store.h"
@@ -17,7 +19,8 @@ using Row = std::vector<sdk::SqlValue>;
 Json ToJson(const sdk::SqlValue& v) {
   if (auto* n = std::get_if<int64_t>(&v)) return *n;
   if (auto* d = std::get_if<double>(&v)) return *d;
-  if (auto* s = std::get_if<std::string>(&v)) return *s;
+  // A row written before texts were cleaned on the way in may hold any bytes.
+  if (auto* s = std::get_if<std::string>(&v)) return engine::CleanUtf8(*s);
   return nullptr;
 }
 
@@ -25,8 +28,8 @@ Json ToJson(const sdk::SqlValue& v) {
 Json Parsed(const sdk::SqlValue& v) {
   auto* s = std::get_if<std::string>(&v);
   if (!s) return nullptr;
-  Json j = Json::parse(*s, nullptr, false);
-  return j.is_discarded() ? Json(*s) : j;
+  Json j = engine::ParseJson<Json>(*s);
+  return j.is_discarded() ? Json(engine::CleanUtf8(*s)) : j;
 }
 
 // The last `last` rows of a query ordered newest first, returned oldest first.
@@ -47,7 +50,8 @@ Json AnalyticsEvents(const Json& command) {
   int64_t last = 20;
   if (command.contains("last")) {
     if (!command["last"].is_number_integer()) throw engine::AutomationError("last must be a whole number");
-    last = std::clamp<int64_t>(command["last"].get<int64_t>(), 1, 1000);
+    auto n = engine::JsonIntegerAs<int64_t>(command["last"]);
+    last = n ? std::clamp<int64_t>(*n, 1, 1000) : 1000;  // past 64 bits: as many as are kept
   }
   std::string name;
   if (command.contains("name")) {
@@ -68,14 +72,17 @@ Json AnalyticsEvents(const Json& command) {
   out["events"] = events;
 
   Json properties = Json::object();
-  for (auto& r : sdk::EventStore::Get().Read("SELECT name, value FROM user_properties ORDER BY id"))
-    properties[std::get<std::string>(r[0])] = ToJson(r[1]);
+  for (auto& r : sdk::EventStore::Get().Read("SELECT name, value FROM user_properties ORDER BY id")) {
+    Json name = ToJson(r[0]);
+    properties[name.is_string() ? name.get<std::string>() : name.dump()] = ToJson(r[1]);
+  }
   out["user_properties"] = properties;
 
   Json attribution = Json::array();
   for (auto& r : Last("SELECT id, token, partner_params_json FROM attribution_events ORDER BY id DESC LIMIT ?1", {},
                       last)) {
-    std::string event = EventOfToken(std::get<std::string>(r[1]));
+    Json token = ToJson(r[1]);
+    std::string event = token.is_string() ? EventOfToken(token.get<std::string>()) : "";
     attribution.push_back({{"id", ToJson(r[0])},
                            {"event", event.empty() ? Json(nullptr) : Json(event)},
                            {"token", ToJson(r[1])},

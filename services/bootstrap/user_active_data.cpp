@@ -7,6 +7,9 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/json_text.h"
+#include "platform/engine/number_text.h"
+
 std::chrono::year_month_day LocalToday() {
   std::time_t now = std::time(nullptr);
   std::tm tm{};
@@ -39,12 +42,17 @@ std::string UserActiveData::ToJson() const {
 }
 
 std::optional<UserActiveData> UserActiveData::FromJson(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
+  auto j = engine::ParseJson<nlohmann::json>(text);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   UserActiveData d;
   try {
-    if (j.contains("UserActiveSession")) d.UserActiveSession = j["UserActiveSession"].get<int>();
-    if (j.contains("UserActiveDay")) d.UserActiveDay = j["UserActiveDay"].get<int>();
+    // A count that is no int (1e12, 2.5, text) makes the record unreadable, never a wrapped value.
+    for (auto [name, field] : {std::pair{"UserActiveSession", &d.UserActiveSession}, {"UserActiveDay", &d.UserActiveDay}}) {
+      if (!j.contains(name)) continue;
+      auto v = engine::JsonIntegerAs<int>(j[name]);
+      if (!v) return std::nullopt;
+      *field = *v;
+    }
     if (j.contains("LastActiveDateTime")) {
       std::string when = j["LastActiveDateTime"].get<std::string>();
       int y = 0;

@@ -4,7 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/json_text.h"
+
 AdKey AdKey::FromJson(const std::string& text) {
+  if (!engine::JsonDepthWithin(text)) throw std::invalid_argument("ad unit set is nested too deeply");
   auto j = nlohmann::json::parse(text);
   if (!j.is_object()) throw std::invalid_argument("ad unit set is not a JSON object: " + text);
   AdKey k;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <exception>
 #include <map>
 
 #include <fmt/format.h>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/number_text.h"
 #include "platform/sdk/remote_config/remote_config_client.h"
 #include "services/bootstrap/kx_mod.h"
 #include "services/bootstrap/mod_settings.h"
@@ -64,13 +64,7 @@ std::string Trim(const std::string& s) {
 
 template <class T>
 std::optional<T> ParseInteger(const std::string& text) {
-  std::string t = Trim(text);
-  const char* begin = t.data();
-  if (!t.empty() && t[0] == '+') ++begin;
-  T out{};
-  auto [ptr, ec] = std::from_chars(begin, t.data() + t.size(), out);
-  if (t.empty() || ec != std::errc() || ptr != t.data() + t.size()) return std::nullopt;
-  return out;
+  return engine::ParseIntegerAs<T>(text);
 }
 
 std::optional<bool> ParseBool(const std::string& text) {

@@ -2,6 +2,9 @@
 // the main-controller cache, delayed calls and number counters.
 #include <gtest/gtest.h>
 
+#include "game/save/save_game_data.h"
+#include "game/save/setting_data.h"
+#include "game/save/user_data.h"
 #include "shell/base_controller.h"
 #include "shell/call_after_delay.h"
 #include "shell/main_controller.h"
@@ -11,6 +14,7 @@
 namespace {
 using namespace engine;
 using testing_support::EngineTest;
+using Json = nlohmann::ordered_json;
 
 TEST(FormatMoneyTest, ShortFormsTruncateToOneDecimal) {
   struct Case { int64_t n; const char* text; };
@@ -119,6 +123,37 @@ TEST_F(ShellTest, CloneObjectCopiesThroughJson) {
   auto copy = BaseController::CloneObject(nested);
   EXPECT_EQ(copy, nested);
   EXPECT_EQ(BaseController::SerializeObject(std::vector<int>{1, 2}), "[1,2]");
+}
+
+// The player records copy through the stores' own writer and reader: the text is the one
+// the preferences hold, and a clone reads back to the same text.
+TEST_F(ShellTest, SerializeAndCloneTheStoredRecords) {
+  std::vector<std::string> problems;
+  UserData user = UserData::FromJson(Json::parse(R"({"CurrentLevel":7,"Gem":5000000000,"IsFirstOpen":false})"), problems);
+  SettingData settings = SettingData::FromJson(Json::parse(R"({"HasRate":true,"Music":false})"), problems);
+  SaveGameData save = SaveGameData::FromJson(
+      Json::parse(R"({"NumLevelCompleted":3,"LastOfflineDateTime":"2026-12-26T21:30:20.1234567+01:00",)"
+                  R"("tutorialComplete":[1,2],"Units":{"2":{"level":0,"race":1},"4":{"level":3,"race":0}}})"),
+      problems);
+  ASSERT_TRUE(problems.empty());
+  EXPECT_EQ(BaseController::SerializeObject(user), user.ToJson().dump());
+  EXPECT_EQ(BaseController::SerializeObject(settings), settings.ToJson().dump());
+  EXPECT_EQ(BaseController::SerializeObject(save), save.ToJson().dump());
+  EXPECT_EQ(BaseController::SerializeObject(UnitEntity(3, Race::Melee)), R"({"level":3,"race":1})");
+
+  bool saved = false;
+  user.OnValueChanged = [&] { saved = true; };
+  UserData userCopy = BaseController::CloneObject(user);
+  EXPECT_EQ(userCopy.Gem(), 5000000000LL);
+  EXPECT_EQ(BaseController::SerializeObject(userCopy), BaseController::SerializeObject(user));
+  userCopy.SetGem(1);
+  EXPECT_FALSE(saved) << "a copy carries no change handler";
+  EXPECT_EQ(user.Gem(), 5000000000LL);
+  EXPECT_EQ(BaseController::SerializeObject(BaseController::CloneObject(settings)), BaseController::SerializeObject(settings));
+  SaveGameData saveCopy = BaseController::CloneObject(save);
+  EXPECT_EQ(BaseController::SerializeObject(saveCopy), BaseController::SerializeObject(save));
+  EXPECT_EQ(saveCopy.Units.at(4), UnitEntity(3, Race::Ranger));
+  EXPECT_EQ(BaseController::CloneObject(UnitEntity(2, Race::Melee)), UnitEntity(2, Race::Melee));
 }
 
 TEST_F(ShellTest, RemoveAllChildrenAndChangeLayers) {

@@ -62,6 +62,18 @@ bool ReadFile(const fs::path& p, std::string& out) {
   return true;
 }
 
+// The "Retry-After" of a forced 429: ?retry_after= as given (so a test can send a value
+// no well-behaved server would, like "1e300" or "inf"), else 30. Only a short token of
+// letters, digits and ".+-" is echoed into the header.
+std::string RetryAfter(const httplib::Request& req) {
+  if (!req.has_param("retry_after")) return "30";
+  std::string v = req.get_param_value("retry_after");
+  bool token = !v.empty() && v.size() <= 32 && std::all_of(v.begin(), v.end(), [](unsigned char c) {
+    return std::isalnum(c) || c == '.' || c == '+' || c == '-';
+  });
+  return token ? v : "30";
+}
+
 int IntParam(const httplib::Request& req, const char* name, int fallback) {
   if (!req.has_param(name)) return fallback;
   try {
@@ -79,6 +91,27 @@ DevServer::~DevServer() {
 }
 
 std::string DevServer::SampleSite() { return MB_DEVSERVER_SITE; }
+std::string DevServer::SampleMedia() { return MB_DEVSERVER_MEDIA; }
+
+DevServer::Options DevServer::SampleOptions() {
+  Options o;
+  o.root = SampleSite();
+  o.mediaRoots.push_back(SampleMedia());
+  return o;
+}
+
+std::string DevServer::FindMedia(const std::vector<std::string>& segments) const {
+  std::error_code ec;
+  for (auto& root : _options.mediaRoots) {
+    if (!fs::is_directory(root, ec)) continue;
+    std::string canonicalRoot = fs::canonical(root, ec).string();
+    if (ec) continue;
+    fs::path target = canonicalRoot;
+    for (auto& s : segments) target /= s;
+    if (fs::is_regular_file(target, ec) && Within(target, canonicalRoot)) return target.string();
+  }
+  return {};
+}
 
 std::string DevServer::Url(const std::string& path) const {
   return std::string("http://") + kHost + ":" + std::to_string(_port) + path;
@@ -151,6 +184,7 @@ void DevServer::Install() {
     int fail = IntParam(req, "fail", 0);
     if (fail >= 400 && fail <= 599) {
       res.status = fail;
+      if (fail == 429) res.set_header("Retry-After", RetryAfter(req));
       res.set_content("forced failure " + std::to_string(fail) + "\n", "text/plain");
       return;
     }
@@ -177,12 +211,16 @@ void DevServer::Install() {
     fs::path found;
     for (auto& c : candidates)
       if (fs::is_regular_file(c, ec)) { found = c; break; }
+    if (found.empty() && !segments.empty()) {
+      std::string media = FindMedia(segments);
+      if (!media.empty()) found = media;
+    }
     if (found.empty()) {
       res.status = 404;
       res.set_content("not found\n", "text/plain");
       return;
     }
-    if (!Within(found, _canonicalRoot)) {
+    if (!Within(found, _canonicalRoot) && FindMedia(segments) != found.string()) {
       res.status = 403;
       res.set_content("path leaves the served folder\n", "text/plain");
       return;

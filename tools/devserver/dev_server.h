@@ -1,10 +1,12 @@
 // DevServer: a small HTTP file server on 127.0.0.1 for tests and the desktop demo (the
 // probe page, the remote configuration document, the promotion server's endpoints and
 // their files). It serves one folder, never a path outside it, and can be told to fail:
-//   ?fail=CODE      answer CODE (400..599) instead of the file
+//   ?fail=CODE      answer CODE (400..599) instead of the file; a 429 carries
+//                   "Retry-After" (?retry_after=VALUE, default 30, sent as given)
 //   ?cut=N          send N bytes of the file, then drop the connection
 //   ?delay_ms=N     wait N ms (at most 30000) before answering
 //   broken paths    always dropped half-way (Options::brokenPaths, --broken a,b)
+// A file the root lacks is looked up in the media roots (the generated promotion media).
 // A path with no file falls back to path + ".json"; a folder answers with
 // <placement>.json (from ?placement=), index.json or index.html inside it. In .json files
 // the text {{base}} becomes this server's address, so documents can name its files.
@@ -31,6 +33,8 @@ class DevServer {
     std::string root;                 // folder served
     int port = 0;                     // 0: any free port
     std::set<std::string> brokenPaths;  // request paths ("/v2/x.png") always cut
+    // Folders searched, in order, for a file the root does not have (generated media).
+    std::vector<std::string> mediaRoots;
   };
 
   DevServer();
@@ -53,10 +57,16 @@ class DevServer {
 
   // The sample site shipped with the server (probe page, remote config, promotions).
   static std::string SampleSite();
+  // The media the build draws for it (promo/*.png, promo/app_video.mp4).
+  static std::string SampleMedia();
+  // Options serving the sample site with its media.
+  static Options SampleOptions();
 
  private:
   bool Bind(const Options& options);
   void Install();
+  // A regular file for the request path in a media root; empty when none has it.
+  std::string FindMedia(const std::vector<std::string>& segments) const;
 
   Options _options;
   std::string _canonicalRoot;

@@ -18,13 +18,14 @@ void OnSignal(int) {
 
 int main(int argc, char** argv) {
   CLI::App cli{"Loopback HTTP server for the game's web content"};
-  tools::DevServer::Options options;
-  options.root = tools::DevServer::SampleSite();
+  tools::DevServer::Options options = tools::DevServer::SampleOptions();
   std::string broken;
   cli.add_option("--root", options.root, "folder to serve (default: the sample site)");
   cli.add_option("--port", options.port, "port on 127.0.0.1; 0 picks a free one")->check(CLI::Range(0, 65535));
   cli.add_option("--broken", broken, "comma-separated request paths always cut half-way");
   CLI11_PARSE(cli, argc, argv);
+  // Another folder is served as it is; the generated media go with the sample site only.
+  if (options.root != tools::DevServer::SampleSite()) options.mediaRoots.clear();
 
   std::stringstream list(broken);
   std::string item;

@@ -24,30 +24,26 @@ namespace {
 constexpr int kMaxPointLights = 4;
 constexpr long kCollectEveryFrames = 300;
 
+// Lit meshes are drawn instanced: one call per mesh and texture, each instance
+// bringing its model matrix, normal matrix, colour and whether it is lit.
+// Lit meshes are drawn instanced: one call per mesh and texture, each instance
+// bringing its model matrix, normal matrix, colour, whether it is lit and whether it is
+// textured. Light is worked out per vertex (the figures are low-poly and the software GL
+// of the desktop is bound by per-pixel work), so a pixel costs a multiply.
 const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uMvp;
-uniform mat4 uModel;
-uniform mat3 uNormal;
-out vec3 vNormal;
-out vec3 vWorld;
-out vec2 vUv;
-void main() {
-  vNormal = uNormal * aNormal;
-  vWorld = (uModel * vec4(aPos, 1.0)).xyz;
-  vUv = aUv;
-  gl_Position = uMvp * vec4(aPos, 1.0);
-})";
-
-const char* kLitFragment = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
-in vec2 vUv;
-uniform vec4 uColor;
-uniform sampler2D uTex;
-uniform int uLit;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+layout(location = 10) in vec4 iColor;
+layout(location = 11) in vec2 iFlags;  // lit, textured
+uniform mat4 uViewProjection;
 uniform vec3 uLightDir;    // towards the light
 uniform vec3 uLightColor;  // colour times intensity
 uniform vec3 uAmbient;
@@ -55,21 +51,43 @@ uniform vec3 uEye;
 uniform int uPointCount;
 uniform vec4 uPointPos[4];    // xyz, range
 uniform vec3 uPointColor[4];
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vLight;
+flat out float vTextured;
+void main() {
+  vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
+  vec3 light = vec3(1.0);
+  if (iFlags.x > 0.5) {
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    // Meshes are drawn without culling: the side seen is the side lit.
+    if (dot(n, uEye - world.xyz) < 0.0) n = -n;
+    light = uAmbient + uLightColor * max(dot(n, uLightDir), 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+      vec3 d = uPointPos[i].xyz - world.xyz;
+      float dist = length(d);
+      float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
+      light += uPointColor[i] * max(dot(n, d / max(dist, 0.0001)), 0.0) * fall * fall;
+    }
+  }
+  vUv = aUv;
+  vColor = iColor;
+  vLight = light;
+  vTextured = iFlags.y;
+  gl_Position = uViewProjection * world;
+})";
+
+const char* kLitFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vLight;
+flat in float vTextured;
+uniform sampler2D uTex;
 out vec4 fragColor;
 void main() {
-  vec4 base = texture(uTex, vUv) * uColor;
-  if (uLit == 0) { fragColor = base; return; }
-  vec3 n = normalize(vNormal);
-  // Meshes are drawn without culling: the side seen is the side lit.
-  if (dot(n, uEye - vWorld) < 0.0) n = -n;
-  vec3 light = uAmbient + uLightColor * max(dot(n, uLightDir), 0.0);
-  for (int i = 0; i < uPointCount; ++i) {
-    vec3 d = uPointPos[i].xyz - vWorld;
-    float dist = length(d);
-    float fall = clamp(1.0 - dist / max(uPointPos[i].w, 0.001), 0.0, 1.0);
-    light += uPointColor[i] * max(dot(n, d / max(dist, 0.0001)), 0.0) * fall * fall;
-  }
-  fragColor = vec4(base.rgb * light, base.a);
+  vec4 base = vColor;
+  if (vTextured > 0.5) base *= texture(uTex, vUv);
+  fragColor = vec4(base.rgb * vLight, base.a);
 })";
 
 bool InMask(int mask, const GameObject* go) { return (mask & (1 << (go->layer() & 31))) != 0; }
@@ -79,7 +97,9 @@ GlRenderBackend::GlRenderBackend() = default;
 
 GlRenderBackend::~GlRenderBackend() {
   if (_litProgram) glDeleteProgram(_litProgram);
+  if (_instanceVbo) glDeleteBuffers(1, &_instanceVbo);
   if (_particleTexture) glDeleteTextures(1, &_particleTexture);
+  if (_shadowTexture) glDeleteTextures(1, &_shadowTexture);
 }
 
 bool GlRenderBackend::Init() {
@@ -89,12 +109,9 @@ bool GlRenderBackend::Init() {
     return false;
   }
   auto loc = [this](const char* n) { return glGetUniformLocation(_litProgram, n); };
-  _u.mvp = loc("uMvp");
-  _u.model = loc("uModel");
-  _u.normal = loc("uNormal");
-  _u.color = loc("uColor");
+  _u.viewProjection = loc("uViewProjection");
   _u.tex = loc("uTex");
-  _u.lit = loc("uLit");
+  glGenBuffers(1, &_instanceVbo);
   _u.lightDir = loc("uLightDir");
   _u.lightColor = loc("uLightColor");
   _u.ambient = loc("uAmbient");
@@ -150,6 +167,8 @@ void GlRenderBackend::EndFrame() {
   }
 }
 
+void GlRenderBackend::WaitForGpu() { glFinish(); }
+
 glm::mat4 GlRenderBackend::PixelProjection() const {
   return glm::ortho(0.0f, static_cast<float>(_frame.width), 0.0f, static_cast<float>(_frame.height), -1.0f, 1.0f);
 }
@@ -189,12 +208,22 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
       d.model = it->second * d.model;
     }
     d.distance = glm::length(glm::vec3(d.model[3]) - eye);
-    (r->EffectiveColor().a < 0.999f ? transparent : opaque).push_back(d);
+    d.gpu = _meshes.Get(r->mesh());
+    if (!d.gpu || d.gpu->indexCount == 0) continue;
+    d.texture = _textures.Get(r->EffectiveTexture());
+    d.color = r->EffectiveColor();
+    (d.color.a < 0.999f || _textures.HasAlpha(d.texture) ? transparent : opaque).push_back(d);
   }
-  // Opaque parts near to far, so hidden pixels fail the depth test before shading (the
-  // software GL of the desktop is bound by fragment work); see-through parts far to
-  // near, so they blend over what is behind them.
-  std::sort(opaque.begin(), opaque.end(), [](const MeshDraw& a, const MeshDraw& b) { return a.distance < b.distance; });
+  // Opaque parts by mesh and texture (one instanced call each), near to far inside a
+  // call so hidden pixels fail the depth test before shading (the software GL of the
+  // desktop is bound by fragment work and by the number of calls); see-through parts
+  // far to near, so they blend over what is behind them, merged where neighbours share
+  // a mesh and texture.
+  std::sort(opaque.begin(), opaque.end(), [](const MeshDraw& a, const MeshDraw& b) {
+    if (a.gpu != b.gpu) return a.gpu < b.gpu;
+    if (a.texture != b.texture) return a.texture < b.texture;
+    return a.distance < b.distance;
+  });
   std::sort(transparent.begin(), transparent.end(), [](const MeshDraw& a, const MeshDraw& b) {
     if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
     return a.distance > b.distance;
@@ -206,9 +235,11 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
   SetLights(world);
   glUniform3fv(_u.eye, 1, glm::value_ptr(eye));
   glDepthMask(GL_TRUE);
-  DrawMeshes(opaque, viewProjection);
+  DrawMeshes(opaque, viewProjection, true);
   glDepthMask(GL_FALSE);
-  DrawMeshes(transparent, viewProjection);
+  DrawShadows(world, camera, viewProjection);
+  glUseProgram(_litProgram);
+  DrawMeshes(transparent, viewProjection, false);
   DrawTrails(world, camera, viewProjection);
   DrawParticles(world, camera, viewProjection);
   DrawTextMeshes(world, camera, viewProjection);
@@ -252,28 +283,56 @@ void GlRenderBackend::SetLights(const RenderWorld& world) {
   glUniform3fv(_u.pointColor, kMaxPointLights, glm::value_ptr(col[0]));
 }
 
-void GlRenderBackend::DrawMeshes(const std::vector<MeshDraw>& draws, const glm::mat4& viewProjection) {
+void GlRenderBackend::DrawMeshes(const std::vector<MeshDraw>& draws, const glm::mat4& viewProjection, bool opaque) {
+  if (draws.empty()) return;
   glUseProgram(_litProgram);
+  glUniformMatrix4fv(_u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniform1i(_u.tex, 0);
   glActiveTexture(GL_TEXTURE0);
+  struct Instance {
+    glm::mat4 model;
+    glm::mat3 normal;
+    glm::vec4 color;
+    glm::vec2 flags;  // lit, textured
+  };
+  static_assert(sizeof(Instance) == 31 * sizeof(float));
+  std::vector<Instance> instances;
+  instances.reserve(draws.size());
   for (const MeshDraw& d : draws) {
-    const gl::GpuMesh* gpu = _meshes.Get(d.renderer->mesh());
-    if (!gpu || gpu->indexCount == 0) continue;
     const MaterialPtr& material = d.renderer->sharedMaterial();
-    glm::vec4 color = d.renderer->EffectiveColor();
-    glm::mat4 mvp = viewProjection * d.model;
-    glm::mat3 normal = glm::inverseTranspose(glm::mat3(d.model));
-    glUniformMatrix4fv(_u.mvp, 1, GL_FALSE, glm::value_ptr(mvp));
-    glUniformMatrix4fv(_u.model, 1, GL_FALSE, glm::value_ptr(d.model));
-    glUniformMatrix3fv(_u.normal, 1, GL_FALSE, glm::value_ptr(normal));
-    glUniform4fv(_u.color, 1, glm::value_ptr(color));
-    glUniform1i(_u.lit, material && material->shader == "Unlit" ? 0 : 1);
-    glBindTexture(GL_TEXTURE_2D, _textures.Get(d.renderer->EffectiveTexture()));
-    glBindVertexArray(gpu->vao);
-    glDrawElements(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr);
-    ++_stats.drawCalls;
-    ++_stats.meshes;
+    instances.push_back({d.model, glm::inverseTranspose(glm::mat3(d.model)), d.color,
+                         {material && material->shader == "Unlit" ? 0.0f : 1.0f, d.texture != _textures.white() ? 1.0f : 0.0f}});
   }
+  glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+               GL_STREAM_DRAW);
+  for (size_t begin = 0; begin < draws.size();) {
+    size_t end = begin + 1;
+    while (end < draws.size() && draws[end].gpu == draws[begin].gpu && draws[end].texture == draws[begin].texture) ++end;
+    const gl::GpuMesh* gpu = draws[begin].gpu;
+    glBindVertexArray(gpu->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
+    // The run's instances start at `begin` in the shared buffer.
+    const size_t base = begin * sizeof(Instance);
+    auto attrib = [base](GLuint index, GLint size, size_t offset) {
+      glEnableVertexAttribArray(index);
+      glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + offset));
+      glVertexAttribDivisor(index, 1);
+    };
+    for (GLuint c = 0; c < 4; ++c) attrib(3 + c, 4, offsetof(Instance, model) + c * sizeof(glm::vec4));
+    for (GLuint c = 0; c < 3; ++c) attrib(7 + c, 3, offsetof(Instance, normal) + c * sizeof(glm::vec3));
+    attrib(10, 4, offsetof(Instance, color));
+    attrib(11, 2, offsetof(Instance, flags));
+    glBindTexture(GL_TEXTURE_2D, draws[begin].texture);
+    // Opaque parts need not read the pixels under them.
+    if (opaque) glDisable(GL_BLEND);
+    else glEnable(GL_BLEND);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - begin));
+    ++_stats.drawCalls;
+    _stats.meshes += static_cast<long>(end - begin);
+    begin = end;
+  }
+  glEnable(GL_BLEND);
   glBindVertexArray(0);
 }
 
@@ -293,6 +352,30 @@ unsigned GlRenderBackend::ParticleTexture() {
     _particleTexture = gl::TextureCache::Upload(0, n, n, px.data());
   }
   return _particleTexture;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+unsigned GlRenderBackend::ShadowTexture() {
+  if (!_shadowTexture) {
+    // A blob: dark in the middle, fading smoothly to nothing at the rim.
+    const int n = 32;
+    std::vector<uint8_t> px(n * n * 4);
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        float dx = (x + 0.5f) / n * 2 - 1, dy = (y + 0.5f) / n * 2 - 1;
+        float d = std::sqrt(dx * dx + dy * dy);
+        float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+        a = a * a * (3.0f - 2.0f * a);
+        uint8_t* p = &px[(y * n + x) * 4];
+        p[0] = p[1] = p[2] = 255;
+        p[3] = static_cast<uint8_t>(255 * std::min(1.0f, a * 1.4f));
+      }
+    _shadowTexture = gl::TextureCache::Upload(0, n, n, px.data());
+  }
+  return _shadowTexture;
 }
 
 }  // namespace engine

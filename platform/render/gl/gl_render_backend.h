@@ -43,34 +43,45 @@ class GlRenderBackend final : public IRenderBackend {
     long healthbars = 0;
   };
   const Stats& lastFrame() const { return _last; }
+  // Blocks until the GL has finished every command given so far (for timing a frame).
+  static void WaitForGpu();
 
  private:
   struct MeshDraw {
     const MeshRenderer* renderer = nullptr;
     glm::mat4 model{1.0f};
     float distance = 0;
+    const gl::GpuMesh* gpu = nullptr;
+    unsigned texture = 0;
+    glm::vec4 color{1.0f};
   };
 
   void DrawCamera(const RenderWorld& world, Camera& camera);
   void SetLights(const RenderWorld& world);
-  void DrawMeshes(const std::vector<MeshDraw>& draws, const glm::mat4& viewProjection);
+  void DrawMeshes(const std::vector<MeshDraw>& draws, const glm::mat4& viewProjection, bool opaque);
   void DrawTextMeshes(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
+  void DrawShadows(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
   void DrawTrails(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
   void DrawParticles(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
   void DrawHealthbars(const RenderWorld& world);
   void DrawCanvases();
+  void DrawSliced(glm::vec2 min, glm::vec2 max, glm::vec2 uv0, glm::vec2 uv1, glm::vec2 pixels,
+                  const glm::vec4& border, float scale, const glm::vec4& color);
   glm::mat4 PixelProjection() const;
   unsigned ParticleTexture();
+  unsigned ShadowTexture();
 
   std::string _error;
   FrameInfo _frame;
   Stats _stats, _last;
   unsigned _litProgram = 0;
   struct {
-    int mvp = -1, model = -1, normal = -1, color = -1, tex = -1, lit = -1, lightDir = -1, lightColor = -1,
-        ambient = -1, eye = -1, pointCount = -1, pointPos = -1, pointColor = -1;
+    int viewProjection = -1, tex = -1, lightDir = -1, lightColor = -1, ambient = -1, eye = -1, pointCount = -1,
+        pointPos = -1, pointColor = -1;
   } _u;
+  unsigned _instanceVbo = 0;
   unsigned _particleTexture = 0;
+  unsigned _shadowTexture = 0;
   gl::MeshCache _meshes;
   gl::TextureCache _textures;
   gl::TextCache _texts;

@@ -163,6 +163,11 @@ unsigned TextureCache::Upload(unsigned name, int width, int height, const uint8_
   return t;
 }
 
+bool TextureCache::HasAlpha(unsigned name) const {
+  auto it = _alpha.find(name);
+  return it != _alpha.end() && it->second;
+}
+
 unsigned TextureCache::white() {
   if (!_white) {
     const uint8_t px[4] = {255, 255, 255, 255};
@@ -184,15 +189,22 @@ unsigned TextureCache::Get(const TexturePtr& texture) {
     _entries.erase(it);
     it = _entries.end();
   }
+  auto seeThrough = [&texture] {
+    for (size_t i = 3; i < texture->pixels.size(); i += 4)
+      if (texture->pixels[i] < 250) return true;
+    return false;
+  };
   if (it == _entries.end()) {
     Entry e;
     e.texture = texture;
     e.revision = texture->revision;
     e.name = Upload(0, texture->width, texture->height, texture->pixels.data(), true);
+    _alpha[e.name] = seeThrough();
     it = _entries.emplace(texture.get(), e).first;
   } else if (it->second.revision != texture->revision) {
     it->second.revision = texture->revision;
     Upload(it->second.name, texture->width, texture->height, texture->pixels.data(), true);
+    _alpha[it->second.name] = seeThrough();
   }
   return it->second.name;
 }
@@ -201,6 +213,7 @@ void TextureCache::Collect() {
   for (auto it = _entries.begin(); it != _entries.end();) {
     if (it->second.texture.expired()) {
       glDeleteTextures(1, &it->second.name);
+      _alpha.erase(it->second.name);
       it = _entries.erase(it);
     } else {
       ++it;

@@ -44,6 +44,9 @@ class TextureCache {
   ~TextureCache();
   // The GL name of a texture; the white texture for null or an empty one.
   unsigned Get(const TexturePtr& texture);
+  // Whether a texture Get() has uploaded has see-through texels (drawn with blending,
+  // after the opaque world).
+  bool HasAlpha(unsigned name) const;
   unsigned white();
   void Collect();
 
@@ -60,6 +63,7 @@ class TextureCache {
     unsigned name = 0;
   };
   std::map<const Texture*, Entry> _entries;
+  std::map<unsigned, bool> _alpha;
   unsigned _white = 0;
 };
 

@@ -5,12 +5,70 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "platform/engine/debug.h"
 #include "platform/render/gl/gl_resources.h"
 
 namespace engine::gl {
+
+namespace {
+struct Coverage {
+  int width = 0, height = 0;
+  std::vector<uint8_t> alpha;
+};
+
+// The glyphs' coverage of one rendering (white text), row by row from the top.
+Coverage Render(TTF_Font* font, const std::string& text, bool multiLine, int wrapWidth) {
+  const SDL_Color white{255, 255, 255, 255};
+  SDL_Surface* s = multiLine ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
+                                                              static_cast<Uint32>(std::max(wrapWidth, 0)))
+                             : TTF_RenderUTF8_Blended(font, text.c_str(), white);
+  Coverage c;
+  if (!s) return c;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  if (!rgba) return c;
+  c.width = rgba->w;
+  c.height = rgba->h;
+  c.alpha.resize(static_cast<size_t>(c.width) * c.height);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < c.height; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
+    for (int x = 0; x < c.width; ++x) c.alpha[static_cast<size_t>(y) * c.width + x] = row[x * 4 + 3];
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return c;
+}
+
+// Paints `color` with the coverage placed at (ox, oy) over straight-alpha pixels.
+void Over(std::vector<glm::vec4>& px, int width, int height, const Coverage& c, int ox, int oy, const glm::vec4& color) {
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x) {
+      int tx = x + ox, ty = y + oy;
+      if (tx < 0 || ty < 0 || tx >= width || ty >= height) continue;
+      float a = color.a * c.alpha[static_cast<size_t>(y) * c.width + x] / 255.0f;
+      if (a <= 0.0f) continue;
+      glm::vec4& d = px[static_cast<size_t>(ty) * width + tx];
+      float out = a + d.a * (1.0f - a);
+      glm::vec3 rgb = (glm::vec3(color) * a + glm::vec3(d) * d.a * (1.0f - a)) / out;
+      d = glm::vec4(rgb, out);
+    }
+}
+
+std::string LookKey(const TextLook& l) {
+  if (l.plain()) return {};
+  char buf[160];
+  std::snprintf(buf, sizeof buf, "%d %d %d %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f %.3f", l.outline,
+                l.shadow.x, l.shadow.y, l.fill.r, l.fill.g, l.fill.b, l.outlineColor.r, l.outlineColor.g,
+                l.outlineColor.b, l.outlineColor.a, l.shadowColor.r, l.shadowColor.g, l.shadowColor.b,
+                l.shadowColor.a, l.fill.a);
+  return buf;
+}
+}  // namespace
 
 TextCache::~TextCache() {
   for (auto& [key, t] : _entries) glDeleteTextures(1, &t.texture);
@@ -50,11 +108,12 @@ void* TextCache::Font(const std::string& file, int pixelSize, bool bold, bool it
 }
 
 const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool bold, bool italic, int wrapWidth,
-                                  const std::string& fontFile, int lineAlign) {
+                                  const std::string& fontFile, int lineAlign, const TextLook& look) {
   if (text.empty() || !_ready) return nullptr;
   pixelSize = std::clamp(pixelSize, 4, 512);
   lineAlign = std::clamp(lineAlign, 0, 2);
-  Key key{text, pixelSize, (bold ? 1 : 0) | (italic ? 2 : 0), std::max(wrapWidth, 0), fontFile, lineAlign};
+  Key key{text, pixelSize, (bold ? 1 : 0) | (italic ? 2 : 0), std::max(wrapWidth, 0), fontFile, lineAlign,
+          LookKey(look)};
   if (auto it = _entries.find(key); it != _entries.end()) {
     it->second.lastUsedFrame = _frame;
     return &it->second;
@@ -67,6 +126,7 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
                                                  : TTF_WRAPPED_ALIGN_LEFT);
   // The wrapping renderer also breaks at newlines (a wrap length of 0: only there).
   const bool multiLine = wrapWidth > 0 || text.find('\n') != std::string::npos;
+  if (!look.plain()) return Styled(key, font, text, multiLine, wrapWidth, look);
   SDL_Surface* s = multiLine ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white,
                                                               static_cast<Uint32>(std::max(wrapWidth, 0)))
                              : TTF_RenderUTF8_Blended(font, text.c_str(), white);
@@ -86,6 +146,43 @@ const TextTexture* TextCache::Get(const std::string& text, int pixelSize, bool b
   t.lastUsedFrame = _frame;
   t.texture = TextureCache::Upload(0, t.width, t.height, pixels.data());
   SDL_FreeSurface(rgba);
+  return &(_entries[key] = t);
+}
+
+const TextTexture* TextCache::Styled(const Key& key, void* fontPtr, const std::string& text, bool multiLine,
+                                     int wrapWidth, const TextLook& look) {
+  auto* font = static_cast<TTF_Font*>(fontPtr);
+  Coverage fill = Render(font, text, multiLine, wrapWidth);
+  if (fill.width == 0) return nullptr;
+  const int o = std::clamp(look.outline, 0, 32);
+  Coverage outline;
+  if (o > 0) {
+    TTF_SetFontOutline(font, o);
+    outline = Render(font, text, multiLine, wrapWidth);
+    TTF_SetFontOutline(font, 0);
+  }
+  const Coverage& silhouette = outline.width > 0 ? outline : fill;
+  const int inset = outline.width > 0 ? o : 0;
+  // The shadow's offset in picture rows (down is +).
+  const int sx = look.shadowColor.a > 0 ? look.shadow.x : 0, sy = look.shadowColor.a > 0 ? -look.shadow.y : 0;
+  const int baseX = std::max(0, -sx), baseY = std::max(0, -sy);
+  const int width = silhouette.width + std::abs(sx), height = silhouette.height + std::abs(sy);
+  std::vector<glm::vec4> px(static_cast<size_t>(width) * height, glm::vec4(0.0f));
+  if (look.shadowColor.a > 0) Over(px, width, height, silhouette, baseX + sx, baseY + sy, look.shadowColor);
+  if (outline.width > 0) Over(px, width, height, outline, baseX, baseY, look.outlineColor);
+  Over(px, width, height, fill, baseX + inset, baseY + inset, glm::vec4(glm::vec3(look.fill), 1.0f));
+  std::vector<uint8_t> rgba(px.size() * 4);
+  for (size_t i = 0; i < px.size(); ++i)
+    for (int k = 0; k < 4; ++k) rgba[i * 4 + k] = static_cast<uint8_t>(std::lround(std::clamp(px[i][k], 0.0f, 1.0f) * 255));
+  TextTexture t;
+  t.width = width;
+  t.height = height;
+  t.padLeft = baseX + inset;
+  t.padTop = baseY + inset;
+  t.padRight = width - t.padLeft - fill.width;
+  t.padBottom = height - t.padTop - fill.height;
+  t.lastUsedFrame = _frame;
+  t.texture = TextureCache::Upload(0, t.width, t.height, rgba.data());
   return &(_entries[key] = t);
 }
 

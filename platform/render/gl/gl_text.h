@@ -7,12 +7,28 @@
 #include <string>
 #include <tuple>
 
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
 namespace engine::gl {
 
 struct TextTexture {
   unsigned texture = 0;
   int width = 0, height = 0;  // pixels
+  // Pixels the outline and shadow add on each side of the glyphs.
+  int padLeft = 0, padRight = 0, padTop = 0, padBottom = 0;
   long lastUsedFrame = 0;
+};
+
+// An outline (pixels; 0: none) and a drop shadow (offset in pixels, y up; a zero alpha:
+// none), baked with their colours and the fill colour. The default: plain white glyphs.
+struct TextLook {
+  int outline = 0;
+  glm::ivec2 shadow{0, 0};
+  glm::vec4 fill{1.0f};
+  glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+  glm::vec4 shadowColor{0.0f};
+  bool plain() const { return outline <= 0 && shadowColor.a <= 0.0f; }
 };
 
 class TextCache {
@@ -28,7 +44,7 @@ class TextCache {
   // each line placed by lineAlign (0 left, 1 centre, 2 right). Null for an empty string
   // or when no font is open.
   const TextTexture* Get(const std::string& text, int pixelSize, bool bold, bool italic, int wrapWidth,
-                         const std::string& fontFile = {}, int lineAlign = 0);
+                         const std::string& fontFile = {}, int lineAlign = 0, const TextLook& look = {});
   // Drops textures unused since `frame - keepFrames`.
   void Collect(long frame, long keepFrames = 120);
   void SetFrame(long frame) { _frame = frame; }
@@ -36,10 +52,13 @@ class TextCache {
 
  private:
   void* Font(const std::string& file, int pixelSize, bool bold, bool italic);
+  using Key = std::tuple<std::string, int, int, int, std::string, int, std::string>;
+  const TextTexture* Styled(const Key& key, void* font, const std::string& text, bool multiLine, int wrapWidth,
+                            const TextLook& look);
 
   bool _ready = false;
   long _frame = 0;
-  using Key = std::tuple<std::string, int, int, int, std::string, int>;  // text, size, style, wrap, font, align
+  // Key: text, size, style, wrap, font, align, and the look packed as text.
   std::map<Key, TextTexture> _entries;
   std::map<std::tuple<std::string, int, int>, void*> _fonts;  // file, size, style
   std::map<std::string, bool> _badFonts;

@@ -7,6 +7,8 @@
 #include <cmath>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
+#include "platform/gui/rect_transform.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/graphic.h"
 #include "platform/gui/selectable.h"
@@ -34,17 +36,30 @@ const Selectable* ControlOf(const Graphic* g) {
   return nullptr;
 }
 
-glm::vec4 LookOf(const Graphic* g, float alpha) {
+glm::vec4 LookOf(const Graphic* g, float alpha, const Selectable* s) {
   glm::vec4 c(glm::vec3(g->color), alpha);
-  if (const Selectable* s = ControlOf(g)) {
+  if (s) {
     if (!s->IsInteractable()) {
       float grey = (c.r + c.g + c.b) / 3.0f;
       c = glm::vec4(glm::mix(glm::vec3(c), glm::vec3(grey), 0.5f) * kDisabledShade, c.a * kDisabledAlpha);
-    } else if (s->IsPressed()) {
+    } else if (s->IsPressed() && !s->pressedSprite) {
       c = glm::vec4(glm::vec3(c) * kPressedShade, c.a);
     }
   }
   return c;
+}
+
+// How far a graphic sinks (canvas units): the other graphics of a pressed skinned
+// control (its label, its icons) go down with its face.
+float SinkOf(const Graphic* g) {
+  const GameObject* go = g->gameObject();
+  for (int hop = 0; go && hop < 4; ++hop) {
+    if (auto* s = go->GetComponent<Selectable>())
+      return s->pressedSink > 0.0f && s->IsPressed() && s->targetGraphic.Get() != g ? s->pressedSink : 0.0f;
+    Transform* p = go->transform()->parent();
+    go = p ? p->gameObject() : nullptr;
+  }
+  return 0.0f;
 }
 
 gl::ClipRect ToClip(const UiRect& r) {
@@ -61,14 +76,45 @@ glm::vec2 EdgePoint(const glm::vec2& c, const glm::vec2& half, float angle) {
   float ty = std::abs(d.y) > 1e-6f ? half.y / std::abs(d.y) : 1e30f;
   return c + d * std::min(tx, ty);
 }
+// The turn of an image about the screen axis (radians, counter-clockwise): its own
+// object's rotation about z. Rectangles are laid out unturned; only the picture turns.
+float TurnOf(const Image* image) {
+  float degrees = image->gameObject()->transform()->localEulerAngles().z;
+  if (std::abs(std::remainder(degrees, 360.0f)) < 0.01f) return 0.0f;
+  return degrees * kPi / 180.0f;
+}
 }  // namespace
+
+void GlRenderBackend::DrawSliced(glm::vec2 min, glm::vec2 max, glm::vec2 uv0, glm::vec2 uv1, glm::vec2 pixels,
+                                 const glm::vec4& border, float scale, const glm::vec4& color) {
+  // Border widths on screen; when the rectangle is smaller than both borders they shrink
+  // together, so corners never overlap.
+  glm::vec2 lo{border.x * scale, border.y * scale}, hi{border.z * scale, border.w * scale};
+  const glm::vec2 size = max - min;
+  for (int k = 0; k < 2; ++k) {
+    float sum = lo[k] + hi[k];
+    if (sum > size[k] && sum > 0) {
+      lo[k] *= size[k] / sum;
+      hi[k] *= size[k] / sum;
+    }
+  }
+  const glm::vec2 uvPerPixel = (uv1 - uv0) / pixels;
+  const float xs[4] = {min.x, min.x + lo.x, max.x - hi.x, max.x};
+  const float ys[4] = {min.y, min.y + lo.y, max.y - hi.y, max.y};
+  const float us[4] = {uv0.x, uv0.x + border.x * uvPerPixel.x, uv1.x - border.z * uvPerPixel.x, uv1.x};
+  const float vs[4] = {uv0.y, uv0.y + border.y * uvPerPixel.y, uv1.y - border.w * uvPerPixel.y, uv1.y};
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      if (xs[i + 1] <= xs[i] || ys[j + 1] <= ys[j]) continue;
+      _batch.Rect({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, color, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+    }
+}
 
 void GlRenderBackend::DrawCanvases() {
   _batch.Begin(PixelProjection());
   for (const UiDrawItem& item : CollectUiDrawList()) {
     if (item.alpha <= 0.0f) continue;
-    const UiRect& r = item.screenRect;
-    if (r.width <= 0 || r.height <= 0) continue;
+    if (item.screenRect.width <= 0 || item.screenRect.height <= 0) continue;
     if (item.clipped) {
       gl::ClipRect clip = ToClip(item.clipRect);
       if (clip.width == 0 || clip.height == 0) continue;
@@ -76,15 +122,23 @@ void GlRenderBackend::DrawCanvases() {
     } else {
       _batch.SetClip(std::nullopt);
     }
-    const glm::vec4 color = LookOf(item.graphic, item.alpha);
+    const Selectable* control = ControlOf(item.graphic);
+    const glm::vec4 color = LookOf(item.graphic, item.alpha, control);
+    const float scale = item.canvas ? item.canvas->scaleFactor() : 1.0f;
+    UiRect r = item.screenRect;
+    r.y -= SinkOf(item.graphic) * scale;
     ++_stats.uiItems;
 
     if (auto* image = dynamic_cast<const Image*>(item.graphic)) {
-      TexturePtr tex = image->sprite ? image->sprite->texture : image->texture;
+      const SpritePtr& sprite = control && control->pressedSprite && control->IsPressed() &&
+                                        control->targetGraphic.Get() == item.graphic
+                                    ? control->pressedSprite
+                                    : image->sprite;
+      TexturePtr tex = sprite ? sprite->texture : image->texture;
       glm::vec2 uv0{0, 0}, uv1{1, 1};
       float pw = tex ? static_cast<float>(tex->width) : 0, ph = tex ? static_cast<float>(tex->height) : 0;
-      if (image->sprite && tex && tex->width > 0 && tex->height > 0) {
-        const glm::vec4& sr = image->sprite->rect;
+      if (sprite && tex && tex->width > 0 && tex->height > 0) {
+        const glm::vec4& sr = sprite->rect;
         if (sr.z > 0 && sr.w > 0) {
           // Sprite rectangles count from the texture's bottom left.
           uv0 = {sr.x / tex->width, sr.y / tex->height};
@@ -101,9 +155,26 @@ void GlRenderBackend::DrawCanvases() {
         max = min + size;
       }
       _batch.SetTexture(_textures.Get(tex));
+      if (image->type == ImageType::Sliced && sprite && tex && pw > 0 && ph > 0 && sprite->border != glm::vec4(0.0f)) {
+        DrawSliced(min, max, uv0, uv1, {pw, ph}, sprite->border, scale / std::max(image->pixelsPerUnitMultiplier, 0.01f),
+                   color);
+        continue;
+      }
       const float fill = image->type == ImageType::Filled ? image->fillAmount() : 1.0f;
       if (fill <= 0.0f) continue;
-      if (fill >= 1.0f) {
+      const float turn = TurnOf(image);
+      if (fill >= 1.0f && turn != 0.0f) {
+        // Turned about the rectangle's pivot (a needle, a spinner).
+        glm::vec2 pivot = r.min() + (image->rectTransform() ? image->rectTransform()->pivot : glm::vec2(0.5f)) *
+                                        glm::vec2(r.width, r.height);
+        const float c = std::cos(turn), sn = std::sin(turn);
+        auto at = [&](glm::vec2 p) {
+          p -= pivot;
+          return glm::vec3(pivot.x + p.x * c - p.y * sn, pivot.y + p.x * sn + p.y * c, 0.0f);
+        };
+        _batch.Quad({at(min), {uv0.x, uv0.y}, color}, {at({max.x, min.y}), {uv1.x, uv0.y}, color},
+                    {at(max), {uv1.x, uv1.y}, color}, {at({min.x, max.y}), {uv0.x, uv1.y}, color});
+      } else if (fill >= 1.0f) {
         _batch.Rect(min, max, color, uv0, uv1);
       } else if (image->fillMethod == FillMethod::Horizontal) {
         _batch.Rect(min, {min.x + (max.x - min.x) * fill, max.y}, color, uv0, {uv0.x + (uv1.x - uv0.x) * fill, uv1.y});
@@ -122,19 +193,35 @@ void GlRenderBackend::DrawCanvases() {
       }
     } else if (auto* text = dynamic_cast<const Text*>(item.graphic)) {
       if (!_textReady || text->text.empty() || !item.canvas) continue;
-      const float scale = item.canvas->scaleFactor();
       const int px = std::max(1, static_cast<int>(std::lround(text->fontSize * scale)));
       const bool bold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
       const bool italic = text->fontStyle == FontStyle::Italic || text->fontStyle == FontStyle::BoldAndItalic;
       int a = static_cast<int>(text->alignment);
-      const gl::TextTexture* t = _texts.Get(text->text, px, bold, italic, static_cast<int>(r.width), text->font, a % 3);
+      gl::TextLook look;
+      glm::vec4 tint = color;
+      if (text->outlineWidth > 0.0f || text->shadowColor.a > 0.0f) {
+        // Outline and shadow are baked into the text's picture with their colours; the
+        // quad then carries only the pressed/disabled shade and the alpha.
+        look.outline = text->outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(text->outlineWidth * scale))) : 0;
+        look.fill = glm::vec4(glm::vec3(text->color), 1.0f);
+        look.outlineColor = text->outlineColor;
+        look.shadowColor = text->shadowColor;
+        look.shadow = glm::ivec2(glm::round(text->shadowOffset * scale));
+        glm::vec3 base = glm::max(glm::vec3(text->color), glm::vec3(1e-3f));
+        tint = glm::vec4(glm::min(glm::vec3(color) / base, glm::vec3(1.0f)), color.a);
+      }
+      const gl::TextTexture* t =
+          _texts.Get(text->text, px, bold, italic, static_cast<int>(r.width), text->font, a % 3, look);
       if (!t) continue;
       float fx = (a % 3) * 0.5f, fy = 1.0f - (a / 3) * 0.5f;
+      // The outline and shadow grow the picture; its glyphs stay where plain text would be.
       glm::vec2 size{static_cast<float>(t->width), static_cast<float>(t->height)};
-      glm::vec2 min{r.x + (r.width - size.x) * fx, r.y + (r.height - size.y) * fy};
+      glm::vec2 glyphs{static_cast<float>(t->width - t->padLeft - t->padRight),
+                       static_cast<float>(t->height - t->padTop - t->padBottom)};
+      glm::vec2 min{r.x + (r.width - glyphs.x) * fx - t->padLeft, r.y + (r.height - glyphs.y) * fy - t->padBottom};
       min = glm::round(min);
       _batch.SetTexture(t->texture);
-      _batch.Rect(min, min + size, color);
+      _batch.Rect(min, min + size, tint);
     }
   }
   _batch.SetClip(std::nullopt);

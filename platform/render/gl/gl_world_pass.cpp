@@ -9,6 +9,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/time.h"
+#include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl/gl_render_backend.h"
 #include "platform/render/healthbar_overlay.h"
@@ -40,7 +41,15 @@ void GlRenderBackend::DrawTextMeshes(const RenderWorld& world, const Camera& cam
     // Rendered large enough to stay sharp near the camera, then scaled into the world.
     int pixelSize = std::clamp(t->fontSize * 4, 24, 128);
     const int a = static_cast<int>(t->anchor);
-    const gl::TextTexture* tex = _texts.Get(t->text, pixelSize, false, false, 0, {}, a % 3);
+    gl::TextLook look;
+    glm::vec4 c = t->color * t->EffectiveColor();
+    if (t->outlineWidth > 0.0f) {
+      look.outline = std::max(1, static_cast<int>(std::lround(t->outlineWidth * pixelSize)));
+      look.fill = glm::vec4(glm::vec3(c), 1.0f);
+      look.outlineColor = t->outlineColor;
+      c = glm::vec4(1.0f, 1.0f, 1.0f, c.a);
+    }
+    const gl::TextTexture* tex = _texts.Get(t->text, pixelSize, t->bold, false, 0, {}, a % 3, look);
     if (!tex) continue;
     const float lineWorld = t->characterSize * static_cast<float>(t->fontSize) / 10.0f;
     const float perPixel = lineWorld / (static_cast<float>(pixelSize) * 1.17f);
@@ -48,11 +57,36 @@ void GlRenderBackend::DrawTextMeshes(const RenderWorld& world, const Camera& cam
     glm::vec2 min = AnchorOffset(t->anchor) * size;
     glm::vec2 max = min + size;
     glm::mat4 m = t->transform()->localToWorldMatrix();
+    if (t->faceCamera) {
+      // Kept upright on screen: the camera's right and up at the object's position and scale.
+      const glm::vec3 origin = glm::vec3(m[3]) + camera.transform()->right() * t->faceOffset.x +
+                               camera.transform()->up() * t->faceOffset.y;
+      const float scale = glm::length(glm::vec3(m[0]));
+      m = glm::mat4(glm::vec4(camera.transform()->right() * scale, 0), glm::vec4(camera.transform()->up() * scale, 0),
+                    glm::vec4(-camera.transform()->forward() * scale, 0), glm::vec4(origin, 1));
+    }
     auto at = [&m](float x, float y) { return glm::vec3(m * glm::vec4(x, y, 0, 1)); };
-    glm::vec4 c = t->color * t->EffectiveColor();
     _batch.SetTexture(tex->texture);
     _batch.Quad({at(min.x, min.y), {0, 0}, c}, {at(max.x, min.y), {1, 0}, c}, {at(max.x, max.y), {1, 1}, c},
                 {at(min.x, max.y), {0, 1}, c});
+  }
+  _batch.Flush();
+}
+
+void GlRenderBackend::DrawShadows(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection) {
+  if (world.blobShadows.size() == 0) return;
+  _batch.Begin(viewProjection);
+  _batch.SetClip(std::nullopt);
+  _batch.SetTexture(ShadowTexture());
+  for (const BlobShadow* s : world.blobShadows.items()) {
+    if (!InMask(camera.cullingMask, s->gameObject())) continue;
+    const float alpha = s->OpacityNow(), r = s->RadiusNow();
+    if (alpha <= 0.01f || r <= 0.0f) continue;
+    glm::vec3 p = s->transform()->position();
+    p.y = s->groundHeight + 0.03f;  // over the cell frames
+    const glm::vec4 c{0.0f, 0.0f, 0.0f, alpha};
+    _batch.Quad({p + glm::vec3(-r, 0, -r), {0, 0}, c}, {p + glm::vec3(r, 0, -r), {1, 0}, c},
+                {p + glm::vec3(r, 0, r), {1, 1}, c}, {p + glm::vec3(-r, 0, r), {0, 1}, c});
   }
   _batch.Flush();
 }
@@ -119,17 +153,25 @@ void GlRenderBackend::DrawHealthbars(const RenderWorld& world) {
   _batch.SetTexture(_textures.white());
   for (const HealthbarOverlay* overlay : world.healthbarOverlays.items()) {
     if (!overlay->isActiveAndEnabled()) continue;
+    // Bars are authored for a 960-pixel-high screen; the board's cells shrink and grow
+    // with the screen's height, and so do they, so neighbours never touch.
+    const float scale = std::clamp(static_cast<float>(_frame.height) / 960.0f, 0.6f, 3.0f);
+    const glm::vec2 size = glm::round(overlay->barSize * scale);
+    const float edge = std::max(1.0f, std::round(scale));
     for (const Healthbar* bar : overlay->ActiveBars()) {
       glm::vec3 at;
       if (!bar->isShown() || !overlay->ScreenPosition(*bar, at) || at.z <= 0) continue;
-      glm::vec2 half = overlay->barSize * 0.5f;
-      glm::vec2 min{std::round(at.x - half.x), std::round(at.y - half.y)};
-      glm::vec2 max = min + overlay->barSize;
+      glm::vec2 min{std::round(at.x - size.x * 0.5f), std::round(at.y - size.y * 0.5f)};
+      glm::vec2 max = min + size;
       _batch.Rect(min, max, overlay->backgroundColor);
-      // The fill sits one pixel inside the frame.
-      glm::vec2 fmin = min + 1.0f, fmax = max - 1.0f;
+      // The fill sits inside the frame, with a lighter band along its top.
+      glm::vec2 fmin = min + edge, fmax = max - edge;
       fmax.x = fmin.x + (fmax.x - fmin.x) * bar->fill();
-      if (fmax.x > fmin.x) _batch.Rect(fmin, fmax, overlay->fillColor);
+      if (fmax.x > fmin.x) {
+        _batch.Rect(fmin, fmax, overlay->fillColor);
+        const float band = std::max(1.0f, std::round((fmax.y - fmin.y) * 0.35f));
+        _batch.Rect({fmin.x, fmax.y - band}, fmax, glm::vec4(1.0f, 1.0f, 1.0f, 0.35f));
+      }
       ++_stats.healthbars;
     }
   }

@@ -6,6 +6,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/json_member.h"
 #include "platform/engine/resources.h"
 
 namespace sdk::ads {
@@ -15,23 +16,23 @@ namespace {
 using nlohmann::json;
 
 template <class T>
-void Read(const json& j, const char* key, T& out) {
-  if (j.contains(key)) out = j.at(key).get<T>();
+bool Read(const json& j, const char* key, T& out) {
+  return engine::ReadMember(j, key, out, "Simulated ad network settings");
 }
 
 UnitBehaviour ReadUnit(const json& j, const UnitBehaviour& base) {
   UnitBehaviour u = base;
-  if (j.contains("fill")) {
-    const json& f = j.at("fill");
-    if (f.is_array()) {
-      u.fill = f.get<std::vector<bool>>();
-      if (u.fill.empty()) u.fill = {true};
-    } else {
-      u.fill = {f.get<bool>()};
+  if (j.is_object() && j.contains("fill")) {
+    std::vector<bool> list;
+    bool one = true;
+    if (j.at("fill").is_array()) {
+      if (Read(j, "fill", list)) u.fill = list.empty() ? std::vector<bool>{true} : list;
+    } else if (Read(j, "fill", one)) {
+      u.fill = {one};
     }
   }
   Read(j, "latency", u.latency);
-  if (j.contains("error")) {
+  if (j.is_object() && j.contains("error")) {
     const json& e = j.at("error");
     Read(e, "domain", u.errorDomain);
     Read(e, "code", u.errorCode);
@@ -41,9 +42,9 @@ UnitBehaviour ReadUnit(const json& j, const UnitBehaviour& base) {
   Read(j, "showErrorMessage", u.showErrorMessage);
   Read(j, "revenueMicros", u.revenueMicros);
   Read(j, "currency", u.currency);
-  if (j.contains("precision")) {
-    auto p = ParsePrecision(j.at("precision").get<std::string>());
-    if (!p) throw std::invalid_argument("unknown precision " + j.at("precision").get<std::string>());
+  if (std::string precision; Read(j, "precision", precision)) {
+    auto p = ParsePrecision(precision);
+    if (!p) throw std::invalid_argument("unknown precision " + precision);
     u.precision = *p;
   }
   Read(j, "adSourceName", u.adSourceName);
@@ -72,10 +73,11 @@ std::optional<AdNetworkSettings> AdNetworkSettings::FromJson(const json& j, std:
       s.adapters.clear();
       for (auto& [name, a] : j.at("adapters").items()) {
         AdapterStatus st;
-        std::string state = a.value("state", "Ready");
+        std::string state = "Ready";
+        Read(a, "state", state);
         st.InitializationState = state == "NotReady" ? AdapterState::NotReady : AdapterState::Ready;
-        st.Description = a.value("description", "");
-        st.Latency = a.value("latency", 0);
+        Read(a, "description", st.Description);
+        Read(a, "latency", st.Latency);
         s.adapters[name] = st;
       }
     }

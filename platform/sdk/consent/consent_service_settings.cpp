@@ -5,6 +5,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/json_member.h"
 #include "platform/engine/resources.h"
 
 namespace sdk::consent {
@@ -14,13 +15,15 @@ using nlohmann::json;
 
 template <class T>
 void Read(const json& j, const char* key, T& out) {
-  if (j.contains(key)) out = j.at(key).get<T>();
+  engine::ReadMember(j, key, out, "Simulated consent service settings");
 }
 
 void ReadError(const json& j, const char* key, std::optional<ScriptedError>& out) {
   if (!j.contains(key) || j.at(key).is_null()) return;
-  const json& e = j.at(key);
-  out = ScriptedError{e.value("code", 0), e.value("message", std::string("Simulated consent error"))};
+  ScriptedError error{0, "Simulated consent error"};
+  Read(j.at(key), "code", error.code);
+  Read(j.at(key), "message", error.message);
+  out = error;
 }
 
 bool KnownStatus(const std::string& s) {

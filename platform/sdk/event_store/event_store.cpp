@@ -9,6 +9,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/json_text.h"
 
 namespace sdk {
 
@@ -109,7 +110,12 @@ bool EventStore::Bind(sqlite3_stmt* st, const std::vector<SqlValue>& values) {
 bool EventStore::Write(const std::string& sql, const std::vector<SqlValue>& values) {
   if (!Open()) return false;
   sqlite3_stmt* st = Prepare(sql);
-  if (!st || !Bind(st, values)) return false;
+  // Every text enters the store as UTF-8: names, values and attribution fields can come from
+  // anywhere, and a stored byte that is not UTF-8 would break every later reader.
+  std::vector<SqlValue> cleaned = values;
+  for (auto& v : cleaned)
+    if (auto* s = std::get_if<std::string>(&v); s && !engine::IsValidUtf8(*s)) *s = engine::CleanUtf8(*s);
+  if (!st || !Bind(st, cleaned)) return false;
   int rc = sqlite3_step(st);
   sqlite3_reset(st);
   if (rc != SQLITE_DONE) {

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
+
+#include "platform/engine/number_text.h"
 
 namespace sdk {
 
@@ -24,13 +25,9 @@ std::string Trimmed(const std::string& s) {
 
 int64_t ConfigValue::LongValue() const {
   if (_source == ValueSource::StaticValue) return 0;
-  std::string t = Trimmed(_text);
-  int64_t out = 0;
-  const char* begin = t.data();
-  if (!t.empty() && t[0] == '+') ++begin;
-  auto [ptr, ec] = std::from_chars(begin, t.data() + t.size(), out);
-  if (t.empty() || ec != std::errc() || ptr != t.data() + t.size()) Fail(_text, "64-bit integer");
-  return out;
+  auto out = engine::ParseIntegerAs<int64_t>(_text);
+  if (!out) Fail(_text, "64-bit integer");
+  return *out;
 }
 
 bool ConfigValue::BooleanValue() const {

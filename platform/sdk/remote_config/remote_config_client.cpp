@@ -1,5 +1,6 @@
 #include "platform/sdk/remote_config/remote_config_client.h"
 
+#include <cmath>
 #include <ctime>
 
 #include <fmt/format.h>
@@ -115,14 +116,23 @@ void RemoteConfigClient::FinishFetch(FetchResponse response, std::function<void(
       _info.LastFetchFailureReason = FetchFailureReason::Invalid;
       _info.FetchTime = now;
       break;
-    case FetchResponse::Kind::Throttled:
-      if (response.throttleSeconds > 0)
+    case FetchResponse::Kind::Throttled: {
+      // The server's wait, cut to the longest we honour (an infinite or huge value would
+      // not fit the clock).
+      double seconds = response.throttleSeconds;
+      if (std::isnan(seconds) || seconds > MaxThrottleSeconds) {
+        engine::Debug::LogWarning(fmt::format(
+            "Remote config server asks to wait {} s: waiting {} s, the longest allowed", seconds, MaxThrottleSeconds));
+        seconds = MaxThrottleSeconds;
+      }
+      if (seconds > 0)
         _info.ThrottledEndTime =
-            now + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(response.throttleSeconds));
+            now + std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(seconds));
       _info.LastFetchStatus = LastFetchStatus::Failure;
       _info.LastFetchFailureReason = FetchFailureReason::Throttled;
       status = TaskStatus::Faulted;
       break;
+    }
     case FetchResponse::Kind::Error:
       engine::Debug::LogWarning("Remote config fetch failed: " + response.error);
       _info.LastFetchStatus = LastFetchStatus::Failure;

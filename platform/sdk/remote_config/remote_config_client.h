@@ -51,6 +51,10 @@ class RemoteConfigClient {
   RemoteConfigClient(const RemoteConfigClient&) = delete;
   RemoteConfigClient& operator=(const RemoteConfigClient&) = delete;
 
+  // The longest a server's throttle is honoured (a day); a longer wait, an infinite one
+  // or one that is not a number is cut to this, with a warning.
+  static constexpr double MaxThrottleSeconds = 24 * 3600;
+
   // The client of the running engine.
   static RemoteConfigClient& DefaultInstance();
 

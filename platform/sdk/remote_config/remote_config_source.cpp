@@ -5,12 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/json_text.h"
+
 namespace sdk {
 
 std::optional<std::map<std::string, std::string>> ParseRemoteDocument(const std::string& text, std::string* error) {
-  auto doc = nlohmann::json::parse(text, nullptr, false);
+  std::string why;
+  auto doc = engine::ParseJson<nlohmann::json>(text, &why);
   if (doc.is_discarded() || !doc.is_object()) {
-    if (error) *error = doc.is_discarded() ? "the document is not valid JSON" : "the document is not a JSON object";
+    if (error) *error = doc.is_discarded() ? "the document is " + why : "the document is not a JSON object";
     return std::nullopt;
   }
   if (auto it = doc.find("entries"); it != doc.end() && it->is_object()) doc = *it;

@@ -12,6 +12,7 @@
 #include "game/save/data_manager.h"
 #include "game/units/unit_manager.h"
 #include "platform/engine/pool.h"
+#include "platform/engine/prefs.h"
 #include "platform/gui/graphic.h"
 #include "platform/gui/selectable.h"
 #include "platform/physics/layer_mask.h"
@@ -64,6 +65,31 @@ TEST_F(BattleTest, BuyingTakesTheFirstFreeCellAndRecordsIt) {
   EXPECT_EQ(sounds.played, std::vector<std::string>{"Audios/PurchaseHuman"});
   EXPECT_EQ(controller->GetUnit(2)->gameObject()->layer(), LayerMask::NameToLayer("Unit"));
   EXPECT_TRUE(controller->GetUnit(2)->gameObject()->CompareTag("Player"));
+}
+
+// A stored layout naming cells outside the board (-1 once read as "the first free cell",
+// which put two units on one cell and lost one at the next save) loads only its real cells;
+// the stored text is kept aside whole, and a bought unit takes a free cell of its own.
+TEST_F(BattleTest, SavedLayoutEntriesOutsideTheBoardAreKeptAsideAndNeverShareACell) {
+  const std::string stored =
+      R"({"Units":{"-1":{"level":3,"race":1},"0":{"level":1,"race":1},"15":{"level":2,"race":0},)"
+      R"("2147483648":{"level":2,"race":0},"01":{"level":4,"race":0},"2":{"level":0,"race":0}}})";
+  engine::PlayerPrefs::SetString("SaveGameData", stored);
+  Restart();
+  content::RegisterUnitPrefabs();
+  content::RegisterLevelScenes();
+  SetLevelRow({"M0"});
+  Start();
+  EXPECT_EQ(Board(), (std::map<int, std::string>{{0, "M1"}, {2, "R0"}}));
+  EXPECT_EQ(engine::PlayerPrefs::GetString("SaveGameData.unreadable"), stored);
+  EXPECT_TRUE(log->Contains("Units entry \"-1\" names no cell of the board (0 to 14)"));
+  ASSERT_TRUE(controller->TryBuyUnit(0, Race::Melee));
+  controller->Save();
+  EXPECT_EQ(Saved(), (std::map<int, std::string>{{0, "M1"}, {1, "M0"}, {2, "R0"}}));
+  EXPECT_EQ(Saved(), Board());
+  size_t playerUnits = 0;
+  for (Unit* unit : controller->unitsRoot->GetComponentsInChildren<Unit>()) playerUnits += unit->team == Team::Player;
+  EXPECT_EQ(playerUnits, Board().size()) << "every player unit stands on a cell of its own";
 }
 
 TEST_F(BattleTest, BuyingOnAFullBoardFailsAndChangesNothing) {

@@ -89,4 +89,22 @@ TEST(LevelHeadlessTest, ButtonCommandsNeedTheirButton) {
   EXPECT_TRUE(run.results[4]["playing"].is_null());
 }
 
+// A press the controller refuses is an error with its reason, never "ok" with nothing done.
+TEST(LevelHeadlessTest, RefusedFightIsAnErrorWithItsReason) {
+  ScriptRun run = RunScript(
+      "{\"do\":\"load\",\"scene\":\"LevelBase\"}\n"
+      "{\"do\":\"fight\"}\n"
+      "{\"do\":\"buy\",\"race\":\"Melee\"}\n"
+      "{\"do\":\"fight\"}\n"
+      "{\"do\":\"fight\"}\n");
+  ASSERT_EQ(run.results.size(), 5u) << run.log;
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.results[1]["ok"], false);
+  EXPECT_EQ(run.results[1]["error"], "the fight refused: no unit on the board");
+  EXPECT_EQ(run.results[3]["ok"], true);
+  EXPECT_EQ(run.results[3]["playing"], true);
+  EXPECT_EQ(run.results[4]["ok"], false);
+  EXPECT_EQ(run.results[4]["error"], "the fight refused: a fight is already running");
+}
+
 }  // namespace

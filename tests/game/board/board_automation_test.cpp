@@ -34,6 +34,10 @@ TEST_F(BoardAutomationTest, BadDragsAreErrors) {
       {{"do", "drag_cell"}, {"from", -1}, {"to", 4}},
       {{"do", "drag_cell"}, {"from", "2"}, {"to", 4}},  // not a number
       {{"do", "drag_cell"}, {"to", 4}},
+      // Past 32 bits: their low bits name cells 2 and 4, but they are no cells.
+      {{"do", "drag_cell"}, {"from", 4294967298LL}, {"to", 4}},
+      {{"do", "drag_cell"}, {"from", 2}, {"to", 4294967300LL}},
+      {{"do", "drag_cell"}, {"from", 2}, {"to", Json::parse("18446744073709551615")}},
   };
   for (const Json& c : cases) {
     Json result = engine::Automation::Execute(c);

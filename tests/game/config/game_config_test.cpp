@@ -110,7 +110,8 @@ TEST_F(GameConfigTest, RemoteValuesAreCopiedIn) {
 }
 
 TEST_F(GameConfigTest, BadOfferAdConfigKeepsThePreviousListAndReadingGoesOn) {
-  for (const char* bad : {"nope", "{\"a\":1}", "[1,\"2\"]", "[1.5]", "[1,", "[99999999999]", "3"}) {
+  for (const char* bad : {"nope", "{\"a\":1}", "[1,\"2\"]", "[1.5]", "[1,", "[99999999999]", "3",
+                          "[18446744073709551615]"}) {
     SCOPED_TRACE(bad);
     log->Clear();
     GameConfig c;
@@ -125,8 +126,11 @@ TEST_F(GameConfigTest, BadOfferAdConfigKeepsThePreviousListAndReadingGoesOn) {
 TEST_F(GameConfigTest, ValuesThatDoNotConvertKeepTheFieldAndTheNextKeysAreRead) {
   GameConfig c;
   c.customLevelConfig = "shipped";
+  const GameConfig before = c;
   c.ApplyRemoteValues(Remote(c, {{"gem_gift_first_open", "lots"},
                                  {"gem_win_level", "99999999999"},
+                                 {"gem_offline_multiply_by_ads", "+-5"},
+                                 {"level_for_show_offer", "18446744073709551615"},
                                  {"enable_offer", "yes"},
                                  {"defeated_times_for_show_offer", "0"},
                                  {"passed_level_for_free_unit", "-5"},
@@ -134,6 +138,8 @@ TEST_F(GameConfigTest, ValuesThatDoNotConvertKeepTheFieldAndTheNextKeysAreRead) 
                                  {"min_offline_time", "45"}}));
   EXPECT_EQ(c.gemGiftFirstOpen, 5);
   EXPECT_EQ(c.gemWinLevel, 25);
+  EXPECT_EQ(c.gemOfflineMultiplyByWatchAd, before.gemOfflineMultiplyByWatchAd);
+  EXPECT_EQ(c.levelsForShowOffer, before.levelsForShowOffer);
   EXPECT_TRUE(c.enableOffer);
   EXPECT_EQ(c.defeatedTimesForShowOffer, 3);
   EXPECT_EQ(c.levelPassedForFreeUnit, 5);

@@ -141,14 +141,24 @@ TEST_F(DataManagerTest, ProgressIsStoredOnlyWhenSaved) {
 TEST_F(DataManagerTest, UnreadableRecordIsKeptUnderItsBackupKey) {
   struct Case {
     const char* key;
-    const char* text;
+    std::string text;
   };
-  for (Case c : {Case{"UserData", "{\"CurrentLevel\":3,"}, Case{"SettingData", "[true]"},
+  // Nested 100,000 deep: any recursive walk of such a document would overflow the stack.
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  for (const Case& c : {Case{"UserData", "{\"CurrentLevel\":3,"}, Case{"SettingData", "[true]"},
+                 Case{"UserData", "{\"Gem\":" + deep + "}"},
+                 Case{"SaveGameData", "{\"Units\":{\"1\":" + deep + "}}"},
+                 Case{"UserData", "{\"Gem\":\"\xff\"}"},
+                 // Counts the game adds one to: the largest int would overflow at the next step.
+                 Case{"UserData", R"({"CurrentLevel":2147483647})"},
+                 Case{"SaveGameData", R"({"humanOwned":2147483647})"},
+                 Case{"SaveGameData", R"({"defeatTimes":-1})"},
+                 Case{"SaveGameData", R"({"humanOwned":1e300})"},
                  Case{"SaveGameData", R"({"NumLevelCompleted":5,"beastOwned":"many"})"},
                  Case{"SaveGameData", R"({"Units":{"x":{"level":1,"race":0}}})"},
                  Case{"SaveGameData", R"({"LastOfflineDateTime":"yesterday"})"},
                  Case{"UserData", R"({"Gem":1.5})"}}) {
-    SCOPED_TRACE(std::string(c.key) + " " + c.text);
+    SCOPED_TRACE(std::string(c.key) + " " + c.text.substr(0, 60));
     Restart();
     PlayerPrefs::DeleteAll();
     log->Clear();
@@ -165,4 +175,9 @@ TEST_F(DataManagerTest, UnreadableRecordIsKeptUnderItsBackupKey) {
   PlayerPrefs::SetString("SaveGameData", R"({"NumLevelCompleted":5,"beastOwned":"many"})");
   EXPECT_EQ(DataManager::Instance().SaveGameData.NumLevelCompleted, 5);
   EXPECT_EQ(DataManager::Instance().SaveGameData.beastOwned, 1);
+  Restart();
+  PlayerPrefs::DeleteAll();
+  PlayerPrefs::SetString("UserData", R"({"CurrentLevel":2147483647,"Gem":40})");
+  EXPECT_EQ(DataManager::Instance().UserData.CurrentLevel(), 0);
+  EXPECT_EQ(DataManager::Instance().UserData.Gem(), 40);
 }

@@ -117,6 +117,46 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndEmptiesRefs) {
   Step();
 }
 
+// Outside a frame, a destruction asked for by a hook waits until the engine call that ran
+// the hook returns: the call never goes on with an object freed under it.
+TEST_F(LifecycleTest, DestroyInsideAnEngineCallWaitsUntilTheCallReturns) {
+  struct DestroysOnAwake : Behaviour {
+    void Awake() override { Destroy(this); }
+  };
+  struct DestroysObjectOnEnable : Behaviour {
+    bool* aliveAfterDestroy = nullptr;
+    void OnEnable() override {
+      Destroy(gameObject());
+      *aliveAfterDestroy = gameObject()->transform() != nullptr && !gameObject()->name().empty();
+    }
+  };
+  auto* go = GameObject::Create("A");
+  EXPECT_EQ(go->AddComponent<DestroysOnAwake>(), nullptr) << "AddComponent gives nothing once it is gone";
+  EXPECT_EQ(go->GetComponent<DestroysOnAwake>(), nullptr);
+
+  auto* parent = GameObject::Create("P");
+  parent->SetActive(false);
+  auto* child = GameObject::Create("C", parent->transform());
+  bool alive = false;
+  child->AddComponent<DestroysObjectOnEnable>()->aliveAfterDestroy = &alive;
+  Ref<GameObject> childRef(child);
+  parent->SetActive(true);
+  EXPECT_TRUE(alive) << "the hook's object lasts until SetActive returns";
+  EXPECT_FALSE(childRef) << "and is gone once it has";
+
+  // A component added inside a frame is destroyed with the frame's end, as any other.
+  struct AddsInUpdate : Behaviour {
+    Component* added = nullptr;
+    void Update() override {
+      if (!added) added = gameObject()->AddComponent<DestroysOnAwake>();
+    }
+  };
+  auto* adder = GameObject::Create("B")->AddComponent<AddsInUpdate>();
+  Step();
+  EXPECT_NE(adder->added, nullptr);
+  EXPECT_EQ(adder->gameObject()->GetComponent<DestroysOnAwake>(), nullptr);
+}
+
 TEST_F(LifecycleTest, DestroyedComponentLeavesItsObject) {
   auto* go = GameObject::Create("A");
   auto* r = go->AddComponent<Recorder>();

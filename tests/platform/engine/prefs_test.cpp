@@ -102,3 +102,37 @@ TEST_F(PrefsTest, RewritingTheSameValueCommitsNothing) {
 }
 
 }  // namespace
+
+namespace {
+// Writes to the store and logs while its object goes: run by a destruction that came after
+// the program's static objects, both would use statics already destroyed.
+struct SavesWhenDestroyed : engine::Behaviour {
+  void OnDestroy() override {
+    engine::Debug::Log("saving on the way out");
+    engine::PlayerPrefs::SetString("farewell", std::string(100, 'x'));
+  }
+};
+}  // namespace
+
+// A program that exits with its engine still alive (no Engine::Destroy) ends cleanly and
+// keeps every write it made.
+TEST(PrefsShutdownTest, ExitWithTheEngineAliveEndsCleanlyAndKeepsTheWrites) {
+  testing_support::TempDir dir;
+  EXPECT_EXIT(
+      {
+        engine::EngineOptions o;
+        o.dataDir = dir.str();
+        o.consoleLog = false;
+        engine::Engine::Create(o);
+        auto* go = engine::GameObject::Create("Keeper");
+        go->AddComponent<SavesWhenDestroyed>();
+        engine::PlayerPrefs::SetString("UserData", "{\"Gem\":5}");
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), "");
+  engine::EngineOptions o;
+  o.dataDir = dir.str();
+  engine::Engine::Create(o);
+  EXPECT_EQ(engine::PlayerPrefs::GetString("UserData"), "{\"Gem\":5}");
+  engine::Engine::Destroy();
+}

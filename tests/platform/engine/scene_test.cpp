@@ -62,6 +62,8 @@ TEST_F(SceneTest, HeldBackgroundLoadStopsAtNinetyPercent) {
   auto op = SceneManager::LoadSceneAsync("Two");
   op->allowSceneActivation = false;
   Step(20);
+  // Exactly 0.9, since loaders wait for "progress >= 0.9".
+  EXPECT_GE(op->progress(), 0.9f);
   EXPECT_FLOAT_EQ(op->progress(), 0.9f);
   EXPECT_FALSE(op->isDone());
   EXPECT_EQ(loaded, 0);

@@ -188,11 +188,12 @@ TEST_F(PhysicsTest, TriggerContactIsReportedOnceToBothSides) {
 }
 
 // Like a projectile that hands itself back to its pool on its first hit.
+// What it heard lives with the test: a destroyed shot is freed at the end of its frame.
 struct ConsumeOnHit : Behaviour {
-  std::vector<std::string> entered;
+  std::vector<std::string>* entered = nullptr;
   bool destroy = false;
   void OnTriggerEnter(Collider& other) override {
-    entered.push_back(other.name());
+    entered->push_back(other.name());
     if (destroy) Destroy(gameObject());
     else gameObject()->SetActive(false);
   }
@@ -203,7 +204,9 @@ TEST_F(PhysicsTest, ObjectsMayGoAwayInsideTheirTriggerCallback) {
     SphereCollider* shot = Sphere("Shot", {0, 0, -3}, 0.2f);
     shot->SetIsTrigger(true);
     shot->gameObject()->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    std::vector<std::string> entered;
     auto* consume = shot->gameObject()->AddComponent<ConsumeOnHit>();
+    consume->entered = &entered;
     consume->destroy = destroy;
     // Two targets the shot reaches in the same frame.
     BoxCollider* a = Box("A", {0, 0, 0}, glm::vec3(1));
@@ -216,7 +219,7 @@ TEST_F(PhysicsTest, ObjectsMayGoAwayInsideTheirTriggerCallback) {
     SCOPED_TRACE(destroy);
     // Deactivated on its first contact, the shot hears of no other; destroyed, it stays
     // in the world until the frame ends.
-    EXPECT_EQ(consume->entered.size(), destroy ? 2u : 1u);
+    EXPECT_EQ(entered.size(), destroy ? 2u : 1u);
     EXPECT_EQ(logA->entered.size() + logB->entered.size(), destroy ? 2u : 1u);
     Step(3);
     RaycastHit hit;

@@ -43,6 +43,26 @@ TEST_F(SheetAssetTest, BadCellGivesDefaultAndWarning) {
   EXPECT_TRUE(log->Contains("column \"Lv\" is not an integer"));
 }
 
+TEST_F(SheetAssetTest, IntegerCellsNeverWrapOrTakeTwoSigns) {
+  struct Case {
+    const char* cell;
+    int64_t big;  // 0 is the default of a refused cell
+  };
+  const Case cases[] = {
+      {"18446744073709551615", 0}, {"\"18446744073709551615\"", 0}, {"\"+-5\"", 0}, {"\"--5\"", 0},
+      {"\"\"", 0},  {"1e300", 0}, {"2.5", 0}, {"\"5x\"", 0}, {"\" -5 \"", -5}, {"\"+5\"", 5},
+      {"9223372036854775807", 9223372036854775807LL}, {"4.0", 4},
+  };
+  for (const auto& c : cases) {
+    auto asset = SheetAsset::FromText("T", std::string(R"({"S":[{"Big":)") + c.cell + "}]}");
+    ASSERT_TRUE(asset->Initialise());
+    EXPECT_EQ(asset->GetSheet<Row>("S")[0].Big, c.big) << c.cell;
+  }
+  auto asset = SheetAsset::FromText("T", R"({"S":[{"Name":18446744073709551615}]})");
+  asset->Initialise();
+  EXPECT_EQ(asset->GetSheet<Row>("S")[0].Name, "18446744073709551615");
+}
+
 TEST_F(SheetAssetTest, MissingSheetGivesNoRows) {
   auto asset = SheetAsset::FromText("T", kShipped);
   asset->Initialise();

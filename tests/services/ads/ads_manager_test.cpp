@@ -120,7 +120,7 @@ TEST_F(ManagerTest, SessionCounterCountsInitialisations) {
 
 TEST_F(ManagerTest, PreferredNetworkMissingFromTheListFallsBackToThePlainRequest) {
   auto* ads = Init(SettingsJson({{A::Admob, 1}, {A::Chartboost, 0}}));
-  ASSERT_EQ(ads->interstitialAdvertisers.size(), 1u);
+  ASSERT_EQ(ads->interstitial.advertisers.size(), 1u);
   Adapter(A::Admob)->interReady = Adapter(A::Admob)->rewardReady = true;
   Adapter(A::Chartboost)->interReady = Adapter(A::Chartboost)->rewardReady = true;
   RunUntil(6);
@@ -157,7 +157,7 @@ TEST_F(ManagerTest, AutomationStateDescribesTheManager) {
   ads->ShowBanner(BannerPosition::BOTTOM, BannerType::Adaptive);
   auto state = engine::Automation::State()["ads"];
   EXPECT_EQ(state["initialized"], true);
-  EXPECT_EQ(state["lists"]["interstitial"], json::array({"Admob", "Vungle"}));
+  EXPECT_EQ(state["lists"]["interstitial"], engine::Automation::Json::array({"Admob", "Vungle"}));
   EXPECT_EQ(state["isBannerOnScreen"], true);
   EXPECT_EQ(state["timeShowInterstitial"], 0);
 }

@@ -44,7 +44,7 @@ TEST_F(PacingTest, IntervalBetweenInterstitialsCountsFromTheLastAccepted) {
     RunUntil(s.now);
     EXPECT_EQ(RequestInterstitial(ads, admob).shown, s.shown);
   }
-  EXPECT_FLOAT_EQ(ads->timeShowInterstitial, 130);
+  EXPECT_FLOAT_EQ(ads->interstitial.timeShow, 130);
 }
 
 TEST_F(PacingTest, RewardedVideoBlocksInterstitials) {
@@ -143,7 +143,7 @@ TEST_F(PacingTest, LoadingTimeAppOpen) {
     EXPECT_TRUE(ads->IsShowAppOpenWhenLoadingDone());
     EXPECT_EQ(admob->appOpenShows, c.shows);
     if (c.shows) {
-      EXPECT_EQ(ads->positionShowAppOpen, "loading");
+      EXPECT_EQ(ads->appOpen.positionShow, "loading");
     }
   }
 }

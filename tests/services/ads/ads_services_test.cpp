@@ -58,7 +58,7 @@ TEST_F(ServicesTest, RemoteLoadingTimeHoldsTheOverlayBeforeTheAd) {
 TEST_F(ServicesTest, LevelGateAndOrderingComeFromTheStore) {
   StartServices({{"level_start_show_inter", 3}, {"ads_order", {{"interstitialMediation", 1}}}});
   auto* ads = Init(SettingsJson({{A::Admob}}));
-  EXPECT_EQ(ads->interstitialMediation, KXMobileAds::SupportedMediation::PercentMediation);
+  EXPECT_EQ(ads->interstitial.mediation, KXMobileAds::SupportedMediation::PercentMediation);
   auto* admob = Adapter(A::Admob);
   admob->interReady = true;
   RunUntil(10);

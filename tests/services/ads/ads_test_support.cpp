@@ -7,6 +7,14 @@ namespace ads_test {
 
 json AdTypeJson(int order, int weight) { return {{"orderAndroid", order}, {"weightAndroid", weight}}; }
 
+json AdmobWithOneUnit(const std::string& idMember, const std::string& id, const std::string& orderMember) {
+  json admob = {{"advertiser", 0},
+                {"useSDK", true},
+                {"platformSettings", json::array({{{"platform", 0}, {idMember, {{"id", id}}}}})}};
+  return {{"advertiserSettings", json::array({admob})},
+          {"mediationSettings", json::array({{{"advertiser", 0}, {orderMember, {{"orderAndroid", 1}}}}})}};
+}
+
 json SettingsJson(const std::vector<Net>& nets, const json& extra) {
   json s = {{"mediationSettings", json::array()}, {"advertiserSettings", json::array()}, {"debugLog", true}};
   for (auto& n : nets) {
@@ -65,7 +73,7 @@ void AdsTest::TearDown() {
   AdsHost::SetLinks({});
   AdsHost::SetCurrentLevelProvider(nullptr);
   Advertisements::ResetAdapterFactories();
-  KXMobileAds::GDPRConsentMessage::SetFormFactory(nullptr);
+  KXMobileAds::GDPRConsentMessage::ResetFormFactory();
   engine::Resources::SetAssetsRoot(_previousRoot);
 }
 

@@ -80,6 +80,9 @@ struct Net {
 };
 
 json AdTypeJson(int order, int weight);
+// Settings enabling only the working network, with one unit identifier of one format and
+// order 1 there: AdmobWithOneUnit("idNative", "nt-a", "nativeSettings").
+json AdmobWithOneUnit(const std::string& idMember, const std::string& id, const std::string& orderMember);
 json SettingsJson(const std::vector<Net>& nets, const json& extra = json::object());
 
 class AdsTest : public testing_support::EngineTest {

@@ -13,6 +13,7 @@
 #include "platform/sdk/consent/consent_information.h"
 #include "services/ads/advertisements.h"
 #include "services/ads/gpdr_consent_form_admob.h"
+#include "tests/services/ads/ads_test_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -30,12 +31,7 @@ class ConsentFlowTest : public testing_support::EngineTest {
     EngineTest::SetUp();
     _previousRoot = engine::Resources::AssetsRoot();
     engine::Resources::SetAssetsRoot(assets.path());
-    json order = {{"orderAndroid", 1}};
-    json admob = {{"advertiser", 0},
-                  {"useSDK", true},
-                  {"platformSettings", json::array({{{"platform", 0}, {"idInterstitial", {{"id", "it-a"}}}}})}};
-    Write("AdSettingsData", {{"advertiserSettings", json::array({admob})},
-                             {"mediationSettings", json::array({{{"advertiser", 0}, {"interstitialSettings", order}}})}});
+    Write("AdSettingsData", ads_test::AdmobWithOneUnit("idInterstitial", "it-a", "interstitialSettings"));
     Write("ConsentSettingsData", {{"debugGeography", "EEA"}, {"testDeviceHashedIds", json::array({kDevice})}});
     service.latency = 0.1;
   }

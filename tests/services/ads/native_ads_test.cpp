@@ -14,6 +14,7 @@
 #include "services/ads/inert_ads.h"
 #include "services/ads/native_ad_component.h"
 #include "services/ads/native_ad_panel.h"
+#include "tests/services/ads/ads_test_support.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -43,14 +44,8 @@ class NativeAdsTest : public testing_support::EngineTest {
     EngineTest::SetUp();
     _previousRoot = engine::Resources::AssetsRoot();
     engine::Resources::SetAssetsRoot(assets.path());
-    json order = {{"orderAndroid", 1}};
-    json admob = {{"advertiser", 0},
-                  {"useSDK", true},
-                  {"platformSettings", json::array({{{"platform", 0}, {"idNative", {{"id", "nt-a"}}}}})}};
     std::ofstream(assets.path() / "AdSettingsData.json")
-        << json{{"advertiserSettings", json::array({admob})},
-                {"mediationSettings", json::array({{{"advertiser", 0}, {"nativeSettings", order}}})}}
-               .dump();
+        << ads_test::AdmobWithOneUnit("idNative", "nt-a", "nativeSettings").dump();
   }
   void TearDown() override {
     EngineTest::TearDown();
@@ -72,7 +67,7 @@ TEST_F(NativeAdsTest, WorkingNetworkOffersNoNativeAdsAndGetNativeDataClearsTheCu
   ads->currentNativeAdvertiser = ads->GetNativeAdvertisers()[0]->advertiserScript;
   EXPECT_EQ(ads->GetNativeData("popup"), nullptr);
   EXPECT_EQ(ads->currentNativeAdvertiser, nullptr);
-  EXPECT_EQ(ads->positionShowNativeAd, "popup");
+  EXPECT_EQ(ads->native.positionShow, "popup");
   EXPECT_EQ(ads->GetCurrentNativeData(), nullptr);
   ads->NativeAdRegisterSceneNode(NativeAdComponentType::Icon, nullptr);
   EXPECT_TRUE(log->Has("[Error] Current Native Advertiser NULL"));

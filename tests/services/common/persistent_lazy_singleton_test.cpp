@@ -22,7 +22,9 @@ TEST_F(SingletonTest, MadeOnFirstAccessAndPersistent) {
 
 TEST_F(SingletonTest, ASecondComponentRemovesItself) {
   Downloader* d = Downloader::Instance();
+  // Added outside a frame, the second one is gone by the time AddComponent returns.
   auto* extra = engine::GameObject::Create("extra")->AddComponent<Downloader>();
+  EXPECT_EQ(extra, nullptr);
   engine::Ref<Downloader> extraRef(extra);
   Step();
   EXPECT_FALSE(extraRef);

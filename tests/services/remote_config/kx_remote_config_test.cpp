@@ -73,8 +73,12 @@ TEST_F(KXRemoteConfigTest, CustomDefaultsKeepTheFirstRegistration) {
 
 TEST_F(KXRemoteConfigTest, GettersConvertOrThrow) {
   ModSettings s;
-  s.CustomRemoteConfigs = {{"int", " 42"}, {"bool", "tRuE"}, {"text", "abc"}, {"huge", "5000000000"}};
+  s.CustomRemoteConfigs = {{"int", " 42"}, {"bool", "tRuE"}, {"text", "abc"}, {"huge", "5000000000"},
+                         {"signs", "+-5"}, {"wrap", "18446744073709551615"}};
   store->Initialize(s);
+  EXPECT_THROW(store->GetIntCustomConfig("signs"), KXRemoteConfigFormatError);
+  EXPECT_THROW(store->GetLongCustomConfig("signs"), KXRemoteConfigFormatError);
+  EXPECT_THROW(store->GetLongCustomConfig("wrap"), KXRemoteConfigFormatError) << "beyond 64 bits";
   EXPECT_EQ(store->GetIntCustomConfig("int"), 42);
   EXPECT_TRUE(store->GetBoolCustomConfig("bool"));
   EXPECT_THROW(store->GetIntCustomConfig("text"), KXRemoteConfigFormatError);

@@ -63,6 +63,23 @@ TEST_F(DevServerTest, ServesTheFolderWithItsFallbacks) {
   EXPECT_EQ(all["at"], server.Url("/a.png"));
 }
 
+TEST_F(DevServerTest, ForcedThrottleSaysHowLongToWait) {
+  struct Case { const char* path; long code; const char* retryAfter; };
+  const Case cases[] = {
+      {"/v2/version?fail=429", 429, "30"},
+      {"/v2/version?fail=429&retry_after=5", 429, "5"},
+      {"/v2/version?fail=429&retry_after=inf", 429, "inf"},
+      {"/v2/version?fail=429&retry_after=a%0D%0AX:%20y", 429, "30"},  // no header of the caller's making
+      {"/v2/version?fail=500&retry_after=5", 500, ""},
+  };
+  for (auto& c : cases) {
+    auto r = Fetch(c.path);
+    EXPECT_EQ(r->responseCode(), c.code) << c.path;
+    EXPECT_EQ(r->GetResponseHeader("Retry-After"), c.retryAfter) << c.path;
+    EXPECT_EQ(r->GetResponseHeader("X"), "") << c.path;
+  }
+}
+
 TEST_F(DevServerTest, RefusesPathsThatLeaveTheFolder) {
   std::filesystem::create_symlink(server.root().path() / "secret.txt", server.root().path() / "site" / "link.txt");
   for (const char* path : {"/%2e%2e/secret.txt", "/v2/%2e%2e/%2e%2e/secret.txt", "/..%2fsecret.txt", "/link.txt"}) {

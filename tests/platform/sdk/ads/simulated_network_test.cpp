@@ -60,7 +60,15 @@ TEST_F(SimulatedNetworkTest, SettingsComeFromTheDataFolderThenTheAssets) {
   ASSERT_TRUE(shipped) << "the shipped script";
   std::string error;
   EXPECT_TRUE(AdNetworkSettings::FromJson(*shipped, &error)) << error;
-  EXPECT_FALSE(AdNetworkSettings::FromJson(nlohmann::json::parse(R"({"defaults": {"latency": "slow"}})"), &error));
+  // A member of the wrong type keeps its default, says so, and the rest still loads.
+  auto wrong = AdNetworkSettings::FromJson(
+      nlohmann::json::parse(R"({"defaults": {"latency": "slow", "showFails": true, "error": {"code": 1e12}}, "rewardSeconds": 7})"), &error);
+  ASSERT_TRUE(wrong) << error;
+  EXPECT_EQ(wrong->defaults.latency, AdNetworkSettings().defaults.latency);
+  EXPECT_TRUE(wrong->defaults.showFails);
+  EXPECT_EQ(wrong->defaults.errorCode, AdNetworkSettings().defaults.errorCode) << "1e12 is no int";
+  EXPECT_EQ(wrong->rewardSeconds, 7);
+  EXPECT_TRUE(log->Contains("Simulated ad network settings: member latency has the wrong type; kept its default"));
   EXPECT_FALSE(AdNetworkSettings::FromJson(nlohmann::json::parse(R"({"defaults": {"precision": "Exact"}})")));
 
   auto file = std::filesystem::path(engine::Application::persistentDataPath()) / "ad_network.json";

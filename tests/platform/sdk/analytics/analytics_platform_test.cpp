@@ -95,6 +95,20 @@ TEST_F(AnalyticsPlatformTest, HostileTextIsStoredVerbatim) {
   EXPECT_EQ(props[0], (std::vector<std::string>{nasty, nasty}));
 }
 
+// Names and values that are not UTF-8 enter the store cleaned, each invalid byte as U+FFFD,
+// so no stored row can break a reader (the automation's answers among them).
+TEST_F(AnalyticsPlatformTest, TextThatIsNotUtf8IsCleanedOnTheWayIn) {
+  MakeReady();
+  auto& client = AnalyticsPlatform::Get();
+  client.LogEvent("ev\xff", sdk::Parameter("k\xc0", "v\xed\xa0\x80"));
+  client.SetUserProperty("p\xfe", "caf\xc3");
+  const std::string r = "\xEF\xBF\xBD";
+  Rows events = Query("SELECT name, p.key, p.value FROM events, json_each(events.params_json) AS p");
+  EXPECT_EQ(events, (Rows{{"ev" + r, "k" + r, "v" + r + r + r}}));
+  Rows props = Query("SELECT name, value FROM user_properties");
+  EXPECT_EQ(props, (Rows{{"p" + r, "caf" + r}}));
+}
+
 TEST_F(AnalyticsPlatformTest, EventsBeforeReadinessAreDroppedButUserPropertiesKept) {
   auto& client = AnalyticsPlatform::Get();
   client.LogEvent("early");

@@ -40,6 +40,15 @@ TEST_F(AttributionTest, MalformedTokensAreRefused) {
   EXPECT_TRUE(log->Contains("malformed event token 'abc12'"));
 }
 
+TEST_F(AttributionTest, FieldsThatAreNotUtf8AreCleanedOnTheWayIn) {
+  AttributionAdRevenue revenue("src\xff");
+  revenue.SetAdRevenueNetwork("net\xc3");
+  revenue.AddPartnerParameter("k\xfe", "v");
+  EXPECT_TRUE(Attribution::Get().TrackAdRevenue(revenue));
+  Rows rows = Query("SELECT source, network, partner_params_json FROM attribution_ad_revenue");
+  EXPECT_EQ(rows, (Rows{{"src\xEF\xBF\xBD", "net\xEF\xBF\xBD", "{\"k\xEF\xBF\xBD\":\"v\"}"}}));
+}
+
 TEST_F(AttributionTest, AdRevenueIsRecordedWithItsFields) {
   AttributionAdRevenue full("applovin_max_sdk");
   full.SetRevenue(0.0125, "USD");

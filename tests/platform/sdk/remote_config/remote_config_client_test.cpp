@@ -162,6 +162,13 @@ TEST_F(RemoteConfigClientTest, LocalFileDocument) {
   ASSERT_EQ(FetchNow(), TaskStatus::Faulted);
   ActivateNow();
   EXPECT_EQ(client().GetValue("n").LongValue(), 2500) << "a broken document changes nothing";
+  // Nested 100,000 deep: malformed like the broken one, never a walk that overflows the stack.
+  {
+    std::ofstream(file) << R"({"n": 7, "ads_order": )" << std::string(100000, '[') << std::string(100000, ']') << "}";
+  }
+  ASSERT_EQ(FetchNow(), TaskStatus::Faulted);
+  ActivateNow();
+  EXPECT_EQ(client().GetValue("n").LongValue(), 2500);
 }
 
 TEST(RemoteDocumentTest, ParsesFlatAndEntriesForms) {
@@ -175,6 +182,9 @@ TEST(RemoteDocumentTest, ParsesFlatAndEntriesForms) {
   EXPECT_EQ(entries->size(), 1u);
   EXPECT_FALSE(ParseRemoteDocument("[1,2]", &why));
   EXPECT_FALSE(ParseRemoteDocument("{", &why));
+  EXPECT_FALSE(ParseRemoteDocument("{\"a\":" + std::string(101, '[') + std::string(101, ']') + "}", &why));
+  EXPECT_EQ(why, "the document is nested deeper than 100 levels");
+  EXPECT_TRUE(ParseRemoteDocument("{\"a\":" + std::string(99, '[') + std::string(99, ']') + "}", &why));
 }
 
 }  // namespace

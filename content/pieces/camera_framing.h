@@ -1,0 +1,34 @@
+// Frames the level for the screen it is on: between fights the camera takes in the whole
+// board and the enemy camp, above the button row, at 9:16 and on wider windows alike;
+// when the board hides for the fight it moves in on the battle so the screen is used.
+// Lives on the main camera under the camera rig (whose shake still applies).
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include "platform/engine/component.h"
+#include "platform/engine/object.h"
+
+class Field;
+
+namespace content {
+
+class CameraFraming : public engine::Behaviour {
+ public:
+  // The rig's resting place: the camera's positions are kept relative to it.
+  glm::vec3 rigPosition{0.0f};
+
+  void Start() override;
+  void LateUpdate() override;
+  // Puts the camera where it belongs this frame: 0 the board view, 1 the fight view.
+  void Frame(float fight);
+  float fightBlend() const { return _blend; }
+
+ private:
+  bool BoardHidden();
+  engine::Ref<Field> _field;
+  float _blend = 0.0f;
+  float _searchIn = 0.0f;
+};
+
+}  // namespace content

@@ -1,0 +1,100 @@
+#include "content/units/unit_look.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/units/unit.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/time.h"
+#include "platform/render/blob_shadow.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/text_mesh.h"
+
+namespace content {
+
+namespace {
+constexpr float kFlashSeconds = 0.09f;
+constexpr float kPopSeconds = 0.35f;
+// Enemies wear warmer, redder colours than the same unit on the player's side.
+const glm::vec4 kEnemyTint{1.15f, 0.62f, 0.6f, 1.0f};
+const glm::vec4 kPlayerNumber{1.0f, 0.95f, 0.4f, 1.0f};
+const glm::vec4 kEnemyNumber{1.0f, 0.55f, 0.5f, 1.0f};
+}  // namespace
+
+void UnitLook::Apply(Team team) {
+  Unit* unit = gameObject()->GetComponent<Unit>();
+  if (!unit) return;
+  _team = team;
+  _applied = true;
+  if (_parts.empty() && unit->baseModel) {
+    for (auto* r : unit->baseModel->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+      _parts.push_back(r);
+      _colors.push_back(r->sharedMaterial() ? r->sharedMaterial()->color() : glm::vec4(1.0f));
+    }
+  }
+  if (!_label) {
+    auto* go = engine::GameObject::Create("LevelLabel", transform());
+    go->transform()->SetLocalPosition({0.0f, labelHeight, 0.0f});
+    _label = go->AddComponent<engine::TextMesh>();
+    _label->fontSize = 10;
+    _label->characterSize = 0.42f;
+    _label->anchor = engine::TextAnchor::LowerCenter;
+    _label->bold = true;
+    _label->outlineWidth = 0.14f;
+    _label->outlineColor = {0.12f, 0.08f, 0.2f, 1.0f};
+    _label->faceCamera = true;
+    _popAge = 0.0f;
+  }
+  _label->text = std::to_string(unit->level + 1);
+  _label->color = team == Team::Enemy ? kEnemyNumber : kPlayerNumber;
+  Paint(0.0f);
+}
+
+void UnitLook::Paint(float flash) {
+  const glm::vec4 tint = _team == Team::Enemy ? kEnemyTint : glm::vec4(1.0f);
+  for (size_t i = 0; i < _parts.size(); ++i) {
+    glm::vec4 c = glm::min(_colors[i] * tint, glm::vec4(1.0f));
+    c = glm::mix(c, glm::vec4(1.0f, 1.0f, 1.0f, c.a), flash);
+    engine::MaterialPropertyBlock block;
+    _parts[i]->GetPropertyBlock(block);
+    block.SetColor("_Color", c);
+    _parts[i]->SetPropertyBlock(block);
+  }
+}
+
+void UnitLook::Update() {
+  Unit* unit = gameObject()->GetComponent<Unit>();
+  if (!unit) return;
+  if (!_applied || unit->team != _team) Apply(unit->team);
+  const float dt = engine::Time::deltaTime();
+
+  // A hit: the figure flashes white for a moment.
+  const int health = unit->CurrentHealth();
+  if (_lastHealth >= 0 && health < _lastHealth && health > 0) _flashLeft = kFlashSeconds;
+  _lastHealth = health;
+  if (_flashLeft > 0.0f) {
+    _flashLeft -= dt;
+    Paint(_flashLeft > 0.0f ? 0.85f : 0.0f);
+  }
+
+  // A death: a puff of dust, and the number goes.
+  if (health > 0) _seenAlive = true;
+  if (_seenAlive && !unit->IsAlive() && !_dead) {
+    _dead = true;
+    if (engine::GameObject* puff = engine::Instantiate("Effects/DeathPuff"))
+      puff->transform()->SetPosition(transform()->position() + glm::vec3(0.0f, 0.3f, 0.0f));
+    if (_label) _label->gameObject()->SetActive(false);
+    if (auto* shadow = gameObject()->GetComponent<engine::BlobShadow>()) shadow->SetEnabled(false);
+  }
+
+  // The number pops in when the unit appears (a merge shows the new level this way).
+  if (_label && _popAge < kPopSeconds) {
+    _popAge += dt;
+    float t = std::clamp(_popAge / kPopSeconds, 0.0f, 1.0f);
+    float s = 1.0f + 0.9f * (1.0f - t) * (1.0f - t);
+    _label->transform()->SetLocalScale(glm::vec3(s));
+  }
+}
+
+}  // namespace content

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Pictures of the game's look at a phone's 540x960 and a desktop's 1280x720: the level
+# before the first purchase, the board after purchases with the buy buttons, a drag held
+# over a cell where it would merge, and the middle of a fight. Runs the desktop program
+# under a virtual X server (xvfb-run) on a fresh data folder each time.
+#   tools/screenshots/look-shots.sh [OUT_DIR] [BUILD_DIR]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+OUT=${1:-/tmp/mb-look}
+BUILD=${2:-build}
+mkdir -p "$OUT"
+for size in 540x960 1280x720; do
+  data=$(mktemp -d)
+  script="$data/shots.jsonl"
+  cat > "$script" <<END
+{"do":"seconds","s":0.15}
+{"do":"screenshot","file":"$OUT/$size-0-fade.png"}
+{"do":"seconds","s":2.5}
+{"do":"screenshot","file":"$OUT/$size-1-level-start.png"}
+{"do":"frames","n":2}
+{"do":"buy","race":"Melee"}
+{"do":"seconds","s":0.8}
+{"do":"buy","race":"Melee"}
+{"do":"seconds","s":1.2}
+{"do":"screenshot","file":"$OUT/$size-2-after-purchase.png"}
+{"do":"frames","n":2}
+{"do":"drag_cell","from":1,"to":0,"hold":true}
+{"do":"screenshot","file":"$OUT/$size-3-drag-merge.png"}
+{"do":"frames","n":2}
+{"do":"touch","phase":"up","x":10,"y":10}
+{"do":"seconds","s":1}
+{"do":"buy","race":"Ranger"}
+{"do":"seconds","s":1}
+{"do":"fight"}
+{"do":"seconds","s":0.6}
+{"do":"screenshot","file":"$OUT/$size-4-fight-banner.png"}
+{"do":"seconds","s":2.2}
+{"do":"screenshot","file":"$OUT/$size-5-mid-fight.png"}
+{"do":"seconds","s":5}
+{"do":"screenshot","file":"$OUT/$size-6-fight-end.png"}
+{"do":"frames","n":2}
+END
+  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x1200x24" \
+    "$BUILD/app/mergebattle" --screen "$size" --script "$script" --data-dir "$data" --frames 1 \
+    > "$OUT/$size.log" 2>&1 || { echo "the program failed at $size (see $OUT/$size.log)"; exit 1; }
+  grep -h '"ok":false' "$OUT/$size.log" || true
+  rm -rf "$data"
+done
+ls "$OUT"/*.png
