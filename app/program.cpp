@@ -16,6 +16,7 @@
 #include "services/cross_promo/cross_promo_automation.h"
 #include "ui/hud/hud_automation.h"
 #include "ui/popups/result_automation.h"
+#include "tutorial/tutorial_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 #include "platform/gui/gui_automation.h"
@@ -48,6 +49,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterAudioAutomation();
   RegisterPopupAutomation();
   RegisterShellAutomation();
+  RegisterTutorialAutomation();
   RegisterCrossPromoAutomation();
   RegisterHudAutomation();
   RegisterResultAutomation();
