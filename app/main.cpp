@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   cli.add_option("--screen", o.screen, "screen size WxH");
   cli.add_option("--scene", o.scene, "start scene");
   cli.add_option("--frames", o.frames, "quit after this many frames");
+  cli.add_flag("--skip-tutorials", o.skipTutorials, "tutorials do not run");
   CLI11_PARSE(cli, argc, argv);
 
   engine::EngineOptions eo;

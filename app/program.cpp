@@ -16,6 +16,7 @@
 #include "services/cross_promo/cross_promo_automation.h"
 #include "ui/hud/hud_automation.h"
 #include "ui/popups/result_automation.h"
+#include "tutorial/tutorial.h"
 #include "tutorial/tutorial_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
@@ -38,6 +39,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   engine::Engine::Create(eo);
   engine::InstallAndroidBridge();
   content::RegisterAll();
+  Tutorial::SkipAll = options.skipTutorials;
   engine::Automation::RegisterCoreCommands();
   engine::RegisterGuiAutomation();
   RegisterDataAutomation();

@@ -16,6 +16,7 @@ struct ProgramOptions {
   std::string screen;      // "WxH"
   unsigned seed = 0;
   int frames = -1;         // quit after this many frames
+  bool skipTutorials = false;  // tutorials do not run (scripts that play the first levels freely)
 };
 
 // Parses "WxH"; false when it is not two positive numbers.

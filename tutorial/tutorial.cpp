@@ -39,6 +39,10 @@ void Tutorial::Run() {
     engine::Debug::Log("Tutorial " + gameObject()->name() + " already completed. Skip");
     return;
   }
+  if (SkipAll) {
+    engine::Debug::Log("Tutorial " + gameObject()->name() + " skipped: tutorials are off");
+    return;
+  }
   engine::Debug::Log("Start running tutorial " + gameObject()->name());
   if (tasks.empty()) CollectTasks();
   _running = true;

@@ -14,6 +14,9 @@ class TutorialTask;
 
 class Tutorial : public engine::Behaviour {
  public:
+  // Set by the program's --skip-tutorials: Run() starts nothing and lists nothing.
+  static inline bool SkipAll = false;
+
   int32_t tutorialId = 0;
   std::vector<TutorialTask*> tasks;
   TutorialHand* hand = nullptr;
