@@ -39,7 +39,7 @@ using Json = nlohmann::json;
 
 // The finger tip of the hand picture (128 x 160, pointing up), as the rectangle's pivot.
 constexpr glm::vec2 kHandTip{52.0f / 128.0f, 1.0f - 8.0f / 160.0f};
-constexpr glm::vec2 kHandSize{140.0f, 175.0f};
+constexpr glm::vec2 kHandSize{116.0f, 145.0f};
 
 // What one tutorial's entries are resolved against.
 struct BuildContext {
@@ -220,6 +220,28 @@ bool AddTask(const BuildContext& ctx, GameObject* go, const Json& task) {
   return true;
 }
 
+// Marks a designer places for the hand: an empty element under a UI object, at an
+// offset from its middle ({"name", "parent", "position": [x, y]}).
+void BuildAnchors(const BuildContext& ctx, const Json& entry) {
+  if (!entry.contains("anchors") || !entry["anchors"].is_array()) return;
+  for (const Json& a : entry["anchors"]) {
+    if (!a.is_object() || !a.contains("parent") || !a["parent"].is_string()) {
+      Warn(ctx, "an anchor needs a \"parent\" path");
+      continue;
+    }
+    GameObject* parent = Resolve(ctx, a["parent"].get<std::string>());
+    if (!parent) continue;
+    auto* go = GameObject::Create(a.value("name", std::string("HandAnchor")), parent->transform());
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    glm::vec3 at = Vec3(a, "position3", {0.0f, 0.0f, 0.0f});
+    if (a.contains("position") && a["position"].is_array() && a["position"].size() == 2 && a["position"][0].is_number() &&
+        a["position"][1].is_number())
+      at = {a["position"][0].get<float>(), a["position"][1].get<float>(), 0.0f};
+    rect->anchoredPosition = {at.x, at.y};
+    rect->sizeDelta = {10.0f, 10.0f};
+  }
+}
+
 GameObject* BuildHand(GameObject* parent) {
   auto* go = GameObject::Create(TutorialNames::Hand, parent->transform());
   auto* rect = go->AddComponent<engine::RectTransform>();
@@ -287,6 +309,7 @@ Tutorial* BuildTutorial(const Json& entry, GameObject* parent, GameObject* handP
                              ? entry["tutorialId"].get<int32_t>()
                              : 0;
   tutorial->hand = ctx.hand ? ctx.hand->GetComponent<TutorialHand>() : nullptr;
+  BuildAnchors(ctx, entry);
   int index = 0;
   if (entry.contains("tasks") && entry["tasks"].is_array()) {
     for (const Json& task : entry["tasks"]) {
