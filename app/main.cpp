@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
   cli.add_option("--scene", o.scene, "start scene");
   cli.add_option("--frames", o.frames, "quit after this many frames");
   cli.add_option("--now", o.now, "local wall-clock time the run starts at, YYYY-MM-DDTHH:MM:SS");
+  cli.add_flag("--skip-tutorials", o.skipTutorials, "tutorials do not run");
   CLI11_PARSE(cli, argc, argv);
 
   engine::EngineOptions eo;

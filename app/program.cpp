@@ -17,6 +17,8 @@
 #include "ui/hud/hud_automation.h"
 #include "ui/popups/result_automation.h"
 #include "ui/rewards/rewards_automation.h"
+#include "tutorial/tutorial.h"
+#include "tutorial/tutorial_automation.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 #include "platform/gui/gui_automation.h"
@@ -38,6 +40,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   engine::Engine::Create(eo);
   engine::InstallAndroidBridge();
   content::RegisterAll();
+  Tutorial::SkipAll = options.skipTutorials;
   engine::Automation::RegisterCoreCommands();
   engine::RegisterGuiAutomation();
   RegisterDataAutomation();
@@ -49,6 +52,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterAudioAutomation();
   RegisterPopupAutomation();
   RegisterShellAutomation();
+  RegisterTutorialAutomation();
   RegisterCrossPromoAutomation();
   RegisterHudAutomation();
   RegisterResultAutomation();

@@ -17,6 +17,7 @@ struct ProgramOptions {
   unsigned seed = 0;
   int frames = -1;         // quit after this many frames
   std::string now;         // "YYYY-MM-DDTHH:MM:SS": the local wall time the run starts at
+  bool skipTutorials = false;  // tutorials do not run (scripts that play the first levels freely)
 };
 
 // Parses "WxH"; false when it is not two positive numbers.

@@ -1,5 +1,7 @@
 #include "shell/game_shell.h"
 
+#include "tutorial/tutorial_manager.h"
+
 #include "game/data/boss_rsd.h"
 #include "game/data/gem_manager.h"
 #include "platform/engine/debug.h"
@@ -118,5 +120,7 @@ void GameShell::ShowFloatGem(const glm::vec3&, int64_t) {}
 bool GameShell::PlaceOffer(int, Race, engine::Transform*) { return false; }
 bool GameShell::ShowOfferPopup(int, Race) { return false; }
 void GameShell::ClearOfferAdsCount() {}
-bool GameShell::HasTutorial() const { return false; }
-void GameShell::CheckTutorial(int) {}
+bool GameShell::HasTutorial() const { return TutorialManager::Instance() != nullptr; }
+void GameShell::CheckTutorial(int currentLevel) {
+  if (TutorialManager* manager = TutorialManager::Instance()) manager->CheckTutorial(currentLevel);
+}

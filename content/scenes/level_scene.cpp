@@ -11,6 +11,7 @@
 #include "content/pieces/environment_piece.h"
 #include "content/pieces/healthbar_piece.h"
 #include "content/scenes/level_ui.h"
+#include "content/tutorials/tutorial_builder.h"
 #include "content/units/unit_prefabs.h"
 #include "game/battle/game_controller.h"
 #include "game/battle/level_base.h"
@@ -172,6 +173,8 @@ void BuildLevel(bool bossMode) {
   controller->buyHumanGemButton = ui.buyRangerGem;
   controller->buyHumanPriceText = ui.rangerPrice;
   controller->isBossMode = bossMode;
+  // The level's tutorials point at its buttons and cells, so they come last.
+  BuildLevelTutorials(GameObject::Find(LevelNames::Canvas));
   AddBattleBanner(controller);
 }
 

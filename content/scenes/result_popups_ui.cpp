@@ -1,5 +1,7 @@
 #include "content/scenes/result_popups_ui.h"
 
+#include "content/tutorials/tutorial_builder.h"
+
 #include <cmath>
 #include <string>
 
@@ -230,6 +232,10 @@ std::vector<FortuneWheelConfig> WheelSections() {
 void BuildResultPopups(engine::Transform* parent, PopupController& popups) {
   ui::RegisterIcons();
   popups.PopupVictory = BuildResult<PopupVictory>(parent, "PopupVictory", "VICTORY!", Palette::Green);
+  // The wheel's tutorial, with its hand over everything else of the popup.
+  GameObject* victory = popups.PopupVictory->gameObject();
+  popups.PopupVictory->freeSpinTutorial =
+      BuildTutorialFromAsset(TutorialNames::VictoryAsset, victory, victory, victory);
 
   auto* defeat = BuildResult<PopupDefeat>(parent, "PopupDefeat", "DEFEAT", Palette::Red);
   // The retry sits between the claim and the collect buttons.

@@ -21,7 +21,7 @@ std::vector<Json> States(const std::string& script, const std::filesystem::path&
   testing_support::TempDir dir;
   auto scriptPath = dir.path() / "s.jsonl";
   std::ofstream(scriptPath) << script;
-  std::string cmd = std::string(MB_BINARY_DIR) + "/app/mergebattle --headless --seed 3 --script " +
+  std::string cmd = std::string(MB_BINARY_DIR) + "/app/mergebattle --headless --skip-tutorials --seed 3 --script " +
                     scriptPath.string() + " --data-dir " + data.string() + " 2>/dev/null";
   std::vector<Json> states;
   FILE* p = popen(cmd.c_str(), "r");

@@ -32,7 +32,7 @@ GameRun RunGame(const TempDir& dir, const std::vector<json>& script) {
     std::ofstream out(scriptPath);
     for (const json& line : script) out << line.dump() << "\n";
   }
-  std::string cmd = std::string(MB_BINARY_DIR) + "/app/mergebattle --headless --seed 7 --script " +
+  std::string cmd = std::string(MB_BINARY_DIR) + "/app/mergebattle --headless --skip-tutorials --seed 7 --script " +
                     scriptPath.string() + " --data-dir " + (dir.path() / "data").string() + " 2>" +
                     logPath.string();
   GameRun run;

@@ -55,7 +55,7 @@ TEST(ResultWindowTest, TheHudTheVictoryWheelAndTheDefeatPopupAreDrawn) {
   std::ofstream(scriptPath) << script;
   auto outPath = dir.path() / "out.txt";
   std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' " + std::string(MB_BINARY_DIR) +
-                    "/app/mergebattle --seed 7 --frames 1 --screen 540x960 --script " + scriptPath.string() +
+                    "/app/mergebattle --skip-tutorials --seed 7 --frames 1 --screen 540x960 --script " + scriptPath.string() +
                     " --data-dir " + (dir.path() / "data").string() + " >" + outPath.string() + " 2>&1";
   int st = std::system(cmd.c_str());
   std::ifstream in(outPath);

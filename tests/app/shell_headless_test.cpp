@@ -24,7 +24,7 @@ using testing_support::TempDir;
 std::vector<json> RunGame(const TempDir& dir, const std::string& script, int* status = nullptr) {
   auto scriptPath = dir.path() / "s.jsonl";
   std::ofstream(scriptPath) << script;
-  std::string cmd = std::string(MB_BINARY_DIR) + "/app/mergebattle --headless --script " + scriptPath.string() +
+  std::string cmd = std::string(MB_BINARY_DIR) + "/app/mergebattle --headless --skip-tutorials --script " + scriptPath.string() +
                     " --data-dir " + (dir.path() / "data").string() + " 2>/dev/null";
   std::vector<json> results;
   FILE* p = popen(cmd.c_str(), "r");

@@ -48,7 +48,7 @@ class ShellWindowTest : public ::testing::Test {
     auto scriptPath = dir.path() / "s.jsonl";
     std::ofstream(scriptPath) << script;
     std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' " + std::string(MB_BINARY_DIR) +
-                      "/app/mergebattle --frames 1 --screen 540x960 --script " + scriptPath.string() +
+                      "/app/mergebattle --skip-tutorials --frames 1 --screen 540x960 --script " + scriptPath.string() +
                       " --data-dir " + (dir.path() / "data").string() + " >" + (dir.path() / "out.txt").string() +
                       " 2>&1";
     int st = std::system(cmd.c_str());

@@ -27,7 +27,7 @@ json RunGame(const std::string& domain, const std::string& script, const std::st
   std::filesystem::create_directories(dir.path() / "data");
   std::ofstream(dir.path() / "data/remote_config.json") << json{{"kx_cross_promo_domain", domain}}.dump();
   std::ofstream(dir.path() / "s.jsonl") << script;
-  std::string cmd = std::string(MB_BINARY_DIR) + "/app/mergebattle --headless " + args + " --script " +
+  std::string cmd = std::string(MB_BINARY_DIR) + "/app/mergebattle --headless --skip-tutorials " + args + " --script " +
                     (dir.path() / "s.jsonl").string() + " --data-dir " + (dir.path() / "data").string() + " 2>/dev/null";
   FILE* p = popen(cmd.c_str(), "r");
   std::string out;

@@ -1,5 +1,7 @@
 #include "ui/popups/popup_victory.h"
 
+#include "tutorial/tutorial.h"
+
 #include <algorithm>
 
 #include "game/config/const.h"
@@ -130,6 +132,7 @@ void PopupVictory::Show(bool isBossMode) {
     // The first result: the wheel is free and the only way on.
     Shown(skipButton, false);
     if (adIcon) adIcon->SetActive(false);
+    if (freeSpinTutorial) freeSpinTutorial->Run();
   } else {
     StartSkipFade();
   }

@@ -16,6 +16,7 @@ class CanvasGroup;
 class Text;
 }  // namespace engine
 class CollectEffect;
+class Tutorial;
 class FortuneWheel;
 
 class PopupVictory : public PopupFullScreen {
@@ -41,6 +42,8 @@ class PopupVictory : public PopupFullScreen {
   // Shown in the first-time layout to tell the player to stop the arrow (the popup's
   // tutorial).
   engine::GameObject* tutorial = nullptr;
+  // Run on the first-time layout: teaches stopping the arrow on x5 (once per player).
+  Tutorial* freeSpinTutorial = nullptr;
   engine::GameObject* crossPromoContainer = nullptr;
 
   int64_t GemEarn = 0;

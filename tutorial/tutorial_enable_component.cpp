@@ -1,0 +1,6 @@
+#include "tutorial/tutorial_enable_component.h"
+
+void TutorialEnableComponent::Process() {
+  if (component) component->SetEnabled(true);
+  Complete();
+}
