@@ -49,6 +49,9 @@ def main():
                 print(f"  dragged a unit; the board now holds {merged or 'nothing'}")
             elif what == "fight":
                 print("  FIGHT!")
+            elif what == "tutorial_step":
+                if answer.get("did") in ("tap", "drag"):
+                    print(f"  followed the tutorial's hand: a {answer['did']}")
             elif what == "result":
                 print("  stopped the wheel" if answer.get("press") == "stop" else "  pressed a result button")
         elif line[2:] in ("WIN", "LOSE"):

@@ -10,6 +10,13 @@ namespace {
 // body is not the record expected.
 void Request(const std::string& url, std::function<bool(const std::string&, std::string&)> parse,
              ServerCommunication::Fail onFail) {
+  // No promotion server configured (no domain yet): there is nothing to ask, and the web
+  // client would only answer with a malformed-address error on every show.
+  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+    engine::Debug::LogWarning("[KXCrossPromo] No promotion server configured; nothing asked (" + url.substr(0, 60) + ")");
+    if (onFail) onFail("no promotion server configured");
+    return;
+  }
   auto request = engine::WebRequest::Get(url);
   request->OnComplete([url, parse = std::move(parse), onFail = std::move(onFail)](engine::WebRequest& r) {
     if (r.isNetworkError() || r.isHttpError() || r.result() != engine::WebResult::Success) {
