@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/engine/engine.h"
+#include "platform/image/shape_distance.h"
 #include "platform/image/sprite_assets.h"
 
 namespace content {
@@ -20,31 +21,10 @@ using glm::vec4;
 constexpr float kPi = 3.14159265f;
 
 // ---- signed distances in pixels (negative inside)
-float Circle(vec2 p, vec2 c, float r) { return glm::length(p - c) - r; }
-
-float RoundBox(vec2 p, vec2 c, vec2 half, float r) {
-  vec2 q = glm::abs(p - c) - half + vec2(r);
-  return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-
-float Capsule(vec2 p, vec2 a, vec2 b, float r) {
-  vec2 pa = p - a, ba = b - a;
-  float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-  return glm::length(pa - ba * h) - r;
-}
-
-float Polygon(vec2 p, const std::vector<vec2>& v) {
-  float d = glm::dot(p - v[0], p - v[0]);
-  float s = 1.0f;
-  for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-    vec2 e = v[j] - v[i], w = p - v[i];
-    vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-    d = std::min(d, glm::dot(b, b));
-    bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
-    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-  }
-  return s * std::sqrt(d);
-}
+using engine::shape::Circle;
+using engine::shape::Polygon;
+using engine::shape::RoundBox;
+inline float Capsule(vec2 p, vec2 a, vec2 b, float r) { return engine::shape::Segment(p, a, b, r); }
 
 std::vector<vec2> StarPoints(vec2 c, float outer, float inner) {
   std::vector<vec2> v;

@@ -12,6 +12,7 @@
 #include "platform/gui/graphic.h"
 #include "platform/gui/rect_transform.h"
 #include "platform/gui/selectable.h"
+#include "platform/image/shape_distance.h"
 #include "platform/image/sprite_assets.h"
 #include "platform/image/texture_assets.h"
 
@@ -27,31 +28,10 @@ constexpr float kPi = 3.14159265f;
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
-// Signed distance to a rounded rectangle centred at c.
-float RoundedBox(vec2 p, vec2 c, vec2 half, float radius) {
-  vec2 q = glm::abs(p - c) - (half - vec2(radius));
-  return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
 
-float Segment(vec2 p, vec2 a, vec2 b) {
-  vec2 pa = p - a, ba = b - a;
-  float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-  return glm::length(pa - ba * h);
-}
-
-// Signed distance to a polygon (negative inside).
-float Polygon(vec2 p, const std::vector<vec2>& v) {
-  float d = glm::dot(p - v[0], p - v[0]);
-  float s = 1.0f;
-  for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-    vec2 e = v[j] - v[i], w = p - v[i];
-    vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-    d = std::min(d, glm::dot(b, b));
-    bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
-    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-  }
-  return s * std::sqrt(d);
-}
+using engine::shape::Polygon;
+inline float RoundedBox(vec2 p, vec2 c, vec2 half, float radius) { return engine::shape::RoundBox(p, c, half, radius); }
+inline float Segment(vec2 p, vec2 a, vec2 b) { return engine::shape::Segment(p, a, b); }
 
 vec4 Over(vec4 below, vec4 above, float coverage) {
   float a = above.a * coverage;

@@ -8,6 +8,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/image/shape_distance.h"
+
 namespace engine {
 
 namespace {
@@ -19,28 +21,10 @@ using Shade = std::function<vec4(vec2)>;
 constexpr float kPi = 3.14159265f;
 
 // Signed distances in pixels, negative inside; picture rows run from the top.
-float RoundBox(vec2 p, vec2 c, vec2 half, float r) {
-  vec2 q = glm::abs(p - c) - half + r;
-  return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - r;
-}
-float Circle(vec2 p, vec2 c, float r) { return glm::length(p - c) - r; }
-float Segment(vec2 p, vec2 a, vec2 b, float r) {
-  vec2 pa = p - a, ba = b - a;
-  float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
-  return glm::length(pa - ba * h) - r;
-}
-float Polygon(vec2 p, const std::vector<vec2>& v) {
-  float d = glm::dot(p - v[0], p - v[0]);
-  float s = 1.0f;
-  for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
-    vec2 e = v[j] - v[i], w = p - v[i];
-    vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
-    d = std::min(d, glm::dot(b, b));
-    bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
-    if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
-  }
-  return s * std::sqrt(d);
-}
+using shape::Circle;
+using shape::Polygon;
+using shape::RoundBox;
+using shape::Segment;
 // A ring of radius r and half-thickness w, kept where the angle from +x (screen right,
 // clockwise downwards) is within `spread` radians of `facing`.
 float Arc(vec2 p, vec2 c, float r, float w, float facing, float spread) {
