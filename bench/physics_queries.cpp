@@ -1,7 +1,8 @@
 // Physics queries at game scale: 1,000 colliders, then 1,000 ray casts and 1,000 oriented
 // box overlaps a frame. Reports time per query and a frame's share of the 16.67 ms
-// budget (budget_ratio: 1.0 would use the whole frame).
+// budget (budget_pct: 100 would use the whole frame).
 #include <array>
+#include <chrono>
 #include <random>
 
 #include <benchmark/benchmark.h>
@@ -80,9 +81,11 @@ void PerQuery(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(state.iterations()) * kQueries, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void PerFrame(benchmark::State& state) {
-  state.counters["budget_ratio"] = benchmark::Counter(static_cast<double>(state.iterations()) * kFrameBudget,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+// The per cent of the frame budget one iteration took, timed from `start` (taken just
+// before the benchmark's loop).
+void PerFrame(benchmark::State& state, std::chrono::steady_clock::time_point start) {
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  state.counters["budget_pct"] = 100.0 * seconds / static_cast<double>(state.iterations()) / kFrameBudget;
 }
 
 void BM_Raycasts(benchmark::State& state) {
@@ -102,11 +105,12 @@ BENCHMARK(BM_BoxOverlaps)->Unit(benchmark::kMillisecond);
 // A frame's worth of both, with nothing moving.
 void BM_FrameOfQueries(benchmark::State& state) {
   Scene scene;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     benchmark::DoNotOptimize(scene.Rays());
     benchmark::DoNotOptimize(scene.Boxes());
   }
-  PerFrame(state);
+  PerFrame(state, start);
 }
 BENCHMARK(BM_FrameOfQueries)->Unit(benchmark::kMillisecond);
 
@@ -114,25 +118,27 @@ BENCHMARK(BM_FrameOfQueries)->Unit(benchmark::kMillisecond);
 void BM_FrameOfQueriesAllMoving(benchmark::State& state) {
   Scene scene;
   float dx = 0.001f;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     scene.MoveAll(dx);
     dx = -dx;
     benchmark::DoNotOptimize(scene.Rays());
     benchmark::DoNotOptimize(scene.Boxes());
   }
-  PerFrame(state);
+  PerFrame(state, start);
 }
 BENCHMARK(BM_FrameOfQueriesAllMoving)->Unit(benchmark::kMillisecond);
 
 // A whole engine frame (simulation step and trigger scan included) plus the queries.
 void BM_EngineFrameWithQueries(benchmark::State& state) {
   Scene scene;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     Engine::Get().Step();
     benchmark::DoNotOptimize(scene.Rays());
     benchmark::DoNotOptimize(scene.Boxes());
   }
-  PerFrame(state);
+  PerFrame(state, start);
 }
 BENCHMARK(BM_EngineFrameWithQueries)->Unit(benchmark::kMillisecond);
 
