@@ -12,17 +12,14 @@
 #include "content/scenes/result_popups_ui.h"
 #include "platform/image/image_codec.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/window_pictures.h"
 
 namespace {
 using testing_support::TempDir;
+using testing_support::HaveXvfb;
+using testing_support::Rgb;
 
 constexpr int kWidth = 540, kHeight = 960;
-
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
-
-struct Rgb {
-  int r, g, b;
-};
 
 Rgb Pixel(const engine::Texture& t, float canvasX, float canvasY) {
   int x = static_cast<int>(canvasX * kWidth / 1080.0f);

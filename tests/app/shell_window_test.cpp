@@ -10,24 +10,17 @@
 
 #include "platform/image/image_codec.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/window_pictures.h"
 
 namespace {
 using testing_support::TempDir;
+using testing_support::Distance;
+using testing_support::HaveXvfb;
+using testing_support::Pixel;
+using testing_support::Rgb;
 
 constexpr int kWidth = 540, kHeight = 960;
 
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
-
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb Pixel(const engine::Texture& t, int x, int yFromTop) {
-  const uint8_t* p = &t.pixels[(static_cast<size_t>(yFromTop) * t.width + x) * 4];
-  return {p[0], p[1], p[2]};
-}
-
-int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 Rgb Of(float r, float g, float b) {
   return {static_cast<int>(r * 255 + 0.5f), static_cast<int>(g * 255 + 0.5f), static_cast<int>(b * 255 + 0.5f)};

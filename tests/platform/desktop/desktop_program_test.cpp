@@ -11,29 +11,22 @@
 #include "content/scenes/demo_scene.h"
 #include "platform/image/image_codec.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/window_pictures.h"
 
 namespace {
 using content::DemoLayout;
 using testing_support::TempDir;
+using testing_support::Distance;
+using testing_support::HaveXvfb;
+using testing_support::Pixel;
+using testing_support::Rgb;
 
 constexpr int kWidth = 540, kHeight = 960;
-
-bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
-
-struct Rgb {
-  int r, g, b;
-};
-
-Rgb Pixel(const engine::Texture& t, int x, int yFromTop) {
-  const uint8_t* p = &t.pixels[(static_cast<size_t>(yFromTop) * t.width + x) * 4];
-  return {p[0], p[1], p[2]};
-}
 
 Rgb Expected(const float (&c)[3]) {
   return {static_cast<int>(c[0] * 255 + 0.5f), static_cast<int>(c[1] * 255 + 0.5f), static_cast<int>(c[2] * 255 + 0.5f)};
 }
 
-int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 // Canvas units (1080x1920 reference) to window pixels counted from the top.
 int ToX(float canvasX) { return static_cast<int>(canvasX * kWidth / 1080.0f); }
