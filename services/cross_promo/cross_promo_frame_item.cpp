@@ -3,6 +3,7 @@
 #include "platform/engine/game_object.h"
 #include "services/cross_promo/cross_promo_helper.h"
 #include "services/cross_promo/cross_promo_manager.h"
+#include "services/cross_promo/cross_promo_video.h"
 #include "services/cross_promo/kx_cross_promo.h"
 #include "services/cross_promo/kx_downloader.h"
 
@@ -87,20 +88,10 @@ void CrossPromoFrameItem::EndReached(engine::VideoPlayer*) {
 }
 
 engine::Coroutine CrossPromoFrameItem::VideoSequence(std::string path) {
-  auto* video = VideoObj.Get();
-  if (!video) co_return;
-  video->isLooping = false;
-  video->url = path;
-  video->Prepare();
-  while (VideoObj && !VideoObj->isPrepared()) {
-    if (!VideoObj->errorText().empty()) co_return;
-    co_await engine::EndOfFrame();
-  }
-  if (!VideoObj) co_return;
-  VideoObj->SetFrame(0);
-  VideoObj->Play();
-  if (auto* cover = CoverObj.Get()) cover->SetActive(false);
-  if (_data) KXCrossPromo::RaiseFrameShow(MakeAdInfo(*_data));
+  // Not looping: the frame moves on to its next record when the clip ends.
+  return PlayPromotedClip(VideoObj, CoverObj, std::move(path), false, [this] {
+    if (_data) KXCrossPromo::RaiseFrameShow(MakeAdInfo(*_data));
+  });
 }
 
 void CrossPromoFrameItem::ClickAd() {

@@ -3,6 +3,7 @@
 #include "platform/engine/game_object.h"
 #include "services/cross_promo/cross_promo_helper.h"
 #include "services/cross_promo/cross_promo_manager.h"
+#include "services/cross_promo/cross_promo_video.h"
 #include "services/cross_promo/kx_cross_promo.h"
 #include "services/cross_promo/kx_downloader.h"
 
@@ -41,20 +42,10 @@ void CrossPromoItem::Init(const CrossPromoData& data) {
 }
 
 engine::Coroutine CrossPromoItem::VideoSequence(std::string path) {
-  auto* video = VideoObj.Get();
-  if (!video) co_return;
-  video->url = path;
-  video->Prepare();
-  while (VideoObj && !VideoObj->isPrepared()) {
-    // A clip that cannot be opened keeps the cover; the cell stays as it is.
-    if (!VideoObj->errorText().empty()) co_return;
-    co_await engine::EndOfFrame();
-  }
-  if (!VideoObj) co_return;
-  VideoObj->SetFrame(0);
-  VideoObj->Play();
-  if (auto* cover = CoverObj.Get()) cover->SetActive(false);
-  if (_data) KXCrossPromo::RaiseListShow(MakeAdInfo(*_data));
+  // The coroutine stops with this cell, so `this` outlives every call of the callback.
+  return PlayPromotedClip(VideoObj, CoverObj, std::move(path), true, [this] {
+    if (_data) KXCrossPromo::RaiseListShow(MakeAdInfo(*_data));
+  });
 }
 
 void CrossPromoItem::ClickAd() {
