@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/program_run.h"
 
 namespace {
 using Json = nlohmann::json;
@@ -24,18 +25,8 @@ std::vector<Json> States(const std::string& script, const std::filesystem::path&
   std::string cmd = std::string(MB_BINARY_DIR) + "/app/mergebattle --headless --skip-tutorials --seed 3 --script " +
                     scriptPath.string() + " --data-dir " + data.string() + " 2>/dev/null";
   std::vector<Json> states;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return states;
-  std::array<char, 1 << 16> buf{};
-  std::string out;
-  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-  int st = pclose(p);
-  *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) {
-    Json j = Json::parse(line, nullptr, false);
+  for (const Json& j : testing_support::JsonLines(testing_support::RunCommand(cmd, status)))
     if (j.is_object() && j.value("do", "") == "state") states.push_back(j["audio"]);
-  }
   return states;
 }
 

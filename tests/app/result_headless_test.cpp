@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/program_run.h"
 
 namespace {
 using nlohmann::json;
@@ -36,15 +37,7 @@ GameRun RunGame(const TempDir& dir, const std::vector<json>& script) {
                     scriptPath.string() + " --data-dir " + (dir.path() / "data").string() + " 2>" +
                     logPath.string();
   GameRun run;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return run;
-  std::string out;
-  std::array<char, 65536> buf{};
-  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-  int st = pclose(p);
-  run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) run.results.push_back(json::parse(line, nullptr, false));
+  run.results = testing_support::JsonLines(testing_support::RunCommand(cmd, &run.status));
   std::ifstream in(logPath);
   run.log.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return run;

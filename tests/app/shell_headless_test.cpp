@@ -15,6 +15,7 @@
 #include "game/save/data_manager.h"
 #include "platform/engine/engine.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/program_run.h"
 
 namespace {
 using nlohmann::json;
@@ -26,17 +27,7 @@ std::vector<json> RunGame(const TempDir& dir, const std::string& script, int* st
   std::ofstream(scriptPath) << script;
   std::string cmd = std::string(MB_BINARY_DIR) + "/app/mergebattle --headless --skip-tutorials --script " + scriptPath.string() +
                     " --data-dir " + (dir.path() / "data").string() + " 2>/dev/null";
-  std::vector<json> results;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return results;
-  std::string out;
-  std::array<char, 8192> buf{};
-  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-  int st = pclose(p);
-  if (status) *status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  std::istringstream lines(out);
-  for (std::string line; std::getline(lines, line);) results.push_back(json::parse(line, nullptr, false));
-  return results;
+  return testing_support::JsonLines(testing_support::RunCommand(cmd, status));
 }
 
 json Board(const json& state) { return state["board"]; }

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/program_run.h"
 
 namespace {
 using nlohmann::json;
@@ -27,13 +28,7 @@ GameRun Play(const testing_support::TempDir& dir) {
                     std::string(MB_SOURCE_DIR) + "/tests/e2e/tutorial_follow_hand.jsonl --data-dir " +
                     (dir.path() / "data").string() + " 2>&1";
   GameRun run;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return run;
-  std::string out;
-  std::array<char, 1 << 16> buf{};
-  while (fgets(buf.data(), buf.size(), p)) out += buf.data();
-  pclose(p);
-  std::istringstream in(out);
+  std::istringstream in(testing_support::RunCommand(cmd));
   for (std::string line; std::getline(in, line);) {
     run.lines.push_back(line);
     json j = json::parse(line, nullptr, false);

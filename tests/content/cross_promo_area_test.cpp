@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/engine_fixture.h"
+#include "tests/support/program_run.h"
 #include "tests/support/loopback_server.h"
 #include "tools/devserver/dev_server.h"
 
@@ -29,17 +30,10 @@ json RunGame(const std::string& domain, const std::string& script, const std::st
   std::ofstream(dir.path() / "s.jsonl") << script;
   std::string cmd = std::string(MB_BINARY_DIR) + "/app/mergebattle --headless --skip-tutorials " + args + " --script " +
                     (dir.path() / "s.jsonl").string() + " --data-dir " + (dir.path() / "data").string() + " 2>/dev/null";
-  FILE* p = popen(cmd.c_str(), "r");
-  std::string out;
-  std::array<char, 8192> buf{};
-  while (p && fgets(buf.data(), buf.size(), p)) out += buf.data();
-  if (p) pclose(p);
-  std::istringstream lines(out);
+  const std::string out = testing_support::RunCommand(cmd);
   json state;
-  for (std::string line; std::getline(lines, line);) {
-    auto j = json::parse(line, nullptr, false);
+  for (const json& j : testing_support::JsonLines(out))
     if (j.is_object() && j.value("do", "") == "state") state = j;
-  }
   if (state.is_null()) ADD_FAILURE() << "no state in: " << out;
   return state;
 }
