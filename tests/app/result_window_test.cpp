@@ -48,16 +48,9 @@ TEST(ResultWindowTest, TheHudTheVictoryWheelAndTheDefeatPopupAreDrawn) {
                        "{\"do\":\"seconds\",\"s\":48}\n"
                        "{\"do\":\"screenshot\",\"file\":\"" + defeat + "\"}\n"
                        "{\"do\":\"state\"}\n";
-  auto scriptPath = dir.path() / "s.jsonl";
-  std::ofstream(scriptPath) << script;
-  auto outPath = dir.path() / "out.txt";
-  std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' " + std::string(MB_BINARY_DIR) +
-                    "/app/mergebattle --skip-tutorials --seed 7 --frames 1 --screen 540x960 --script " + scriptPath.string() +
-                    " --data-dir " + (dir.path() / "data").string() + " >" + outPath.string() + " 2>&1";
-  int st = std::system(cmd.c_str());
-  std::ifstream in(outPath);
-  std::string out{std::istreambuf_iterator<char>(in), {}};
-  ASSERT_EQ(WIFEXITED(st) ? WEXITSTATUS(st) : -1, 0) << out;
+  const int status = testing_support::RunInWindow(dir.path(), "--skip-tutorials --seed 7", script);
+  const std::string out = testing_support::WindowOutput(dir.path());
+  ASSERT_EQ(status, 0) << out;
   EXPECT_NE(out.find("\"popup\":\"PopupDefeat\""), std::string::npos) << out;
 
   auto play = engine::LoadImageFile(hud);

@@ -38,19 +38,9 @@ class ShellWindowTest : public ::testing::Test {
     std::filesystem::create_directories(shots);
   }
   int Run(const std::string& script) {
-    auto scriptPath = dir.path() / "s.jsonl";
-    std::ofstream(scriptPath) << script;
-    std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' " + std::string(MB_BINARY_DIR) +
-                      "/app/mergebattle --skip-tutorials --frames 1 --screen 540x960 --script " + scriptPath.string() +
-                      " --data-dir " + (dir.path() / "data").string() + " >" + (dir.path() / "out.txt").string() +
-                      " 2>&1";
-    int st = std::system(cmd.c_str());
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return testing_support::RunInWindow(dir.path(), "--skip-tutorials", script);
   }
-  std::string Output() {
-    std::ifstream in(dir.path() / "out.txt");
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string Output() { return testing_support::WindowOutput(dir.path()); }
   std::string Shot(const char* name) { return (shots / name).string(); }
 
   TempDir dir;

@@ -1,15 +1,39 @@
-// What the window tests share: whether a virtual X server can be started, and reading the
-// colour of a pixel of a saved screenshot.
+// What the window tests share: whether a virtual X server can be started, running the
+// program in a window on a script, and reading the colour of a pixel of a screenshot.
 #pragma once
+
+#include <sys/wait.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/engine/texture.h"
 
 namespace testing_support {
 
 inline bool HaveXvfb() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+// Runs mergebattle in a 540x960 window under a virtual X server with `programArgs` and
+// the script, in `dir` (its data folder dir/data); standard output and error go to
+// dir/out.txt (WindowOutput). Returns the exit status (-1 when it did not exit normally).
+inline int RunInWindow(const std::filesystem::path& dir, const std::string& programArgs, const std::string& script) {
+  auto scriptPath = dir / "s.jsonl";
+  std::ofstream(scriptPath) << script;
+  std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' " + std::string(MB_BINARY_DIR) +
+                    "/app/mergebattle " + programArgs + " --frames 1 --screen 540x960 --script " + scriptPath.string() +
+                    " --data-dir " + (dir / "data").string() + " >" + (dir / "out.txt").string() + " 2>&1";
+  int st = std::system(cmd.c_str());
+  return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+inline std::string WindowOutput(const std::filesystem::path& dir) {
+  std::ifstream in(dir / "out.txt");
+  return {std::istreambuf_iterator<char>(in), {}};
+}
 
 struct Rgb {
   int r, g, b;

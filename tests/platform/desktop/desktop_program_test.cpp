@@ -40,19 +40,9 @@ class DesktopProgramTest : public ::testing::Test {
 
   // Runs mergebattle in a window on the demo scene with a script; returns its exit status.
   int Run(const std::string& script) {
-    auto scriptPath = dir.path() / "s.jsonl";
-    std::ofstream(scriptPath) << script;
-    std::string cmd = "SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' " + std::string(MB_BINARY_DIR) +
-                      "/app/mergebattle --scene Demo --frames 1 --screen 540x960 --script " + scriptPath.string() +
-                      " --data-dir " + (dir.path() / "data").string() + " >" + (dir.path() / "out.txt").string() +
-                      " 2>&1";
-    int st = std::system(cmd.c_str());
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return testing_support::RunInWindow(dir.path(), "--scene Demo", script);
   }
-  std::string Output() {
-    std::ifstream in(dir.path() / "out.txt");
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
+  std::string Output() { return testing_support::WindowOutput(dir.path()); }
   std::string Shot(const char* name) { return (dir.path() / name).string(); }
 
   TempDir dir;
