@@ -8,6 +8,16 @@ function(mb_library name dir)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# Test programs link the whole game each; with their debug information a build folder holds
+# ~8 GB of them. They are linked without it unless MB_TEST_DEBUG_INFO is on (the default in
+# Debug builds, so the sanitizer and fuzz builds keep file and line in their reports).
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(_mb_test_debug_default ON)
+else()
+  set(_mb_test_debug_default OFF)
+endif()
+option(MB_TEST_DEBUG_INFO "link test programs with their debug information" ${_mb_test_debug_default})
+
 # mb_test(NAME DIR [DEPS ...]): one GoogleTest program of the .cpp files in DIR (not below it).
 function(mb_test name dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
@@ -18,6 +28,9 @@ function(mb_test name dir)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE mb_test_support ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   mb_precompile(${name})
+  if(NOT MB_TEST_DEBUG_INFO)
+    target_link_options(${name} PRIVATE -Wl,--strip-debug)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "MB_ASSETS_DIR=${MB_ASSETS_DIR};SDL_AUDIODRIVER=dummy")
 endfunction()
