@@ -13,6 +13,7 @@
 #include "ui/popups/popup_controller.h"
 #include "ui/popups/popup_defeat.h"
 #include "ui/popups/popup_victory.h"
+#include "ui/rewards/reward_hooks.h"
 
 using engine::Debug;
 
@@ -110,13 +111,15 @@ void GameShell::ShowDefeat(bool isBossMode) {
   else SettleResult(false, isBossMode);
 }
 
-void GameShell::ShowUnlockUnit(const engine::PrefabPtr&, const UnitStatPtr&) {}
+void GameShell::ShowUnlockUnit(const engine::PrefabPtr& unitTemplate, const UnitStatPtr& stat) {
+  RewardHooks::ShowUnlockUnit(unitTemplate, stat);
+}
 
-// ---- rewards, offers and the tutorial: their controllers plug in here.
+// ---- rewards (ui/rewards), offers and the tutorial: their controllers plug in here.
 
-void GameShell::CheckAndShowReward() {}
-void GameShell::StopReward() {}
-void GameShell::ShowFloatGem(const glm::vec3&, int64_t) {}
+void GameShell::CheckAndShowReward() { RewardHooks::CheckAndShowReward(); }
+void GameShell::StopReward() { RewardHooks::StopReward(); }
+void GameShell::ShowFloatGem(const glm::vec3& position, int64_t amount) { RewardHooks::ShowFloatGem(position, amount); }
 bool GameShell::PlaceOffer(int, Race, engine::Transform*) { return false; }
 bool GameShell::ShowOfferPopup(int, Race) { return false; }
 void GameShell::ClearOfferAdsCount() {}

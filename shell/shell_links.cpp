@@ -7,6 +7,7 @@
 #include "ui/hud/gem_box.h"
 #include "ui/hud/ui_game_controller.h"
 #include "ui/popups/popup_controller.h"
+#include "ui/rewards/popup_free_unit.h"
 
 namespace ShellLinks {
 
@@ -47,6 +48,7 @@ void ShowFreeUnitPopup(PopupController& popups) {
     engine::Debug::LogWarning("Popup: no free-unit popup in this build");
     return;
   }
+  popups.PopupFreeUnit->Show();
 }
 
 void StartCrossPromo() {

@@ -1,6 +1,8 @@
 #include "content/scenes/game_scene.h"
 
 #include "content/pieces/audio_piece.h"
+#include "content/pieces/float_gem_piece.h"
+#include "content/pieces/lucky_flyer_piece.h"
 #include "content/pieces/popup_piece.h"
 #include "content/pieces/system_popups_piece.h"
 #include "content/scenes/hud_ui.h"
@@ -98,6 +100,8 @@ void RegisterGameScene() {
     BuildResultPopups(popupObject->transform(), *popups);
     BuildRewardPopups(popupObject->transform(), *popups);
     GameObject::Create("OfflineProgress", mainObject->transform())->AddComponent<OfflineProgress>();
+    BuildLuckyFlyer(mainObject->transform());
+    RegisterFloatGem();
 
     BuildHud();
 

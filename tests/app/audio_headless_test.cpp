@@ -48,6 +48,8 @@ TEST(AudioHeadlessTest, ALevelPlaysItsSounds) {
   std::string script = std::string("{\"do\":\"seconds\",\"s\":6}\n{\"do\":\"state\"}\n") + kAddGems +
                        "{\"do\":\"buy\",\"race\":\"Melee\"}\n{\"do\":\"frames\",\"n\":10}\n"
                        "{\"do\":\"drag_cell\",\"from\":0,\"to\":2}\n{\"do\":\"frames\",\"n\":10}\n"
+                       // the first level-1 beast is greeted by the unlock popup
+                       "{\"do\":\"reward\",\"press\":\"unlock_close\"}\n"
                        "{\"do\":\"buy\",\"race\":\"Melee\"}\n{\"do\":\"frames\",\"n\":10}\n"
                        "{\"do\":\"buy\",\"race\":\"Melee\"}\n{\"do\":\"frames\",\"n\":10}\n"
                        "{\"do\":\"drag_cell\",\"from\":0,\"to\":1}\n{\"do\":\"frames\",\"n\":10}\n"

@@ -29,6 +29,7 @@ for size in 540x960 1280x720; do
 {"do":"frames","n":2}
 {"do":"touch","phase":"up","x":10,"y":10}
 {"do":"seconds","s":1}
+{"do":"reward","press":"unlock_close"}
 {"do":"buy","race":"Ranger"}
 {"do":"seconds","s":1}
 {"do":"fight"}

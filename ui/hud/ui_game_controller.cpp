@@ -30,6 +30,7 @@
 #include "ui/hud/level_progress.h"
 #include "ui/popups/popup_base.h"
 #include "ui/popups/popup_controller.h"
+#include "ui/rewards/popup_collection.h"
 #include "ui/popups/popup_debug.h"
 #include "ui/popups/popup_hint.h"
 #include "ui/popups/popup_no_internet.h"
@@ -129,8 +130,7 @@ void UIGameController::OnClickSetting() {
 
 void UIGameController::OnClickCollection() {
   if (GameConfig::Instance().showInterWhenClickButton) ShowInterAds("ClickBtnCollection");
-  // The collection popup comes with the unit collection; until then it is found by name.
-  ShowPopup(nullptr, "PopupCollection");
+  ShowPopup(Popups() ? static_cast<PopupBase*>(Popups()->PopupCollection) : nullptr, "PopupCollection");
 }
 
 void UIGameController::OnClickHint() {

@@ -1,6 +1,7 @@
-// The reward features' automation: state.rewards, what the offline earnings computed at
-// this start (elapsed and paid minutes, the gems, whether the popup opened, why nothing is
-// due) and the offline popup while it is open.
+// The reward features' automation: state.rewards (the offline earnings of this start and
+// their popup, the lucky flyer and its popup, the free-unit, unlock and collection popups
+// while open) and the command "reward", which presses the flyer (a real touch) or a
+// button of the open reward popup through the UI.
 #pragma once
 
 #include <nlohmann/json.hpp>
