@@ -33,7 +33,7 @@ constexpr int kArtWidth = 240, kArtHeight = 360;
 constexpr int kFlyerSortingOrder = 50;
 // The flight, in canvas units from the screen's centre: off the left edge to off the right,
 // high over the enemy field.
-constexpr float kFlightHeight = 330.0f;
+constexpr float kFlightHeight = 470.0f;
 constexpr float kFlightReach = 760.0f;
 
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }

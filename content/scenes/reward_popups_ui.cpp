@@ -32,7 +32,9 @@ const vec2 kOfflinePanel{900.0f, 1000.0f};
 const vec2 kLuckyPanel{900.0f, 980.0f};
 const vec2 kFreeUnitPanel{940.0f, 1060.0f};
 const vec2 kUnlockPanel{900.0f, 1120.0f};
-const vec2 kCollectionPanel{1000.0f, 1560.0f};
+const vec2 kCollectionPanel{1000.0f, 1400.0f};
+// The collection sits high, clear of the banner at the bottom.
+constexpr float kCollectionRise = 110.0f;
 
 PopupOfflineEarning* BuildOffline(engine::Transform* parent) {
   PopupFrame frame = BuildPopupFrame(parent, "PopupOfflineEarning", "WELCOME BACK!", "", kOfflinePanel);
@@ -42,7 +44,7 @@ PopupOfflineEarning* BuildOffline(engine::Transform* parent) {
   GameObject* panel = frame.panel;
 
   ui::Label(panel, "Caption", "While you were away\nyour army earned", 46, kCentre, {0.0f, 260.0f},
-            {800.0f, 140.0f});
+            {800.0f, 140.0f}, engine::TextStyle::Dark);
   ui::Icon(panel, "GemIcon", ui::Icons::Gem, kCentre, {-190.0f, 90.0f}, {150.0f, 150.0f});
   popup->gemOfflineText = ui::Label(panel, "GemOffline", "0", 110, kCentre, {70.0f, 90.0f}, {420.0f, 150.0f},
                                     engine::TextStyle::Gold);
@@ -177,7 +179,7 @@ PopupUnlockUnit* BuildUnlock(engine::Transform* parent) {
 // One tab page: a scroll view over the page's content, which the popup fills with cards.
 GameObject* TabPage(GameObject* panel, const std::string& name, engine::ScrollRect** scroll,
                     engine::RectTransform** content) {
-  engine::Image* well = ui::Panel(panel, name, kCentre, {0.0f, -90.0f}, {920.0f, 1160.0f}, engine::PanelStyle::Inset);
+  engine::Image* well = ui::Panel(panel, name, kCentre, {0.0f, -90.0f}, {920.0f, 1020.0f}, engine::PanelStyle::Inset);
   GameObject* page = well->gameObject();
   *scroll = page->AddComponent<engine::ScrollRect>();
   (*scroll)->horizontal = false;
@@ -186,7 +188,7 @@ GameObject* TabPage(GameObject* panel, const std::string& name, engine::ScrollRe
   rect->anchorMin = {0.0f, 1.0f};
   rect->anchorMax = {1.0f, 1.0f};
   rect->pivot = {0.5f, 1.0f};
-  rect->sizeDelta = {0.0f, 1160.0f};
+  rect->sizeDelta = {0.0f, 1020.0f};
   (*scroll)->content = engine::Ref<engine::RectTransform>(rect);
   *content = rect;
   return page;
@@ -201,9 +203,10 @@ PopupCollection* BuildCollection(engine::Transform* parent) {
   popup->BtnClose = AddPopupCloseButton(frame);
   popup->showInterWhenClose = false;
   GameObject* panel = frame.panel;
-  popup->BeastTabButton = ui::Button(panel, "BeastTabButton", kCentre, {-225.0f, 580.0f}, {420.0f, 120.0f},
+  panel->GetComponent<engine::RectTransform>()->anchoredPosition.y = kCollectionRise;
+  popup->BeastTabButton = ui::Button(panel, "BeastTabButton", kCentre, {-225.0f, 505.0f}, {420.0f, 120.0f},
                                      engine::SkinColor::Orange, "DINOS", 54);
-  popup->HumanTabButton = ui::Button(panel, "HumanTabButton", kCentre, {225.0f, 580.0f}, {420.0f, 120.0f},
+  popup->HumanTabButton = ui::Button(panel, "HumanTabButton", kCentre, {225.0f, 505.0f}, {420.0f, 120.0f},
                                      engine::SkinColor::Blue, "HUMANS", 54);
   popup->tabIdleColor = {0.62f, 0.62f, 0.66f, 1.0f};
   popup->BeastTab = TabPage(panel, "BeastTab", &popup->scrollRectMelee, &popup->BeastTabContent);
