@@ -17,6 +17,7 @@
 #include "ui/hud/hud_automation.h"
 #include "ui/popups/result_automation.h"
 #include "ui/rewards/rewards_automation.h"
+#include "ui/offers/offers_automation.h"
 #include "tutorial/tutorial.h"
 #include "tutorial/tutorial_automation.h"
 #include "platform/engine/automation.h"
@@ -57,6 +58,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterHudAutomation();
   RegisterResultAutomation();
   RegisterRewardsAutomation();
+  RegisterOffersAutomation();
   engine::RegisterGuiAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {

@@ -13,6 +13,9 @@
 #include "ui/popups/popup_controller.h"
 #include "ui/popups/popup_defeat.h"
 #include "ui/popups/popup_victory.h"
+#include "ui/offers/offer_manager.h"
+#include "ui/offers/popup_offer.h"
+#include "ui/offers/unit_offer_item.h"
 #include "ui/rewards/reward_hooks.h"
 
 using engine::Debug;
@@ -120,10 +123,31 @@ void GameShell::ShowUnlockUnit(const engine::PrefabPtr& unitTemplate, const Unit
 void GameShell::CheckAndShowReward() { RewardHooks::CheckAndShowReward(); }
 void GameShell::StopReward() { RewardHooks::StopReward(); }
 void GameShell::ShowFloatGem(const glm::vec3& position, int64_t amount) { RewardHooks::ShowFloatGem(position, amount); }
-bool GameShell::PlaceOffer(int, Race, engine::Transform*) { return false; }
-bool GameShell::ShowOfferPopup(int, Race) { return false; }
-void GameShell::ClearOfferAdsCount() {}
 bool GameShell::HasTutorial() const { return TutorialManager::Instance() != nullptr; }
 void GameShell::CheckTutorial(int currentLevel) {
   if (TutorialManager* manager = TutorialManager::Instance()) manager->CheckTutorial(currentLevel);
+}
+
+// ---- unit offers: the offer manager of the shell holds them, the offer popup shows them.
+
+bool GameShell::PlaceOffer(int level, Race race, engine::Transform* anchor) {
+  OfferManager* offers = OfferManager::Instance();
+  UnitOfferItem* offer = offers ? offers->GetOffer(level, race) : nullptr;
+  if (!offer) return false;
+  if (!anchor) Debug::LogWarning("GameShell: no anchor for the " + offer->OfferName() + " offer; it is not placed");
+  else offers->PlaceOffer(*offer, anchor);
+  return true;
+}
+
+bool GameShell::ShowOfferPopup(int level, Race race) {
+  OfferManager* offers = OfferManager::Instance();
+  UnitOfferItem* offer = offers ? offers->GetOffer(level, race) : nullptr;
+  PopupController* popups = Popups();
+  if (!offer || !popups || !popups->PopupOffer) return false;
+  popups->PopupOffer->Show(offer);
+  return true;
+}
+
+void GameShell::ClearOfferAdsCount() {
+  if (OfferManager* offers = OfferManager::Instance()) offers->ClearOfferAdsCount();
 }

@@ -9,6 +9,7 @@
 #include "content/scenes/level_scene.h"
 #include "content/scenes/result_popups_ui.h"
 #include "content/scenes/reward_popups_ui.h"
+#include "content/scenes/offers_ui.h"
 #include "platform/engine/engine.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/graphic.h"
@@ -99,6 +100,7 @@ void RegisterGameScene() {
     BuildFpsMeter(popupObject->transform());
     BuildResultPopups(popupObject->transform(), *popups);
     BuildRewardPopups(popupObject->transform(), *popups);
+    BuildOffers(mainObject, popupObject->transform(), *popups);
     GameObject::Create("OfflineProgress", mainObject->transform())->AddComponent<OfflineProgress>();
     BuildLuckyFlyer(mainObject->transform());
     RegisterFloatGem();

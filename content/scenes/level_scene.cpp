@@ -138,9 +138,10 @@ void BuildLevel(bool bossMode) {
   }
 
   auto* meleeOffer = GameObject::Create("MeleeOffer");
-  meleeOffer->transform()->SetPosition({-3.2f, 0.0f, -4.5f});
+  // Beside the board's front row, clear of the cells and inside a phone's width.
+  meleeOffer->transform()->SetPosition({-3.0f, 0.0f, -2.7f});
   auto* rangerOffer = GameObject::Create("RangerOffer");
-  rangerOffer->transform()->SetPosition({3.2f, 0.0f, -4.5f});
+  rangerOffer->transform()->SetPosition({3.0f, 0.0f, -2.7f});
 
   LevelUi ui = BuildLevelUi();
   auto* hostObject = GameObject::Create("LevelBase");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/units/figure_builder.h"
+#include "content/units/figure_portrait.h"
 #include "content/units/unit_avatar.h"
 #include "content/units/unit_sounds.h"
 #include "content/units/unit_body.h"
@@ -212,6 +213,7 @@ void RegisterBeast(int level, UnitStatPtr stat) {
     float k = FigureScale(level);
     auto* model = GameObject::Create("Model", root.transform());
     BuildBeast(model->transform(), level, k, kBeastSkin[static_cast<size_t>(level)]);
+    PaintPortraitOnce(*avatar, *model);
     FinishUnit(root, model,
                {"Dino " + std::to_string(level + 1), level, Race::Melee, 1.0f * k, 0.6f * k, 1.1f * k, {0, 0.6f * k, 0.7f * k}, nullptr, avatar,
                 true, 0.3f, UnitSound("Bite")},
@@ -251,6 +253,7 @@ void RegisterHuman(int level, UnitStatPtr stat) {
     float k = FigureScale(level);
     auto* model = GameObject::Create("Model", root.transform());
     BuildHuman(model->transform(), level, k, kHumanCloth[static_cast<size_t>(level)]);
+    PaintPortraitOnce(*avatar, *model);
     FinishUnit(root, model,
                {"Human " + std::to_string(level + 1), level, Race::Ranger, 1.15f * k, 0.5f * k, 0.4f * k, {0, 0.64f * k, 0.6f * k},
                 ProjectileForLevel(level), avatar, false, 0.2f, UnitSound(level < 4 ? "Bow" : level < 8 ? "Rifle" : "Cannon")},
@@ -333,6 +336,16 @@ void RegisterBoss(int id) {
 }
 
 }  // namespace
+
+engine::GameObject* BuildUnitFigure(engine::Transform* parent, Race race, int level) {
+  if (level < 0 || level >= CONST::MAX_UNIT_LEVEL) return nullptr;
+  float k = FigureScale(level);
+  auto* model = GameObject::Create("Model", parent);
+  if (race == Race::Melee) BuildBeast(model->transform(), level, k, kBeastSkin[static_cast<size_t>(level)]);
+  else BuildHuman(model->transform(), level, k, kHumanCloth[static_cast<size_t>(level)]);
+  model->transform()->SetLocalScale(glm::vec3(kFigureLook));
+  return model;
+}
 
 std::string UnitPrefabName(Race race, int level) { return "Units/" + ToString(race) + "/" + std::to_string(level); }
 

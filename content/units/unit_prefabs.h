@@ -17,6 +17,10 @@ std::string UnitPrefabName(Race race, int level);
 // The boss templates by id 1..5, as the boss table names them.
 extern const char* const kBossPrefabNames[5];
 
+// The figure of a unit kind as its template draws it ("Model", under `parent`), without
+// the unit: for displays that show a kind (the offers). nullptr outside the catalog.
+engine::GameObject* BuildUnitFigure(engine::Transform* parent, Race race, int level);
+
 // Registers every unit, boss, projectile and effect prefab (fresh stat records each time).
 void RegisterUnitPrefabs();
 

@@ -98,7 +98,14 @@ TEST_F(UnitManagerTest, ShippedCatalogBuildsEveryLevel) {
       EXPECT_FALSE(unit->AI->enabled());
       EXPECT_NE(unit->AIData, nullptr);
       ASSERT_NE(unit->avatar, nullptr);
-      EXPECT_EQ(unit->avatar->texture->pixels.size(), 64u * 64u * 4u);
+      // The portrait drawn from the figure: square, the figure opaque on a see-through ground.
+      const engine::Texture& portrait = *unit->avatar->texture;
+      ASSERT_EQ(portrait.pixels.size(), static_cast<size_t>(portrait.width * portrait.height * 4));
+      EXPECT_EQ(portrait.width, portrait.height);
+      size_t opaque = 0;
+      for (size_t i = 3; i < portrait.pixels.size(); i += 4) opaque += portrait.pixels[i] == 255;
+      EXPECT_GT(opaque, portrait.pixels.size() / 4 / 8);
+      EXPECT_EQ(portrait.pixels[3], 0) << "a see-through corner";
       EXPECT_EQ(race == Race::Ranger, unit->projectile != nullptr);
       // Strength (health x damage per second) grows by about two each level.
       int strength = unit->stat->health * unit->stat->damage;
