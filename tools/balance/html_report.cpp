@@ -61,7 +61,7 @@ std::string Short(double v) {
 
 std::string Chart(const std::string& title, const std::string& yLabel, int first, int last, const std::vector<Series>& series,
                   const Marks& marks, bool fixedUnit = false, bool symmetric = false) {
-  constexpr double W = 900, H = 300, L = 70, R = 20, T = 30, B = 40;
+  constexpr double W = 900, H = 320, L = 70, R = 20, T = 50, B = 40;
   double ymin = 0, ymax = fixedUnit ? 1.0 : 0;
   for (auto& s : series)
     for (auto& [x, y] : s.points)
@@ -75,6 +75,12 @@ std::string Chart(const std::string& title, const std::string& yLabel, int first
     ymax = m;
   }
   if (ymax <= ymin) ymax = ymin + 1;
+  // Round steps (1, 2 or 5 times a power of ten) and limits on them.
+  double raw = (ymax - ymin) / 4.0, magnitude = std::pow(10.0, std::floor(std::log10(raw)));
+  double tick = magnitude * (raw <= magnitude ? 1 : raw <= 2 * magnitude ? 2 : raw <= 5 * magnitude ? 5 : 10);
+  if (fixedUnit) tick = 0.25;
+  ymin = std::floor(ymin / tick) * tick;
+  ymax = std::ceil(ymax / tick) * tick;
   double span = std::max(1, last - first);
   auto X = [&](double level) { return L + (level - first) / span * (W - L - R); };
   auto Y = [&](double v) { return T + (1 - (v - ymin) / (ymax - ymin)) * (H - T - B); };
@@ -86,8 +92,7 @@ std::string Chart(const std::string& title, const std::string& yLabel, int first
            "' height='" + Num(H - T - B, 0) + "' fill='#e63946' opacity='0.18'><title>level " + std::to_string(w) +
            ": a wall</title></rect>";
   // Grid and axes.
-  for (int i = 0; i <= 4; ++i) {
-    double v = ymin + (ymax - ymin) * i / 4.0;
+  for (double v = ymin; v <= ymax + tick / 2; v += tick) {
     std::string label = fixedUnit ? Num(v * 100, 0) + "%" : Short(v);
     svg += "<line x1='" + Num(L, 0) + "' x2='" + Num(W - R, 0) + "' y1='" + Num(Y(v)) + "' y2='" + Num(Y(v)) +
            "' class='grid'/><text x='" + Num(L - 6, 0) + "' y='" + Num(Y(v) + 4) + "' class='ylab'>" + label + "</text>";
@@ -102,7 +107,7 @@ std::string Chart(const std::string& title, const std::string& yLabel, int first
     svg += "<line x1='" + Num(L, 0) + "' x2='" + Num(W - R, 0) + "' y1='" + Num(Y(0)) + "' y2='" + Num(Y(0)) +
            "' class='zero'/>";
   for (int h : marks.hardest)
-    svg += "<path d='M" + Num(X(h)) + " " + Num(T - 2, 0) + " l-5 -8 h10 z' fill='#f4a261'><title>level " +
+    svg += "<path d='M" + Num(X(h)) + " " + Num(H - B - 1, 0) + " l-6 -10 h12 z' fill='#f4a261'><title>level " +
            std::to_string(h) + ": among the hardest</title></path>";
   // The lines, broken where a level has no value.
   for (auto& s : series) {
@@ -126,14 +131,12 @@ std::string Chart(const std::string& title, const std::string& yLabel, int first
                  "</title></circle>";
   }
   // Legend.
-  double lx = W - R - 10;
-  for (size_t i = series.size(); i-- > 0;) {
-    const Series& s = series[i];
-    double width = 30 + 7.0 * static_cast<double>(s.name.size());
-    lx -= width;
-    svg += "<line x1='" + Num(lx) + "' x2='" + Num(lx + 20) + "' y1='14' y2='14' stroke='" + s.color +
+  double lx = L;
+  for (const Series& s : series) {
+    svg += "<line x1='" + Num(lx) + "' x2='" + Num(lx + 20) + "' y1='32' y2='32' stroke='" + s.color +
            "' stroke-width='3'" + (s.dashed ? " stroke-dasharray='5 3'" : "") + "/><text x='" + Num(lx + 24) +
-           "' y='18' class='legend'>" + Escape(s.name) + "</text>";
+           "' y='36' class='legend'>" + Escape(s.name) + "</text>";
+    lx += 34 + 7.0 * static_cast<double>(s.name.size());
   }
   return svg + "</svg>\n";
 }
