@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "app/headless_runner.h"
+#include "app/session_recorder.h"
 #include "platform/audio/audio_system.h"
 #include "platform/audio/sdl_audio_backend.h"
 #include "platform/desktop/debug_console.h"
@@ -13,6 +14,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/wall_clock.h"
 #include "platform/render/gl/gl_render_backend.h"
 #include "services/common/kx_const.h"
 
@@ -24,14 +26,33 @@ double MsSince(std::chrono::steady_clock::time_point t) {
 }
 }  // namespace
 
-int RunDesktop(const ProgramOptions& options, int screenWidth, int screenHeight) {
+int RunDesktop(const ProgramOptions& givenOptions, int screenWidth, int screenHeight) {
   const auto started = std::chrono::steady_clock::now();
+  ProgramOptions options = givenOptions;
   engine::EngineOptions eo;
-  // A script drives the window on the virtual clock too, so its runs replay exactly.
-  eo.virtualClock = !options.script.empty();
+  // A script drives the window on the virtual clock too, so its runs replay exactly; so
+  // does a recorded session (a frame is always 1/60 s, paced to the real clock).
+  eo.virtualClock = !options.script.empty() || !options.record.empty();
+  SessionRecorder recorder;
+  if (!options.record.empty()) {
+    RecordingHeader header;
+    header.seed = options.seed;
+    header.screen = std::to_string(screenWidth) + "x" + std::to_string(screenHeight);
+    header.now = options.now.empty() ? engine::WallClock::FormatLocal(engine::WallClock::Now()) : options.now;
+    // The session runs from that whole second, as its replay will.
+    if (auto start = engine::WallClock::ParseLocal(header.now)) engine::WallClock::StartAt(*start);
+    header.skipTutorials = options.skipTutorials;
+    options.beforeStartScene = [&recorder, header, file = options.record](std::string& error) mutable {
+      header.version = engine::Application::version();
+      header.tables = TableDigests();
+      header.prefs = PrefsSnapshot();
+      return recorder.Open(file, header, error);
+    };
+  }
   eo.screenWidth = screenWidth;
   eo.screenHeight = screenHeight;
   if (!StartProgram(options, eo)) return 1;
+  if (!options.record.empty()) recorder.Start();
   const double startupMs = MsSince(started);
 
   engine::DesktopWindow window;
@@ -107,6 +128,7 @@ int RunDesktop(const ProgramOptions& options, int screenWidth, int screenHeight)
     if (options.script.empty()) window.PaceFrame();
   }
   console.Detach();
+  recorder.Finish();
   // The sound device and the GL objects go before the engine and the window they use.
   engine::AudioSystem::Get().SetBackend(nullptr);
   engine::RenderSystem::Get().SetBackend(nullptr);

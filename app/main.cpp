@@ -8,6 +8,7 @@
 #include "app/desktop_program.h"
 #include "app/headless_runner.h"
 #include "app/program.h"
+#include "app/recording.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/wall_clock.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   cli.add_option("--frames", o.frames, "quit after this many frames");
   cli.add_option("--now", o.now, "local wall-clock time the run starts at, YYYY-MM-DDTHH:MM:SS");
   cli.add_flag("--skip-tutorials", o.skipTutorials, "tutorials do not run");
+  cli.add_option("--record", o.record, "the window: record the session into FILE (replay it with --headless --script FILE)");
   CLI11_PARSE(cli, argc, argv);
 
   engine::EngineOptions eo;
@@ -40,6 +42,25 @@ int main(int argc, char** argv) {
       return 2;
     }
     engine::WallClock::StartAt(*start);
+  }
+  if (!o.headless && !o.record.empty() && !o.script.empty()) {
+    std::cerr << "--record records what a player does in the window; it does not go with --script" << std::endl;
+    return 2;
+  }
+  if (o.headless && !o.record.empty()) {
+    std::cerr << "--record is for the window; a headless run is already its script" << std::endl;
+    return 2;
+  }
+  // A recorded session starts as it did: its seed, screen, wall time and profile.
+  if (!o.script.empty() && o.script != "-") {
+    std::ifstream in(o.script);
+    std::string error;
+    std::optional<app::RecordingHeader> header = in ? app::ReadHeader(in, error) : std::nullopt;
+    if (!error.empty()) {
+      std::cerr << "replay: " << error << std::endl;
+      return 2;
+    }
+    if (header && !app::PrepareReplay(*header, o, width, height)) return 2;
   }
   eo.screenWidth = width;
   eo.screenHeight = height;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/recording.h"
 #include "content/content.h"
 #include "game/board/board_automation.h"
 #include "game/save/data_automation.h"
@@ -39,6 +40,13 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   eo.dataDir = options.dataDir;
   eo.seed = options.seed;
   engine::Engine::Create(eo);
+  if (options.beforeStartScene) {
+    std::string error;
+    if (!options.beforeStartScene(error)) {
+      engine::Debug::LogError("Cannot start: " + error);
+      return false;
+    }
+  }
   engine::InstallAndroidBridge();
   content::RegisterAll();
   Tutorial::SkipAll = options.skipTutorials;
@@ -59,6 +67,7 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterResultAutomation();
   RegisterRewardsAutomation();
   RegisterOffersAutomation();
+  RegisterReplayCommands();
   engine::RegisterGuiAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {

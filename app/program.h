@@ -2,6 +2,7 @@
 // automation commands and the start scene.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/engine/engine.h"
@@ -18,6 +19,10 @@ struct ProgramOptions {
   int frames = -1;         // quit after this many frames
   std::string now;         // "YYYY-MM-DDTHH:MM:SS": the local wall time the run starts at
   bool skipTutorials = false;  // tutorials do not run (scripts that play the first levels freely)
+  std::string record;      // the window: the session is recorded into this file
+  // Runs once the engine exists, before the start scene loads (a replay restores the
+  // recorded profile here); false stops the start with `error`.
+  std::function<bool(std::string& error)> beforeStartScene;
 };
 
 // Parses "WxH"; false when it is not two positive numbers.

@@ -172,8 +172,19 @@ void Automation::RegisterCoreCommands() {
     else if (phase == "move") InputInjector::TouchMove(p);
     else if (phase == "up") InputInjector::TouchUp(p);
     else throw AutomationError("\"phase\" must be down, move or up");
-    // The touch is seen in the next frame.
-    Engine::Get().Step();
+    // The touch is seen in the next frame; "step": false leaves that frame to the next
+    // command (several events of one frame, as a recorded session replays them).
+    if (c.value("step", true)) Engine::Get().Step();
+    return Json{{"frame", Time::frameCount()}};
+  });
+  RegisterCommand("key", [](const Json& c) {
+    std::string phase = c.value("phase", "");
+    KeyCode key = KeyFromName(c.value("key", ""));
+    if (key == KeyCode::None) throw AutomationError("\"key\" must name a key: Escape, F1, Space, ...");
+    if (phase == "down") InputInjector::KeyDown(key);
+    else if (phase == "up") InputInjector::KeyUp(key);
+    else throw AutomationError("\"phase\" must be down or up");
+    if (c.value("step", true)) Engine::Get().Step();
     return Json{{"frame", Time::frameCount()}};
   });
   RegisterCommand("drag", [](const Json& c) {

@@ -78,4 +78,13 @@ std::optional<WallClock::Clock::time_point> WallClock::ParseLocal(const std::str
   return Clock::from_time_t(t);
 }
 
+std::string WallClock::FormatLocal(Clock::time_point instant) {
+  std::time_t t = Clock::to_time_t(instant);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof(buf), "%Y-%m-%dT%H:%M:%S", &tm);
+  return buf;
+}
+
 }  // namespace engine

@@ -24,6 +24,8 @@ class WallClock {
   // Reads a local wall time "YYYY-MM-DDTHH:MM:SS" as an instant in the machine's time
   // zone; nothing when the text is not of that form or names no such date.
   static std::optional<Clock::time_point> ParseLocal(const std::string& text);
+  // The instant as ParseLocal reads it, to the whole second (the machine's time zone).
+  static std::string FormatLocal(Clock::time_point instant);
 };
 
 }  // namespace engine

@@ -131,11 +131,59 @@ void Input::BeginFrame() {
   }
 }
 
-void InputInjector::TouchDown(const glm::vec2& p, int f) { S().queue.push_back({EventKind::Down, p, f}); }
-void InputInjector::TouchMove(const glm::vec2& p, int f) { S().queue.push_back({EventKind::Move, p, f}); }
-void InputInjector::TouchUp(const glm::vec2& p, int f) { S().queue.push_back({EventKind::Up, p, f}); }
-void InputInjector::KeyDown(KeyCode k) { S().queue.push_back({EventKind::KeyDown, {}, 0, k}); }
-void InputInjector::KeyUp(KeyCode k) { S().queue.push_back({EventKind::KeyUp, {}, 0, k}); }
+namespace {
+std::function<void(const InjectedInput&)>& Observer() {
+  static std::function<void(const InjectedInput&)> observer;
+  return observer;
+}
+
+void Observe(InjectedInput::Kind kind, const glm::vec2& p, int finger, KeyCode key) {
+  if (auto& o = Observer()) o(InjectedInput{kind, p, finger, key});
+}
+
+constexpr std::pair<KeyCode, const char*> kKeyNames[] = {
+    {KeyCode::Escape, "Escape"}, {KeyCode::Space, "Space"}, {KeyCode::Return, "Return"},
+    {KeyCode::Backspace, "Backspace"}, {KeyCode::Tab, "Tab"}, {KeyCode::F1, "F1"}, {KeyCode::F2, "F2"},
+    {KeyCode::F3, "F3"}, {KeyCode::F4, "F4"}, {KeyCode::F5, "F5"}, {KeyCode::F6, "F6"}, {KeyCode::F7, "F7"},
+    {KeyCode::F8, "F8"}, {KeyCode::F9, "F9"}, {KeyCode::F10, "F10"}, {KeyCode::F11, "F11"}, {KeyCode::F12, "F12"},
+    {KeyCode::UpArrow, "UpArrow"}, {KeyCode::DownArrow, "DownArrow"}, {KeyCode::LeftArrow, "LeftArrow"},
+    {KeyCode::RightArrow, "RightArrow"}, {KeyCode::A, "A"}, {KeyCode::D, "D"}, {KeyCode::S, "S"}, {KeyCode::W, "W"},
+};
+}  // namespace
+
+const char* KeyName(KeyCode key) {
+  for (auto& [k, name] : kKeyNames)
+    if (k == key) return name;
+  return "None";
+}
+
+KeyCode KeyFromName(const std::string& name) {
+  for (auto& [k, n] : kKeyNames)
+    if (name == n) return k;
+  return KeyCode::None;
+}
+
+void InputInjector::TouchDown(const glm::vec2& p, int f) {
+  Observe(InjectedInput::Down, p, f, KeyCode::None);
+  S().queue.push_back({EventKind::Down, p, f});
+}
+void InputInjector::TouchMove(const glm::vec2& p, int f) {
+  Observe(InjectedInput::Move, p, f, KeyCode::None);
+  S().queue.push_back({EventKind::Move, p, f});
+}
+void InputInjector::TouchUp(const glm::vec2& p, int f) {
+  Observe(InjectedInput::Up, p, f, KeyCode::None);
+  S().queue.push_back({EventKind::Up, p, f});
+}
+void InputInjector::KeyDown(KeyCode k) {
+  Observe(InjectedInput::KeyDown, {}, 0, k);
+  S().queue.push_back({EventKind::KeyDown, {}, 0, k});
+}
+void InputInjector::KeyUp(KeyCode k) {
+  Observe(InjectedInput::KeyUp, {}, 0, k);
+  S().queue.push_back({EventKind::KeyUp, {}, 0, k});
+}
 bool InputInjector::HasPending() { return !S().queue.empty(); }
+void InputInjector::SetObserver(std::function<void(const InjectedInput&)> observer) { Observer() = std::move(observer); }
 
 }  // namespace engine

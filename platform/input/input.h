@@ -4,6 +4,8 @@
 // per frame so that no Began or Ended phase is ever lost.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -45,6 +47,19 @@ class Input {
   static void Reset();
 };
 
+// One event as a backend handed it over (what a session recorder keeps).
+struct InjectedInput {
+  enum Kind { Down, Move, Up, KeyDown, KeyUp } kind = Down;
+  glm::vec2 point{0.0f};
+  int fingerId = 0;
+  KeyCode key = KeyCode::None;
+};
+
+// The name of a key as the automation protocol writes it ("Escape", "F1", "A"), and back
+// (None for a name it does not know).
+const char* KeyName(KeyCode key);
+KeyCode KeyFromName(const std::string& name);
+
 class InputInjector {
  public:
   static void TouchDown(const glm::vec2& screenPoint, int fingerId = 0);
@@ -53,6 +68,9 @@ class InputInjector {
   static void KeyDown(KeyCode key);
   static void KeyUp(KeyCode key);
   static bool HasPending();
+  // Sees every event as it is handed over, before the engine applies it; one observer at
+  // a time, an empty function to stop.
+  static void SetObserver(std::function<void(const InjectedInput&)> observer);
 };
 
 }  // namespace engine

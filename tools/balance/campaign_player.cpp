@@ -1,0 +1,364 @@
+#include "tools/balance/campaign_player.h"
+
+#include <cmath>
+#include <fstream>
+#include <memory>
+
+#include "app/program.h"
+#include "game/battle/game_controller.h"
+#include "game/board/field.h"
+#include "game/board/place_box.h"
+#include "game/data/gem_manager.h"
+#include "game/save/data_manager.h"
+#include "game/units/unit.h"
+#include "game/units/unit_manager.h"
+#include "platform/engine/automation.h"
+#include "platform/engine/debug.h"
+#include "platform/engine/engine.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/time.h"
+#include "platform/engine/wall_clock.h"
+#include "platform/gui/canvas_group.h"
+#include "platform/gui/selectable.h"
+#include "shell/level_scene_manager.h"
+#include "tools/balance/bot_policy.h"
+#include "ui/popups/popup_base.h"
+#include "ui/popups/popup_controller.h"
+#include "ui/popups/result_automation.h"
+
+namespace balance {
+
+namespace {
+using Json = engine::Automation::Json;
+
+// Every campaign starts at the same wall time, so dates never differ between runs.
+constexpr const char* kStartTime = "2026-06-15T10:00:00";
+constexpr double kReadyTimeout = 120.0;  // game seconds for a level to be ready to play
+constexpr double kFightTimeout = 600.0;  // game seconds of one fight
+constexpr double kResultTimeout = 60.0;  // game seconds for the result popup to pay and go
+constexpr int kPollFrames = 6;
+constexpr int kMaxStepsPerTry = 200;
+
+bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+bool Clickable(const engine::Button* b) {
+  return Shown(b) && b->IsInteractable() && engine::CanvasGroup::InteractableOf(b->gameObject());
+}
+
+double Now() { return engine::Time::timeAsDouble(); }
+void Frames(int n) { engine::Engine::Get().RunFrames(n); }
+
+Json Run(const Json& command) { return engine::Automation::Execute(command); }
+
+class Player {
+ public:
+  Player(const CampaignSpec& spec, std::ofstream* log) : _spec(spec), _log(log) {
+    _policy = MakePolicy(spec.policy, spec.seed);
+  }
+
+  CampaignResult Play(const std::function<void(const LevelRow&)>& onLevel) {
+    CampaignResult out;
+    if (!_policy) {
+      out.error = "unknown policy " + _spec.policy;
+      return out;
+    }
+    if (!WaitReady(0)) {
+      out.error = "the first level never became ready to play (" + Describe() + ")";
+      return out;
+    }
+    int level = _spec.firstLevel;
+    if (level > 1 && !GotoLevel(level, out.error)) return out;
+    for (; level <= _spec.lastLevel; ++level) {
+      LevelRow row;
+      std::string error;
+      bool ok = PlayLevel(level, row, error);
+      out.rows.push_back(row);
+      Mark(row);
+      if (onLevel) onLevel(row);
+      if (!ok) {
+        out.error = "level " + std::to_string(level) + ": " + error;
+        break;
+      }
+      if (row.result == "wall" && level < _spec.lastLevel && !GotoLevel(level + 1, out.error)) break;
+    }
+    out.gameSeconds = Now();
+    return out;
+  }
+
+ private:
+  // ---- reading the level
+
+  GameController* Controller() const { return engine::FindObjectOfType<GameController>(); }
+  LevelSceneManager* Shell() const { return engine::FindObjectOfType<LevelSceneManager>(); }
+  int64_t Gem() const { return DataManager::Instance().UserData.Gem(); }
+  int CurrentLevel() const { return DataManager::Instance().UserData.CurrentLevel(); }
+
+  bool Ready(int zeroBasedLevel) const {
+    GameController* c = Controller();
+    LevelSceneManager* shell = Shell();
+    if (!c || !shell || shell->CurrentLevel() != zeroBasedLevel) return false;
+    if (c->IsPlaying() || c->FightStarted() || !Clickable(c->fightButton)) return false;
+    return ResultState().is_null();
+  }
+
+  BotView View(int tries, int bought) const {
+    BotView v;
+    GameController* c = Controller();
+    v.gem = Gem();
+    v.meleePrice = GemManager::Instance().GetPriceOfUnit(Race::Melee);
+    v.rangerPrice = GemManager::Instance().GetPriceOfUnit(Race::Ranger);
+    v.canBuyMelee = c && Clickable(c->buyBeastGemButton);
+    v.canBuyRanger = c && Clickable(c->buyHumanGemButton);
+    if (UnitManager* catalog = UnitManager::Instance()) {
+      v.meleeLevels = catalog->LevelCount(Race::Melee);
+      v.rangerLevels = catalog->LevelCount(Race::Ranger);
+    }
+    if (c && c->field)
+      for (auto& ref : c->field->placeableBoxes) {
+        PlaceBox* box = ref.Get();
+        if (!box || !box->unit() || box->index < 0 || box->index >= kBoardCells) continue;
+        v.cells[box->index] = BoardUnit{box->unit()->level, box->unit()->race == Race::Melee};
+      }
+    if (c && c->unitsRoot)
+      for (Unit* u : c->unitsRoot->GetComponentsInChildren<Unit>())
+        if (u->team == Team::Enemy) v.enemyStrength += std::ldexp(1.0, u->level);
+    LevelSceneManager* shell = Shell();
+    v.boss = shell && shell->LoadedScene() == "LevelBoss";
+    v.tries = tries;
+    v.boughtThisTry = bought;
+    return v;
+  }
+
+  static std::string Strongest(const BotView& v) {
+    std::string best;
+    int bestLevel = -1;
+    for (auto& c : v.cells)
+      if (c && (c->level > bestLevel || (c->level == bestLevel && c->melee && best[0] != 'M'))) {
+        bestLevel = c->level;
+        best = (c->melee ? "M" : "R") + std::to_string(c->level);
+      }
+    return best.empty() ? "-" : best;
+  }
+
+  std::string Describe() const {
+    std::string what;
+    if (PopupController* popups = PopupController::Current())
+      for (auto& name : popups->ActivePopupNames()) what += (what.empty() ? "open: " : ", ") + name;
+    if (LevelSceneManager* shell = Shell())
+      what += (what.empty() ? "" : "; ") + std::string("scene ") + shell->LoadedScene() + ", level " +
+              std::to_string(shell->CurrentLevel() + 1);
+    return what.empty() ? "no shell" : what;
+  }
+
+  // ---- what gets in the way
+
+  // Popups a player closes on the way (rating, offers, free units, the lucky reward) and
+  // the boss prompt, which the bot accepts. Pays nothing itself.
+  void ClearTheWay() {
+    if (engine::GameObject* ad = engine::Automation::FindByPath("TestAdScreen/Panel/CloseButton"))
+      if (ad->activeInHierarchy()) Run({{"do", "click"}, {"path", "TestAdScreen/Panel/CloseButton"}});
+    Json result = ResultState();
+    if (!result.is_null() && result.value("popup", "") == "PopupBoss") {
+      Run({{"do", "result"}, {"press", "play"}});
+      return;
+    }
+    PopupController* popups = PopupController::Current();
+    if (!popups) return;
+    for (PopupBase* popup : popups->AllPopups()) {
+      if (!popup->IsShowing()) continue;
+      std::string name = popup->ClassName();
+      if (name == "PopupVictory" || name == "PopupDefeat" || name == "PopupBoss" || name == "PopupLoading") continue;
+      popup->Hide();
+    }
+  }
+
+  bool WaitReady(int zeroBasedLevel) {
+    double until = Now() + kReadyTimeout;
+    while (Now() < until) {
+      if (Ready(zeroBasedLevel)) return true;
+      ClearTheWay();
+      Frames(kPollFrames);
+    }
+    return false;
+  }
+
+  bool GotoLevel(int level, std::string& error) {
+    Json r = Run({{"do", "goto_level"}, {"level", level}});
+    if (!r.value("ok", false)) {
+      error = "goto_level " + std::to_string(level) + ": " + r.value("error", std::string());
+      return false;
+    }
+    if (!WaitReady(level - 1)) {
+      error = "level " + std::to_string(level) + " never became ready to play (" + Describe() + ")";
+      return false;
+    }
+    return true;
+  }
+
+  // ---- one level
+
+  bool Prepare(int tries) {
+    int bought = 0;
+    for (int step = 0; step < kMaxStepsPerTry; ++step) {
+      BotView v = View(tries, bought);
+      BotAction a = _policy->Next(v);
+      if (a.kind == BotAction::Fight) return true;
+      Json r;
+      if (a.kind == BotAction::Merge) {
+        r = Run({{"do", "drag_cell"}, {"from", a.from}, {"to", a.to}});
+      } else {
+        r = Run({{"do", "buy"}, {"race", a.kind == BotAction::BuyMelee ? "Melee" : "Ranger"}});
+        ++bought;
+      }
+      if (!r.value("ok", false)) {
+        engine::Debug::LogWarning("Balance bot: " + r.value("error", std::string("a step failed")));
+        return true;
+      }
+    }
+    return true;
+  }
+
+  // Plays fights until a win or the tries run out. False when the game stopped answering.
+  bool PlayLevel(int level, LevelRow& row, std::string& error) {
+    row.level = level;
+    row.gemsBefore = Gem();
+    row.meleePrice = GemManager::Instance().GetPriceOfUnit(Race::Melee);
+    row.rangerPrice = GemManager::Instance().GetPriceOfUnit(Race::Ranger);
+    row.result = "stuck";
+    while (true) {
+      Prepare(row.tries);
+      row.strongest = Strongest(View(row.tries, 0));
+      Json f = Run({{"do", "fight"}});
+      if (!f.value("ok", false)) {
+        error = "no fight: " + f.value("error", std::string());
+        row.gemsAfter = Gem();
+        return false;
+      }
+      ++row.tries;
+      double start = Now();
+      GameController* c = Controller();
+      while (c && c->IsPlaying() && Now() - start < kFightTimeout) {
+        Frames(kPollFrames);
+        c = Controller();
+      }
+      row.fightSeconds += Now() - start;
+      if (c && c->IsPlaying()) {
+        error = "the fight did not end in " + std::to_string(static_cast<int>(kFightTimeout)) + " s";
+        row.gemsAfter = Gem();
+        return false;
+      }
+      bool won = false;
+      if (!Collect(won, error)) {
+        row.gemsAfter = Gem();
+        return false;
+      }
+      bool last = won || row.tries >= _spec.maxTries;
+      int next = won ? level : level - 1;  // zero-based level that loads next
+      if (won && level >= Shell()->GetNumLevel()) {
+        // Past the last level of the table the shell shows its closing scene.
+        Frames(60);
+        row.result = "win";
+        row.gemsAfter = Gem();
+        return true;
+      }
+      if (!WaitReady(next)) {
+        error = "the next level never became ready to play (" + Describe() + ")";
+        row.gemsAfter = Gem();
+        return false;
+      }
+      if (last) {
+        row.result = won ? "win" : "wall";
+        row.gemsAfter = Gem();
+        return true;
+      }
+    }
+  }
+
+  // Waits for the result popup and takes its gems: the free spin's wheel when it is one
+  // (it has no collect button), else the collect button once it can be pressed.
+  bool Collect(bool& won, std::string& error) {
+    double until = Now() + kResultTimeout;
+    bool pressed = false;
+    while (Now() < until) {
+      Json r = ResultState();
+      if (r.is_null() || r.value("popup", "") == "PopupBoss") {
+        if (pressed) return true;  // paid and closed
+        ClearTheWay();
+        Frames(kPollFrames);
+        continue;
+      }
+      won = r.value("popup", "") == "PopupVictory";
+      if (!pressed && !r.value("collecting", false)) {
+        if (r.value("freeSpin", false) && r["buttons"]["more"].value("clickable", false)) {
+          if (int wait = _policy->WheelWaitFrames(); wait > 0) Frames(wait);
+          pressed = Run({{"do", "result"}, {"press", "stop"}}).value("ok", false);
+        } else if (r["buttons"]["skip"].value("clickable", false)) {
+          pressed = Run({{"do", "result"}, {"press", "collect"}}).value("ok", false);
+        }
+      }
+      Frames(kPollFrames);
+    }
+    error = "the result popup did not pay and close (" + Describe() + ")";
+    return false;
+  }
+
+  void Mark(const LevelRow& row) {
+    if (!_log) return;
+    *_log << "# balance level " << row.level << " " << row.result << " gems " << row.gemsAfter << "\n";
+    _log->flush();
+  }
+
+  const CampaignSpec& _spec;
+  std::ofstream* _log;
+  std::unique_ptr<BotPolicy> _policy;
+};
+}  // namespace
+
+uint64_t CampaignSeed(uint64_t seed, const std::string& policy, int index) {
+  // FNV-1a over the policy's name, mixed with the run's seed and the campaign's index.
+  uint64_t h = 1469598103934665603ull;
+  for (unsigned char ch : policy) h = (h ^ ch) * 1099511628211ull;
+  h ^= seed * 0x9E3779B97F4A7C15ull;
+  h ^= static_cast<uint64_t>(index + 1) * 0xBF58476D1CE4E5B9ull;
+  h ^= h >> 31;
+  return h & 0x7fffffffu;  // the game's seed is 32 bits; kept positive for the command line
+}
+
+CampaignResult PlayCampaign(const CampaignSpec& spec, const std::function<void(const LevelRow&)>& onLevel) {
+  std::unique_ptr<std::ofstream> log;
+  int sink = -1;
+  if (!spec.logFile.empty()) {
+    log = std::make_unique<std::ofstream>(spec.logFile, std::ios::binary | std::ios::trunc);
+    std::ofstream* out = log.get();
+    sink = engine::Debug::AddSink([out](const engine::LogLine& line) {
+      const char* tag = line.level == engine::LogLevel::Info ? "I " : line.level == engine::LogLevel::Warning ? "W " : "E ";
+      *out << tag << line.text << "\n";
+    });
+  }
+  if (auto start = engine::WallClock::ParseLocal(kStartTime)) engine::WallClock::StartAt(*start);
+
+  app::ProgramOptions options;
+  options.headless = true;
+  options.dataDir = spec.dataDir;
+  options.seed = static_cast<unsigned>(spec.seed);
+  options.skipTutorials = true;
+  engine::EngineOptions eo;
+  eo.virtualClock = true;
+  eo.consoleLog = false;
+  if (!spec.tablesDir.empty()) {
+    // The designer's tables first; every other asset from the shipped folder behind them.
+    engine::Resources::AddSearchRoot(engine::Resources::AssetsRoot());
+    eo.assetsDir = spec.tablesDir;
+  }
+  CampaignResult result;
+  if (!app::StartProgram(options, eo)) {
+    result.error = "the game did not start";
+  } else {
+    Player player(spec, log.get());
+    result = player.Play(onLevel);
+  }
+  if (engine::Engine::Exists()) engine::Engine::Destroy();
+  if (sink >= 0) engine::Debug::RemoveSink(sink);
+  return result;
+}
+
+}  // namespace balance

@@ -1,0 +1,166 @@
+// mb-balance: plays campaigns of bot players on the real game (headless, virtual clock) and
+// writes a CSV per campaign and one HTML report (docs/balance.md).
+//   mb-balance --policy all --levels 1-30 --campaigns 3 --seed 7 -j 4 --out report/
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "tools/balance/bot_policy.h"
+#include "tools/balance/campaign_runner.h"
+#include "tools/balance/html_report.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+bool ParseLevels(const std::string& text, int& first, int& last) {
+  int a = 0, b = 0;
+  char dash = 0, extra = 0;
+  int n = std::sscanf(text.c_str(), "%d%c%d%c", &a, &dash, &b, &extra);
+  if (n == 1) b = a;
+  else if (n != 3 || dash != '-') return false;
+  if (a < 1 || b < a) return false;
+  first = a;
+  last = b;
+  return true;
+}
+
+std::string SelfPath(const char* argv0) {
+  std::error_code ec;
+  fs::path self = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string(argv0) : self.string();
+}
+
+bool TablesFolderOk(const std::string& dir) {
+  if (dir.empty()) return true;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) {
+    std::cerr << "mb-balance: the tables folder " << dir << " does not exist" << std::endl;
+    return false;
+  }
+  bool any = false;
+  for (const char* name : {"LevelRSD.json", "BossRSD.json", "TarnwickRSD.json"}) any |= fs::exists(fs::path(dir) / name, ec);
+  if (!any) std::cerr << "mb-balance: warning: " << dir << " holds none of LevelRSD.json, BossRSD.json, TarnwickRSD.json" << std::endl;
+  return true;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Merge Battle balance simulator"};
+  std::string policy = "all", levels = "1-100", tables, compare, out = "balance-report";
+  int campaigns = 1, workers = 1, maxTries = 10;
+  uint64_t seed = 1;
+  // Worker side (started by the simulator itself).
+  bool worker = false;
+  uint64_t workerSeed = 0;
+  std::string workerData, workerOut, workerLog;
+  cli.add_option("--policy", policy, "thrifty, greedy, random, or all");
+  cli.add_option("--levels", levels, "levels to play, A-B (one-based, both included)");
+  cli.add_option("--campaigns", campaigns, "campaigns per policy")->check(CLI::Range(1, 10000));
+  cli.add_option("--seed", seed, "seed of the run; each campaign's seed is drawn from it");
+  cli.add_option("--tables", tables, "folder with LevelRSD.json / BossRSD.json / TarnwickRSD.json to try");
+  cli.add_option("--compare", compare, "a second tables folder: the same campaigns again, and the difference");
+  cli.add_option("--max-tries", maxTries, "fights on one level before it counts as a wall")->check(CLI::Range(1, 1000));
+  cli.add_option("-j", workers, "worker processes")->check(CLI::Range(1, 256));
+  cli.add_option("--out", out, "folder of the report");
+  cli.add_flag("--worker", worker)->group("");
+  cli.add_option("--worker-seed", workerSeed)->group("");
+  cli.add_option("--worker-data", workerData)->group("");
+  cli.add_option("--worker-out", workerOut)->group("");
+  cli.add_option("--worker-log", workerLog)->group("");
+  CLI11_PARSE(cli, argc, argv);
+
+  int first = 1, last = 100;
+  if (!ParseLevels(levels, first, last)) {
+    std::cerr << "mb-balance: --levels must look like 1-30" << std::endl;
+    return 2;
+  }
+  if (worker) {
+    balance::CampaignSpec spec{policy, first, last, workerSeed, tables, workerData, workerLog, maxTries};
+    return balance::RunWorker(spec, workerOut);
+  }
+
+  std::vector<std::string> policies;
+  if (policy == "all") policies = balance::PolicyNames();
+  else if (balance::MakePolicy(policy, 0)) policies = {policy};
+  else {
+    std::cerr << "mb-balance: unknown policy '" << policy << "' (thrifty, greedy, random, all)" << std::endl;
+    return 2;
+  }
+  if (!TablesFolderOk(tables) || !TablesFolderOk(compare)) return 2;
+  std::error_code ec;
+  fs::create_directories(fs::path(out) / "logs", ec);
+  if (ec) {
+    std::cerr << "mb-balance: cannot make " << out << ": " << ec.message() << std::endl;
+    return 2;
+  }
+  fs::path work = fs::path(out) / ".work";
+  fs::remove_all(work, ec);
+
+  struct SetPlan {
+    std::string tables, folder;
+  };
+  std::vector<SetPlan> sets{{tables, ""}};
+  if (!compare.empty()) sets.push_back({compare, "compare"});
+  std::vector<balance::CampaignJob> jobs;
+  for (auto& set : sets) {
+    fs::path dir = fs::path(out) / set.folder;
+    fs::create_directories(dir / "logs", ec);
+    for (auto& p : policies)
+      for (int k = 0; k < campaigns; ++k) {
+        std::string name = p + "-" + std::to_string(k + 1);
+        balance::CampaignJob job;
+        job.spec = balance::CampaignSpec{p, first, last, balance::CampaignSeed(seed, p, k),
+                                         set.tables.empty() ? "" : fs::absolute(set.tables).string(),
+                                         (work / (set.folder + name)).string(), (dir / "logs" / (name + ".log")).string(),
+                                         maxTries};
+        fs::create_directories(job.spec.dataDir, ec);
+        job.label = (set.folder.empty() ? "" : set.folder + " ") + p + " #" + std::to_string(k + 1);
+        job.csvFile = (dir / (name + ".csv")).string();
+        jobs.push_back(job);
+      }
+  }
+
+  auto started = std::chrono::steady_clock::now();
+  auto outcomes = balance::RunCampaigns(SelfPath(argv[0]), jobs, workers);
+  double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  fs::remove_all(work, ec);
+
+  int failed = 0;
+  double gameSeconds = 0;
+  std::vector<balance::RunSet> runs(sets.size());
+  size_t j = 0;
+  for (size_t s = 0; s < sets.size(); ++s) {
+    runs[s].tables = sets[s].tables.empty() ? "shipped tables" : fs::absolute(sets[s].tables).string();
+    for (auto& p : policies) {
+      balance::PolicyRuns pr{p, {}};
+      for (int k = 0; k < campaigns; ++k, ++j) {
+        const auto& o = outcomes[j];
+        gameSeconds += o.gameSeconds;
+        if (!o.error.empty()) {
+          ++failed;
+          std::cerr << "mb-balance: " << jobs[j].label << ": " << o.error << std::endl;
+        }
+        pr.campaigns.push_back(o.rows);
+      }
+      runs[s].policies.push_back(std::move(pr));
+    }
+  }
+  fs::path report = fs::path(out) / "report.html";
+  std::ofstream html(report, std::ios::binary | std::ios::trunc);
+  html << balance::HtmlReport("Merge Battle balance: levels " + std::to_string(first) + "-" + std::to_string(last), runs[0],
+                              runs.size() > 1 ? &runs[1] : nullptr, first, last);
+  html.close();
+  if (!html) {
+    std::cerr << "mb-balance: cannot write " << report << std::endl;
+    return 2;
+  }
+  std::fprintf(stderr, "mb-balance: %zu campaigns, %.0f game seconds in %.2f s (%.0fx), report %s\n", jobs.size(),
+               gameSeconds, wall, wall > 0 ? gameSeconds / wall : 0.0, report.string().c_str());
+  return failed ? 1 : 0;
+}
