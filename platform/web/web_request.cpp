@@ -1,7 +1,5 @@
 #include "platform/web/web_request.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -19,17 +17,6 @@ namespace {
 void GlobalInit() {
   static bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
   (void)done;
-}
-
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
-
-std::string Trim(std::string s) {
-  while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' ')) s.pop_back();
-  size_t start = s.find_first_not_of(' ');
-  return start == std::string::npos ? std::string() : s.substr(start);
 }
 }  // namespace
 
@@ -56,8 +43,7 @@ void WebRequest::SetDownloadFile(std::string path, bool removeFileOnAbort) {
 }
 
 std::string WebRequest::GetResponseHeader(const std::string& name) const {
-  auto it = _responseHeaders.find(Lower(name));
-  return it == _responseHeaders.end() ? std::string() : it->second;
+  return _responseHeaders.Get(name);
 }
 
 WaitUntil WebRequest::operator co_await() {
@@ -155,14 +141,7 @@ size_t WebRequest::OnBody(char* data, size_t size, size_t count, void* self) {
 size_t WebRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
   auto* r = static_cast<WebRequest*>(self);
   size_t n = size * count;
-  std::string line(data, n);
-  if (line.rfind("HTTP/", 0) == 0) {
-    // A new answer (after a redirect, or a 100 Continue): its headers start afresh.
-    r->_statusLine = Trim(line);
-    r->_responseHeaders.clear();
-  } else if (size_t colon = line.find(':'); colon != std::string::npos) {
-    r->_responseHeaders[Lower(Trim(line.substr(0, colon)))] = Trim(line.substr(colon + 1));
-  }
+  r->_responseHeaders.ReadLine(std::string_view(data, n));
   return n;
 }
 
@@ -171,7 +150,7 @@ void WebRequest::Finish(int code) {
   curl_easy_getinfo(_curl, CURLINFO_RESPONSE_CODE, &_responseCode);
   if (code == CURLE_OK) {
     if (_responseCode >= 400) {
-      FinishWith(WebResult::ProtocolError, _statusLine.empty() ? "HTTP error " + std::to_string(_responseCode) : _statusLine);
+      FinishWith(WebResult::ProtocolError, _responseHeaders.statusLine.empty() ? "HTTP error " + std::to_string(_responseCode) : _responseHeaders.statusLine);
     } else {
       FinishWith(WebResult::Success, "");
     }

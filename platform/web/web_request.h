@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/engine/coroutine.h"
+#include "platform/web/http_headers.h"
 
 typedef void CURL;
 
@@ -110,11 +111,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   bool _aborted = false;
   WebResult _result = WebResult::InProgress;
   long _responseCode = 0;
-  std::string _statusLine;
   std::string _error;
   std::string _body;
   uint64_t _downloadedBytes = 0;
-  std::map<std::string, std::string> _responseHeaders;
+  HttpHeaders _responseHeaders;  // of the last answer (after redirects)
 };
 
 }  // namespace engine

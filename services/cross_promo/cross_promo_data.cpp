@@ -1,13 +1,27 @@
 #include "services/cross_promo/cross_promo_data.h"
 
+#include <stdexcept>
+#include <type_traits>
+
+#include "platform/engine/json_text.h"
+#include "platform/engine/number_text.h"
+
 namespace {
 using Json = nlohmann::json;
 
-// Reads a member when present; throws nlohmann's type_error when it has the wrong type.
+// Reads a member when present; throws when it has the wrong type, or is a number beyond the
+// field's range (1e300 for a version); a fraction is cut to its whole part, as before.
 template <class T>
 void Member(const Json& j, const char* name, T& field) {
   auto it = j.find(name);
-  if (it != j.end() && !it->is_null()) field = it->get<T>();
+  if (it == j.end() || it->is_null()) return;
+  if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+    auto v = engine::JsonIntegerAs<T>(*it, engine::Fraction::Truncate);
+    if (!v) throw std::invalid_argument(std::string(name) + " is not a number in range");
+    field = *v;
+  } else {
+    field = it->get<T>();
+  }
 }
 
 CrossPromoData RecordFrom(const Json& j) {
@@ -26,7 +40,12 @@ CrossPromoData RecordFrom(const Json& j) {
 template <class Fn>
 bool Guarded(const std::string& text, std::string& error, Fn fn) {
   try {
-    Json j = Json::parse(text);
+    std::string why;
+    Json j = engine::ParseJson<Json>(text, &why);
+    if (j.is_discarded()) {
+      error = "the document is " + why;
+      return false;
+    }
     if (!j.is_object()) {
       error = "the document is not a JSON object";
       return false;

@@ -18,6 +18,13 @@ class HttpSource final : public RemoteConfigSource {
 
   static constexpr double DefaultThrottleSeconds = 60;
 
+  // What one answer of the endpoint means: responseCode 429 is throttled (retryAfter, the
+  // "Retry-After" header, in seconds when it is a positive number, else 60); any other
+  // failed request (transportOk false, or a 4xx/5xx) is an error naming url and error; a
+  // body that is not a remote document is an error naming why.
+  static FetchResponse ReadAnswer(const std::string& url, long responseCode, bool transportOk, const std::string& error,
+                                  const std::string& retryAfter, const std::string& body);
+
  private:
   std::string _url;
 };
