@@ -54,12 +54,14 @@ class Component : public Object {
   void StopCoroutine(CoroutineHandle handle);
   void StopAllCoroutines();
 
-  // Life-cycle hooks, in the order the engine calls them.
+  // Life-cycle hooks, in the order the engine calls them. The per-frame ones are empty
+  // here and note that they are: the engine stops walking a component through a frame
+  // hook it does not override (an override must not call these).
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { _noUpdate = true; }
+  virtual void LateUpdate() { _noLateUpdate = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -88,6 +90,8 @@ class Component : public Object {
   bool _destroyPending = false;
   bool _onEnableCalled = false;
   bool _dead = false;
+  bool _noUpdate = false;      // Update is the empty one above
+  bool _noLateUpdate = false;  // LateUpdate is the empty one above
 };
 
 class Behaviour : public Component {

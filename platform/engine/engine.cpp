@@ -129,26 +129,12 @@ void Engine::Step() {
   }
 
   StartPending();
-  _iterating++;
-  size_t n = _components.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = _components[i];
-    if (c->_dead || !c->_started || !c->isActiveAndEnabled()) continue;
-    SafeCall(c, "Update", [c] { c->Update(); });
-  }
-  _iterating--;
+  RunFrameHook(_updating, false);
 
   ResumeCoroutines(false);
   UpdateTweens(static_cast<float>(_time.delta), static_cast<float>(_time.unscaledDelta));
 
-  _iterating++;
-  n = _components.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = _components[i];
-    if (c->_dead || !c->_started || !c->isActiveAndEnabled()) continue;
-    SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
-  }
-  _iterating--;
+  RunFrameHook(_lateUpdating, true);
 
   RunStage(FrameStage::Physics);
   ResumeCoroutines(true);
@@ -157,7 +143,29 @@ void Engine::Step() {
   _inFrame = false;
 }
 
+void Engine::RunFrameHook(std::vector<Component*>& list, bool late) {
+  _iterating++;
+  bool empty = false;
+  size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = list[i];
+    if (c->_dead || !c->_started || !c->isActiveAndEnabled()) continue;
+    if (late) {
+      SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
+      empty = empty || c->_noLateUpdate;
+    } else {
+      SafeCall(c, "Update", [c] { c->Update(); });
+      empty = empty || c->_noUpdate;
+    }
+  }
+  _iterating--;
+  if (empty && _iterating == 0)
+    std::erase_if(list, [late](Component* c) { return late ? c->_noLateUpdate : c->_noUpdate; });
+}
+
 int Engine::StartPending() {
+  if (!_startsPending) return 0;
+  _startsPending = false;  // what becomes ready while this walk runs sets it again
   DestroyDeferral deferral;
   _iterating++;
   int started = 0;
@@ -190,6 +198,7 @@ bool Engine::RunSeconds(double seconds) {
 int Engine::AddStageHandler(FrameStage stage, std::function<void()> fn, int order) {
   int id = _nextStageId++;
   _stageHandlers.push_back({id, stage, order, std::move(fn)});
+  _stageRun.reset();
   std::stable_sort(_stageHandlers.begin(), _stageHandlers.end(),
                    [](const StageHandler& a, const StageHandler& b) { return a.order < b.order; });
   return id;
@@ -197,11 +206,13 @@ int Engine::AddStageHandler(FrameStage stage, std::function<void()> fn, int orde
 
 void Engine::RemoveStageHandler(int id) {
   std::erase_if(_stageHandlers, [id](const StageHandler& h) { return h.id == id; });
+  _stageRun.reset();
 }
 
 void Engine::RunStage(FrameStage stage) {
-  auto handlers = _stageHandlers;  // handlers may add or remove handlers
-  for (auto& h : handlers)
+  if (!_stageRun) _stageRun = std::make_shared<const std::vector<StageHandler>>(_stageHandlers);
+  auto handlers = _stageRun;  // kept alive while a handler replaces the list
+  for (auto& h : *handlers)
     if (h.stage == stage) h.fn();
 }
 
@@ -293,11 +304,15 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
 
 void Engine::ComponentAdded(Component* c) {
   _components.push_back(c);
+  _updating.push_back(c);
+  _lateUpdating.push_back(c);
+  _startsPending = true;
   if (_constructionDepth > 0) _pendingActivation.emplace_back(c);
   else ActivateComponent(c);
 }
 
 void Engine::ActivateComponent(Component* c) {
+  _startsPending = true;
   if (c->_dead || !c->_gameObject->activeInHierarchy()) return;
   if (!c->_awoken) {
     c->_awoken = true;
@@ -321,6 +336,7 @@ void Engine::DisableComponent(Component* c) {
 }
 
 void Engine::HierarchyActivated(GameObject* go) {
+  _startsPending = true;
   for (size_t i = 0; i < go->_components.size(); ++i) {
     Component* c = go->_components[i].get();
     if (c->_dead || dynamic_cast<Transform*>(c)) continue;
@@ -437,6 +453,8 @@ void Engine::Compact() {
     return (e->finished || e->stopped) && !e->running;
   });
   std::erase_if(_components, [](Component* c) { return c->_dead; });
+  std::erase_if(_updating, [](Component* c) { return c->_dead || c->_noUpdate; });
+  std::erase_if(_lateUpdating, [](Component* c) { return c->_dead || c->_noLateUpdate; });
   std::erase_if(_pendingActivation, [](const Ref<Component>& r) { return !r; });
   for (auto& go : _objects) {
     if (go->_dead || !go->_hasDeadComponents) continue;
@@ -498,7 +516,8 @@ void Engine::StopCoroutinesOf(Component* owner) {
 void Engine::ResumeCoroutines(bool endOfFrame) {
   size_t n = _coroutines.size();
   for (size_t i = 0; i < n; ++i) {
-    auto e = _coroutines[i];
+    // A plain pointer for the checks: a resumed coroutine may start others and move the list.
+    CoroutineEntry* e = _coroutines[i].get();
     if (e->finished || e->stopped || e->running) continue;
     if (e->ownerToken.expired()) { e->stopped = true; _needsCompact = true; continue; }
     bool ready = false;
@@ -516,7 +535,7 @@ void Engine::ResumeCoroutines(bool endOfFrame) {
         break;
       case WaitKind::None: ready = !endOfFrame; break;
     }
-    if (ready) ResumeEntry(e);
+    if (ready) ResumeEntry(std::shared_ptr<CoroutineEntry>(_coroutines[i]));
   }
   Compact();
 }

@@ -156,6 +156,7 @@ class Engine {
   void Compact();
   void FlushConstruction();
   void RunStage(FrameStage stage);
+  void RunFrameHook(std::vector<Component*>& list, bool late);
 
   // Scenes.
   Scene* CreateScene(const std::string& name);
@@ -183,6 +184,12 @@ class Engine {
 
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _components;  // every component, in creation order
+  // The components a frame hook walks, in the same order: those not yet known to have
+  // the empty Update (LateUpdate).
+  std::vector<Component*> _updating, _lateUpdating;
+  // Set whenever a component may have become ready to start (added, awoken, enabled,
+  // its object activated); StartPending walks the components only then.
+  bool _startsPending = false;
   bool _needsCompact = false;           // dead objects/components wait for Compact()
   int _iterating = 0;                    // >0 while a loop walks _components
   std::vector<GameObject*> _destroyQueue;
@@ -210,6 +217,9 @@ class Engine {
 
   struct StageHandler { int id; FrameStage stage; int order; std::function<void()> fn; };
   std::vector<StageHandler> _stageHandlers;
+  // What a stage runs: a copy of the handlers made when they change, so a handler may
+  // add or remove handlers while a stage runs without a copy every frame.
+  std::shared_ptr<const std::vector<StageHandler>> _stageRun;
   int _nextStageId = 1;
 
   std::map<std::type_index, std::shared_ptr<void>> _subsystems;
