@@ -271,6 +271,7 @@ void BM_DesktopFrame(benchmark::State& state) {
   state.counters["goal_share"] = median / 8.0;
   state.counters["budget_pct"] = 100.0 * median / (1000.0 / 60.0);
   state.counters["draw_calls"] = static_cast<double>(gl->lastFrame().drawCalls);
+  state.counters["meshes"] = static_cast<double>(gl->lastFrame().meshes);
   state.counters["healthbars"] = static_cast<double>(gl->lastFrame().healthbars);
   state.counters["ui_items"] = static_cast<double>(gl->lastFrame().uiItems);
   // MB_BENCH_SHOT=file.png keeps a picture of the scene, to see what was measured.

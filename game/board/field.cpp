@@ -55,6 +55,17 @@ PlaceBox* Field::GetNearestBox(const glm::vec3& p) const {
   return nearest;
 }
 
+PlaceBox::DropLight Field::DropLightFor(const Unit* unit, const PlaceBox* target) const {
+  using Light = PlaceBox::DropLight;
+  if (!unit || !target) return Light::Refused;
+  const PlaceBox* origin = BoxAt(unit->index);
+  if (target == origin || target->placeable) return Light::Fits;
+  UnitManager* catalog = UnitManager::Instance();
+  if (gameController && catalog && catalog->CanMerge(unit, target->unit())) return Light::Fits;
+  // A swap sends the unit standing here to the dragged unit's cell: without one, nothing moves.
+  return origin ? Light::Swap : Light::Refused;
+}
+
 bool Field::IsPointerOverUI(const glm::vec2& screenPoint) const {
   return !engine::EventSystem::current->RaycastAll(screenPoint).empty();
 }
@@ -110,6 +121,7 @@ void Field::Drag(const glm::vec2& screenPoint) {
   if (!camera) camera = (_camera = engine::Camera::main()).Get();
   if (!camera) return;
 
+  bool picked = false;
   if (!_selectedUnit) {
     glm::vec3 nearPoint = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->nearClipPlane});
     glm::vec3 farPoint = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, camera->farClipPlane});
@@ -122,6 +134,7 @@ void Field::Drag(const glm::vec2& screenPoint) {
       if (Unit* unit = hit.collider->gameObject()->GetComponentInParent<Unit>()) {
         _selectedUnit = unit;
         _dragging = true;
+        picked = true;
       }
     }
   }
@@ -136,16 +149,18 @@ void Field::Drag(const glm::vec2& screenPoint) {
   PlaceBox* nearest = GetNearestBox(w);
   if (!nearest) return;
   PlaceBox* remembered = _rememberedBox.Get();
-  Unit* standing = nearest->unit();
-  const bool swap = standing && standing != unit &&
-                    !(UnitManager::Instance() && UnitManager::Instance()->CanMerge(unit, standing));
+  const PlaceBox::DropLight light = DropLightFor(unit, nearest);
   if (!remembered) {
     _rememberedBox = nearest;
-    nearest->Highlight(swap);
+    nearest->Highlight(light);
   } else if (nearest != remembered) {
     remembered->UnHighlight();
-    nearest->Highlight(swap);
+    nearest->Highlight(light);
     _rememberedBox = nearest;
+  } else if (picked || nearest->light() != light) {
+    // The cell remembered from the last drag (unlit when that drop ended), or what a drop
+    // here would do has changed: light it again.
+    nearest->Highlight(light);
   }
 }
 

@@ -40,6 +40,10 @@ class Field : public engine::Behaviour {
   PlaceBox* GetNearestBox(const glm::vec3& worldPosition) const;
   // Whether a pointer at the screen point lies over a user-interface element.
   bool IsPointerOverUI(const glm::vec2& screenPoint) const;
+  // What releasing `unit` over `target` would do, as the cell shows it: a move, a merge or
+  // a return to its own cell fits; another unit swaps; a swap for a unit without a cell
+  // of its own is refused.
+  PlaceBox::DropLight DropLightFor(const Unit* unit, const PlaceBox* target) const;
 
   // ---- operations
   // Places the unit on the cell nearest to where it stands.

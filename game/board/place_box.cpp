@@ -10,7 +10,7 @@ void PlaceBox::Awake() {}
 
 void PlaceBox::Start() {
   if (renderer) renderer->GetPropertyBlock(_propertyBlock);
-  SetFrame(false);
+  SetFrame(std::nullopt);
 }
 
 void PlaceBox::PlaceUnit(Unit* unit) {
@@ -57,16 +57,20 @@ void PlaceBox::Hide() {
   if (renderer) renderer->SetEnabled(false);
 }
 
-void PlaceBox::Highlight(bool swap) { SetFrame(true, swap); }
-void PlaceBox::UnHighlight() { SetFrame(false); }
+void PlaceBox::Highlight(DropLight light) { SetFrame(light); }
+void PlaceBox::UnHighlight() { SetFrame(std::nullopt); }
 
-void PlaceBox::SetFrame(bool selected, bool swap) {
+void PlaceBox::SetFrame(std::optional<DropLight> light) {
+  _light = light;
   if (!renderer) return;
   EnvironmentManager* environment = EnvironmentManager::Instance();
   MapDataPtr map = environment ? environment->GetCurrentMapData() : nullptr;
   if (!map) return;
-  _propertyBlock.SetTexture("_MainTex", selected ? map->battleFrameSelected : map->battleFrameIdle);
-  const glm::vec4 tint = !selected ? glm::vec4(1.0f) : swap ? glm::vec4(1.0f, 0.72f, 0.2f, 1.0f) : glm::vec4(0.45f, 1.0f, 0.35f, 1.0f);
+  _propertyBlock.SetTexture("_MainTex", light ? map->battleFrameSelected : map->battleFrameIdle);
+  glm::vec4 tint{1.0f};
+  if (light == DropLight::Fits) tint = {0.45f, 1.0f, 0.35f, 1.0f};
+  else if (light == DropLight::Swap) tint = {1.0f, 0.72f, 0.2f, 1.0f};
+  else if (light == DropLight::Refused) tint = {1.0f, 0.25f, 0.2f, 1.0f};
   _propertyBlock.SetColor("_Color", tint);
   renderer->SetPropertyBlock(_propertyBlock);
 }

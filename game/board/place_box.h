@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <glm/vec3.hpp>
 
@@ -31,16 +32,20 @@ class PlaceBox : public engine::Behaviour {
   void SwapUnit(PlaceBox* anotherBox);
   void Reset();
   void Hide();
-  // Lit under a dragged unit: green where it would move or merge, amber where it would
-  // swap with the unit standing here.
-  void Highlight(bool swap = false);
+  // How a cell lights up under a dragged unit: green where it would move or merge, amber
+  // where it would swap with the unit standing here, red where the drop would be refused.
+  enum class DropLight { Fits, Swap, Refused };
+  void Highlight(DropLight light = DropLight::Fits);
   void UnHighlight();
+  // The light shown, or none when unlit.
+  std::optional<DropLight> light() const { return _light; }
 
   void Awake() override;
   void Start() override;
 
  private:
-  void SetFrame(bool selected, bool swap = false);
+  void SetFrame(std::optional<DropLight> light);
 
   engine::MaterialPropertyBlock _propertyBlock;
+  std::optional<DropLight> _light;
 };

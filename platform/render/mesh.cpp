@@ -1,5 +1,6 @@
 #include "platform/render/mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -112,11 +113,14 @@ Bounds Mesh::bounds() const {
   return Bounds::FromMinMax(lo, hi);
 }
 
-std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
+std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type, int detail) {
   auto m = std::make_shared<Mesh>();
   // Low-poly: figures are a few dozen pixels tall, and the software GL of the desktop
-  // pays for every triangle.
-  const int seg = 12;
+  // pays for every triangle. The coarse level has a third to two thirds of the triangles.
+  detail = std::clamp(detail, 0, kPrimitiveDetails - 1);
+  const int seg = detail == 0 ? 12 : 8;
+  const int sphereRings = detail == 0 ? 8 : 4;  // even: a ring on the equator keeps the width
+  const int capRings = detail == 0 ? 4 : 2;
   switch (type) {
     case PrimitiveType::Cube:
       m->name = "Cube";
@@ -124,13 +128,13 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
       break;
     case PrimitiveType::Sphere:
       m->name = "Sphere";
-      BuildLathe(*m, SphereProfile(0.5f, 0.0f, -kPi / 2, kPi / 2, 8), seg);
+      BuildLathe(*m, SphereProfile(0.5f, 0.0f, -kPi / 2, kPi / 2, sphereRings), seg);
       m->RecalculateNormals();
       break;
     case PrimitiveType::Capsule: {
       m->name = "Capsule";
-      auto bottom = SphereProfile(0.5f, -0.5f, -kPi / 2, 0.0f, 4);
-      auto top = SphereProfile(0.5f, 0.5f, 0.0f, kPi / 2, 4);
+      auto bottom = SphereProfile(0.5f, -0.5f, -kPi / 2, 0.0f, capRings);
+      auto top = SphereProfile(0.5f, 0.5f, 0.0f, kPi / 2, capRings);
       bottom.insert(bottom.end(), top.begin(), top.end());
       BuildLathe(*m, bottom, seg);
       m->RecalculateNormals();
@@ -160,10 +164,11 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
   return m;
 }
 
-std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
-  static std::array<std::shared_ptr<Mesh>, 6> shared;
-  auto& slot = shared[static_cast<size_t>(type)];
-  if (!slot) slot = CreatePrimitive(type);
+std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type, int detail) {
+  static std::array<std::array<std::shared_ptr<Mesh>, kPrimitiveDetails>, 6> shared;
+  detail = std::clamp(detail, 0, kPrimitiveDetails - 1);
+  auto& slot = shared[static_cast<size_t>(type)][static_cast<size_t>(detail)];
+  if (!slot) slot = CreatePrimitive(type, detail);
   return slot;
 }
 

@@ -34,9 +34,13 @@ class Mesh {
   Bounds bounds() const;
   void MarkChanged() { ++revision; }
 
-  // The shared mesh of a primitive; one instance per type for the whole run.
-  static std::shared_ptr<Mesh> Primitive(PrimitiveType type);
-  static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);  // a fresh copy
+  // Detail levels of the round primitives (sphere, capsule, cylinder): 0 is the full
+  // mesh, 1 a coarse one with fewer triangles, for parts small on screen.
+  // The cube, plane and quad are the same at every level.
+  static constexpr int kPrimitiveDetails = 2;
+  // The shared mesh of a primitive; one instance per type and detail for the whole run.
+  static std::shared_ptr<Mesh> Primitive(PrimitiveType type, int detail = 0);
+  static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type, int detail = 0);  // a fresh copy
 };
 using MeshPtr = std::shared_ptr<Mesh>;
 

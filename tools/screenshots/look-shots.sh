@@ -24,7 +24,7 @@ for size in 540x960 1280x720; do
 {"do":"seconds","s":1.2}
 {"do":"screenshot","file":"$OUT/$size-2-after-purchase.png"}
 {"do":"frames","n":2}
-{"do":"drag_cell","from":1,"to":0,"hold":true}
+{"do":"drag_cell","from":2,"to":0,"hold":true}
 {"do":"screenshot","file":"$OUT/$size-3-drag-merge.png"}
 {"do":"frames","n":2}
 {"do":"touch","phase":"up","x":10,"y":10}
@@ -42,7 +42,7 @@ for size in 540x960 1280x720; do
 {"do":"frames","n":2}
 END
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x1200x24" \
-    "$BUILD/app/mergebattle" --screen "$size" --script "$script" --data-dir "$data" --frames 1 \
+    "$BUILD/app/mergebattle" --screen "$size" --script "$script" --data-dir "$data" --frames 1 --skip-tutorials \
     > "$OUT/$size.log" 2>&1 || { echo "the program failed at $size (see $OUT/$size.log)"; exit 1; }
   grep -h '"ok":false' "$OUT/$size.log" || true
   rm -rf "$data"

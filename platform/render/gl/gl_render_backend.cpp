@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -25,12 +26,11 @@ constexpr int kMaxPointLights = 4;
 constexpr long kCollectEveryFrames = 300;
 
 // Lit meshes are drawn instanced: one call per mesh and texture, each instance
-// bringing its model matrix, normal matrix, colour and whether it is lit.
-// Lit meshes are drawn instanced: one call per mesh and texture, each instance
 // bringing its model matrix, normal matrix, colour, whether it is lit and whether it is
 // textured. Light is worked out per vertex (the figures are low-poly and the software GL
 // of the desktop is bound by per-pixel work), so a pixel costs a multiply.
-const char* kLitVertex = R"(#version 330 core
+// The vertex shader is shared by both lit programs; the version line is prepended.
+const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -42,7 +42,7 @@ layout(location = 7) in vec3 iNormal0;
 layout(location = 8) in vec3 iNormal1;
 layout(location = 9) in vec3 iNormal2;
 layout(location = 10) in vec4 iColor;
-layout(location = 11) in vec2 iFlags;  // lit, textured
+layout(location = 11) in vec2 iFlags;  // lit, unused
 uniform mat4 uViewProjection;
 uniform vec3 uLightDir;    // towards the light
 uniform vec3 uLightColor;  // colour times intensity
@@ -54,7 +54,6 @@ uniform vec3 uPointColor[4];
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vLight;
-flat out float vTextured;
 void main() {
   vec4 world = mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
   vec3 light = vec3(1.0);
@@ -73,52 +72,84 @@ void main() {
   vUv = aUv;
   vColor = iColor;
   vLight = light;
-  vTextured = iFlags.y;
   gl_Position = uViewProjection * world;
 })";
 
-const char* kLitFragment = R"(#version 330 core
+// Two fragment programs: the software GL samples a texture for every pixel whether or not
+// a branch would skip it, so untextured parts (most of a figure, the ground slabs) are
+// drawn by a program without a sampler.
+const char* kLitFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vLight;
-flat in float vTextured;
+#ifdef TEXTURED
 uniform sampler2D uTex;
+#endif
 out vec4 fragColor;
 void main() {
   vec4 base = vColor;
-  if (vTextured > 0.5) base *= texture(uTex, vUv);
+#ifdef TEXTURED
+  base *= texture(uTex, vUv);
+#endif
   fragColor = vec4(base.rgb * vLight, base.a);
 })";
 
+std::string LitSource(const char* body, bool textured) {
+  return std::string("#version 330 core\n") + (textured ? "#define TEXTURED 1\n" : "") + body;
+}
+
 bool InMask(int mask, const GameObject* go) { return (mask & (1 << (go->layer() & 31))) != 0; }
+
+// Round primitives small on screen are drawn with fewer triangles: the software GL of the
+// desktop pays for every triangle's setup, and a part a dozen pixels across looks the same
+// with a third of them.
+constexpr float kFullDetailPixels = 32.0f;
+
+int PrimitiveDetail(PrimitiveType shape, const glm::mat4& model, const glm::mat4& viewProjection, float pixelsPerUnit) {
+  if (shape != PrimitiveType::Sphere && shape != PrimitiveType::Capsule && shape != PrimitiveType::Cylinder) return 0;
+  // The largest side of the part in the world (capsules and cylinders are two units tall).
+  const float height = shape == PrimitiveType::Sphere ? 1.0f : 2.0f;
+  const float extent = std::max({glm::length(glm::vec3(model[0])), height * glm::length(glm::vec3(model[1])),
+                                 glm::length(glm::vec3(model[2]))});
+  const float w = (viewProjection * model[3]).w;
+  if (w <= 0.0001f) return 0;  // at or behind the eye: clipped anyway
+  const float pixels = extent * pixelsPerUnit / w;
+  return pixels >= kFullDetailPixels ? 0 : 1;
+}
 }  // namespace
 
 GlRenderBackend::GlRenderBackend() = default;
 
 GlRenderBackend::~GlRenderBackend() {
-  if (_litProgram) glDeleteProgram(_litProgram);
+  for (const LitProgram& p : _lit)
+    if (p.id) glDeleteProgram(p.id);
   if (_instanceVbo) glDeleteBuffers(1, &_instanceVbo);
   if (_particleTexture) glDeleteTextures(1, &_particleTexture);
   if (_shadowTexture) glDeleteTextures(1, &_shadowTexture);
 }
 
 bool GlRenderBackend::Init() {
-  _litProgram = gl::CompileProgram("lit", kLitVertex, kLitFragment);
-  if (!_litProgram || !_batch.Init()) {
+  for (int textured = 0; textured < 2; ++textured) {
+    LitProgram& p = _lit[textured];
+    p.id = gl::CompileProgram(textured ? "lit-textured" : "lit", LitSource(kLitVertex, textured != 0).c_str(),
+                              LitSource(kLitFragment, textured != 0).c_str());
+    if (!p.id) break;
+    auto loc = [&p](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.viewProjection = loc("uViewProjection");
+    p.tex = loc("uTex");
+    p.lightDir = loc("uLightDir");
+    p.lightColor = loc("uLightColor");
+    p.ambient = loc("uAmbient");
+    p.eye = loc("uEye");
+    p.pointCount = loc("uPointCount");
+    p.pointPos = loc("uPointPos");
+    p.pointColor = loc("uPointColor");
+  }
+  if (!_lit[0].id || !_lit[1].id || !_batch.Init()) {
     _error = "the renderer's shaders do not compile (see the log)";
     return false;
   }
-  auto loc = [this](const char* n) { return glGetUniformLocation(_litProgram, n); };
-  _u.viewProjection = loc("uViewProjection");
-  _u.tex = loc("uTex");
   glGenBuffers(1, &_instanceVbo);
-  _u.lightDir = loc("uLightDir");
-  _u.lightColor = loc("uLightColor");
-  _u.ambient = loc("uAmbient");
-  _u.eye = loc("uEye");
-  _u.pointCount = loc("uPointCount");
-  _u.pointPos = loc("uPointPos");
-  _u.pointColor = loc("uPointColor");
   // Without a font the game still draws; only its texts are missing.
   _textReady = _texts.Init();
   Debug::Log(std::string("GL renderer ready: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -193,6 +224,8 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
   const glm::mat4 viewProjection = camera.projectionMatrix() * view;
   const glm::vec3 eye = camera.transform()->position();
 
+  // How many pixels one world unit at clip w = 1 spans on the screen's height.
+  const float pixelsPerUnit = camera.projectionMatrix()[1][1] * 0.5f * static_cast<float>(_frame.height);
   // Figures under an animator are posed about the animator's object.
   std::map<const Animator*, glm::mat4> poses;
   std::vector<MeshDraw> opaque, transparent;
@@ -208,7 +241,9 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
       d.model = it->second * d.model;
     }
     d.distance = glm::length(glm::vec3(d.model[3]) - eye);
-    d.gpu = _meshes.Get(r->mesh());
+    const auto shape = r->primitive();
+    d.gpu = _meshes.Get(shape ? Mesh::Primitive(*shape, PrimitiveDetail(*shape, d.model, viewProjection, pixelsPerUnit))
+                              : r->mesh());
     if (!d.gpu || d.gpu->indexCount == 0) continue;
     d.texture = _textures.Get(r->EffectiveTexture());
     d.color = r->EffectiveColor();
@@ -216,7 +251,6 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
     // (unless a mirroring scale turns them inside out).
     // The lathed primitives wind their outsides the other way round from the cube; the
     // cylinder's caps are not relied on.
-    const auto shape = r->primitive();
     if (shape && glm::determinant(glm::mat3(d.model)) > 0.0f) {
       if (*shape == PrimitiveType::Cube) d.cull = GL_BACK;
       else if (*shape == PrimitiveType::Sphere || *shape == PrimitiveType::Capsule) d.cull = GL_FRONT;
@@ -241,14 +275,11 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glUseProgram(_litProgram);
-  SetLights(world);
-  glUniform3fv(_u.eye, 1, glm::value_ptr(eye));
+  SetLights(world, eye);
   glDepthMask(GL_TRUE);
   DrawMeshes(opaque, viewProjection, true);
   glDepthMask(GL_FALSE);
   DrawShadows(world, camera, viewProjection);
-  glUseProgram(_litProgram);
   DrawMeshes(transparent, viewProjection, false);
   DrawTrails(world, camera, viewProjection);
   DrawParticles(world, camera, viewProjection);
@@ -257,7 +288,7 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
   glDepthMask(GL_TRUE);
 }
 
-void GlRenderBackend::SetLights(const RenderWorld& world) {
+void GlRenderBackend::SetLights(const RenderWorld& world, const glm::vec3& eye) {
   const Light* sun = nullptr;
   std::vector<const Light*> points;
   for (const Light* l : world.lights.items()) {
@@ -279,31 +310,37 @@ void GlRenderBackend::SetLights(const RenderWorld& world) {
     color = glm::vec3(0.55f);
     ambient = glm::vec3(0.5f);
   }
-  glUniform3fv(_u.lightDir, 1, glm::value_ptr(dir));
-  glUniform3fv(_u.lightColor, 1, glm::value_ptr(color));
-  glUniform3fv(_u.ambient, 1, glm::value_ptr(ambient));
   glm::vec4 pos[kMaxPointLights]{};
   glm::vec3 col[kMaxPointLights]{};
   for (size_t i = 0; i < points.size(); ++i) {
     pos[i] = glm::vec4(points[i]->transform()->position(), points[i]->range);
     col[i] = glm::vec3(points[i]->color) * points[i]->intensity;
   }
-  glUniform1i(_u.pointCount, static_cast<int>(points.size()));
-  glUniform4fv(_u.pointPos, kMaxPointLights, glm::value_ptr(pos[0]));
-  glUniform3fv(_u.pointColor, kMaxPointLights, glm::value_ptr(col[0]));
+  for (const LitProgram& p : _lit) {
+    glUseProgram(p.id);
+    glUniform3fv(p.lightDir, 1, glm::value_ptr(dir));
+    glUniform3fv(p.lightColor, 1, glm::value_ptr(color));
+    glUniform3fv(p.ambient, 1, glm::value_ptr(ambient));
+    glUniform3fv(p.eye, 1, glm::value_ptr(eye));
+    glUniform1i(p.pointCount, static_cast<int>(points.size()));
+    glUniform4fv(p.pointPos, kMaxPointLights, glm::value_ptr(pos[0]));
+    glUniform3fv(p.pointColor, kMaxPointLights, glm::value_ptr(col[0]));
+  }
 }
 
 void GlRenderBackend::DrawMeshes(const std::vector<MeshDraw>& draws, const glm::mat4& viewProjection, bool opaque) {
   if (draws.empty()) return;
-  glUseProgram(_litProgram);
-  glUniformMatrix4fv(_u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniform1i(_u.tex, 0);
+  for (const LitProgram& p : _lit) {
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    if (p.tex >= 0) glUniform1i(p.tex, 0);
+  }
   glActiveTexture(GL_TEXTURE0);
   struct Instance {
     glm::mat4 model;
     glm::mat3 normal;
     glm::vec4 color;
-    glm::vec2 flags;  // lit, textured
+    glm::vec2 flags;  // lit, unused
   };
   static_assert(sizeof(Instance) == 31 * sizeof(float));
   std::vector<Instance> instances;
@@ -311,7 +348,7 @@ void GlRenderBackend::DrawMeshes(const std::vector<MeshDraw>& draws, const glm::
   for (const MeshDraw& d : draws) {
     const MaterialPtr& material = d.renderer->sharedMaterial();
     instances.push_back({d.model, glm::inverseTranspose(glm::mat3(d.model)), d.color,
-                         {material && material->shader == "Unlit" ? 0.0f : 1.0f, d.texture != _textures.white() ? 1.0f : 0.0f}});
+                         {material && material->shader == "Unlit" ? 0.0f : 1.0f, 0.0f}});
   }
   glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
@@ -335,6 +372,7 @@ void GlRenderBackend::DrawMeshes(const std::vector<MeshDraw>& draws, const glm::
     for (GLuint c = 0; c < 3; ++c) attrib(7 + c, 3, offsetof(Instance, normal) + c * sizeof(glm::vec3));
     attrib(10, 4, offsetof(Instance, color));
     attrib(11, 2, offsetof(Instance, flags));
+    glUseProgram(_lit[draws[begin].texture != _textures.white() ? 1 : 0].id);
     glBindTexture(GL_TEXTURE_2D, draws[begin].texture);
     // Opaque parts need not read the pixels under them.
     if (opaque) glDisable(GL_BLEND);

@@ -58,7 +58,8 @@ class GlRenderBackend final : public IRenderBackend {
   };
 
   void DrawCamera(const RenderWorld& world, Camera& camera);
-  void SetLights(const RenderWorld& world);
+  // Sets the lights and the eye on both lit programs.
+  void SetLights(const RenderWorld& world, const glm::vec3& eye);
   void DrawMeshes(const std::vector<MeshDraw>& draws, const glm::mat4& viewProjection, bool opaque);
   void DrawTextMeshes(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
   void DrawShadows(const RenderWorld& world, const Camera& camera, const glm::mat4& viewProjection);
@@ -75,11 +76,13 @@ class GlRenderBackend final : public IRenderBackend {
   std::string _error;
   FrameInfo _frame;
   Stats _stats, _last;
-  unsigned _litProgram = 0;
-  struct {
+  // The lit program for untextured parts [0] and the one that samples a texture [1].
+  struct LitProgram {
+    unsigned id = 0;
     int viewProjection = -1, tex = -1, lightDir = -1, lightColor = -1, ambient = -1, eye = -1, pointCount = -1,
         pointPos = -1, pointColor = -1;
-  } _u;
+  };
+  LitProgram _lit[2];
   unsigned _instanceVbo = 0;
   unsigned _particleTexture = 0;
   unsigned _shadowTexture = 0;

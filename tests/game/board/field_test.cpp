@@ -62,6 +62,72 @@ INSTANTIATE_TEST_SUITE_P(
         DropCase{"OtherLevelSwaps", {{10, 0, Race::Melee}, {14, 2, Race::Melee}}, 10, 14, {{10, "M2"}, {14, "M0"}}, 0}),
     [](const testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
+// The cell under a held unit shows what letting go would do.
+struct LightCase {
+  const char* name;
+  std::vector<std::tuple<int, int, Race>> units;  // cell, level, race
+  int from, to;
+  PlaceBox::DropLight light;
+};
+
+class DropLightTest : public BoardTest, public testing::WithParamInterface<LightCase> {};
+
+TEST_P(DropLightTest, TheHeldOverCellShowsTheDrop) {
+  const LightCase& c = GetParam();
+  for (auto& [cell, level, race] : c.units) Put(cell, level, race);
+  const glm::vec2 start = ScreenOf(CellPosition(c.from)), end = ScreenOf(CellPosition(c.to));
+  InputInjector::TouchDown(start);
+  Step();
+  for (int i = 1; i <= 10; ++i) {
+    InputInjector::TouchMove(start + (end - start) * (static_cast<float>(i) / 10.0f));
+    Step();
+  }
+  PlaceBox* target = field->GetPlaceableBox(c.to);
+  EXPECT_EQ(field->rememberedBox(), target);
+  ASSERT_TRUE(target->light().has_value());
+  EXPECT_EQ(*target->light(), c.light);
+  for (auto& ref : field->placeableBoxes)
+    if (ref.Get() != target) EXPECT_FALSE(ref->light().has_value()) << "cell " << ref->index;
+  InputInjector::TouchUp(end);
+  Step();
+  EXPECT_FALSE(target->light().has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, DropLightTest,
+    testing::Values(
+        LightCase{"EmptyCell", {{2, 1, Race::Melee}}, 2, 8, PlaceBox::DropLight::Fits},
+        LightCase{"EqualUnitsMerge", {{0, 2, Race::Melee}, {6, 2, Race::Melee}}, 0, 6, PlaceBox::DropLight::Fits},
+        LightCase{"TopLevelSwaps", {{0, 3, Race::Ranger}, {1, 3, Race::Ranger}}, 0, 1, PlaceBox::DropLight::Swap},
+        LightCase{"OtherRaceSwaps", {{3, 1, Race::Melee}, {4, 1, Race::Ranger}}, 3, 4, PlaceBox::DropLight::Swap}),
+    [](const testing::TestParamInfo<LightCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BoardTest, AUnitWithoutACellOfItsOwnCannotSwapAndTheCellShowsRed) {
+  Unit* stray = Put(0, 1, Race::Melee);
+  Put(1, 2, Race::Melee);
+  stray->index = -1;  // lost its cell (a board restored from a damaged save)
+  EXPECT_EQ(field->DropLightFor(stray, field->GetPlaceableBox(1)), PlaceBox::DropLight::Refused);
+  EXPECT_EQ(field->DropLightFor(stray, field->GetPlaceableBox(5)), PlaceBox::DropLight::Fits);
+}
+
+TEST_F(BoardTest, LiftingTheUnitJustMovedLightsItsCellAgain) {
+  Put(2, 1, Race::Melee);
+  Drag(2, 8);
+  // The drop left cell 8 remembered and unlit; the next drag starts over it.
+  PlaceBox* cell = field->GetPlaceableBox(8);
+  ASSERT_EQ(field->rememberedBox(), cell);
+  ASSERT_FALSE(cell->light().has_value());
+  InputInjector::TouchDown(ScreenOf(CellPosition(8)));
+  Step();
+  InputInjector::TouchMove(ScreenOf(CellPosition(8)) + glm::vec2(2.0f, 0.0f));
+  Step();
+  ASSERT_TRUE(cell->light().has_value());
+  EXPECT_EQ(*cell->light(), PlaceBox::DropLight::Fits);
+  InputInjector::TouchUp(ScreenOf(CellPosition(8)));
+  Step();
+}
+
+
 TEST_F(BoardTest, SwappedUnitGlidesToTheOriginInAQuarterSecond) {
   Unit* dragged = Put(0, 3, Race::Melee);
   Unit* other = Put(1, 3, Race::Melee);

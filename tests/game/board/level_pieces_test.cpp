@@ -78,13 +78,18 @@ TEST_F(LevelPiecesTest, CellsShowTheSceneryFrames) {
   EXPECT_EQ(box->renderer->EffectiveTexture(), map->battleFrameIdle);
   box->Highlight();
   EXPECT_EQ(box->renderer->EffectiveTexture(), map->battleFrameSelected);
-  // A move or a merge lights the cell green, a swap amber; unlit it shows its own colours.
+  // A move or a merge lights the cell green, a swap amber, a refused drop red; unlit it
+  // shows its own colours.
   const glm::vec4 moveTint = box->renderer->EffectiveColor();
   EXPECT_GT(moveTint.g, moveTint.r);
-  box->Highlight(true);
+  box->Highlight(PlaceBox::DropLight::Swap);
   const glm::vec4 swapTint = box->renderer->EffectiveColor();
   EXPECT_GT(swapTint.r, swapTint.b);
   EXPECT_NE(swapTint, moveTint);
+  box->Highlight(PlaceBox::DropLight::Refused);
+  const glm::vec4 refusedTint = box->renderer->EffectiveColor();
+  EXPECT_GT(refusedTint.r, 2.0f * refusedTint.g);
+  EXPECT_EQ(box->renderer->EffectiveTexture(), map->battleFrameSelected);
   box->UnHighlight();
   EXPECT_EQ(box->renderer->EffectiveTexture(), map->battleFrameIdle);
   EXPECT_EQ(box->renderer->EffectiveColor(), glm::vec4(1.0f));

@@ -110,13 +110,20 @@ TEST_F(RenderModelTest, PrimitiveMeshesHaveTheirUsualSizes) {
   for (auto c : {Case{PrimitiveType::Cube, {1, 1, 1}}, Case{PrimitiveType::Sphere, {1, 1, 1}},
                  Case{PrimitiveType::Cylinder, {1, 2, 1}}, Case{PrimitiveType::Capsule, {1, 2, 1}},
                  Case{PrimitiveType::Plane, {10, 0, 10}}, Case{PrimitiveType::Quad, {1, 1, 0}}}) {
-    auto mesh = Mesh::Primitive(c.type);
-    SCOPED_TRACE(mesh->name);
-    glm::vec3 size = mesh->bounds().size();
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(size[i], c.size[i], 1e-3f);
-    EXPECT_EQ(mesh->normals.size(), mesh->vertices.size());
-    EXPECT_EQ(mesh->triangles.size() % 3, 0u);
-    for (auto i : mesh->triangles) EXPECT_LT(i, mesh->vertices.size());
+    // Every detail level keeps the size (a coarse part must not shrink or swell on screen).
+    for (int detail = 0; detail < Mesh::kPrimitiveDetails; ++detail) {
+      auto mesh = Mesh::Primitive(c.type, detail);
+      SCOPED_TRACE(mesh->name + " detail " + std::to_string(detail));
+      glm::vec3 size = mesh->bounds().size();
+      for (int i = 0; i < 3; ++i) EXPECT_NEAR(size[i], c.size[i], 1e-3f);
+      EXPECT_EQ(mesh->normals.size(), mesh->vertices.size());
+      EXPECT_EQ(mesh->triangles.size() % 3, 0u);
+      for (auto i : mesh->triangles) EXPECT_LT(i, mesh->vertices.size());
+    }
+    const bool round = c.type == PrimitiveType::Sphere || c.type == PrimitiveType::Capsule || c.type == PrimitiveType::Cylinder;
+    const size_t full = Mesh::Primitive(c.type, 0)->triangles.size(), coarse = Mesh::Primitive(c.type, 1)->triangles.size();
+    if (round) EXPECT_LT(coarse, full);
+    else EXPECT_EQ(coarse, full);
   }
 }
 
