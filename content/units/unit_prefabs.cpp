@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/units/figure_builder.h"
+#include "content/units/figure_portrait.h"
 #include "content/units/unit_avatar.h"
 #include "content/units/unit_sounds.h"
 #include "content/units/unit_body.h"
@@ -178,6 +179,16 @@ Unit* FinishUnit(GameObject& root, GameObject* model, const UnitSetup& s, const 
   return unit;
 }
 
+// The portraits of the player's units: a badge until the first copy of a kind is built,
+// then the figure itself, painted once into the same picture.
+constexpr int kPortraitSize = 96;
+
+void PaintPortraitOnce(const engine::Sprite& avatar, const GameObject& model, bool& painted) {
+  if (painted || !avatar.texture) return;
+  painted = true;
+  PaintFigurePortrait(*avatar.texture, model);
+}
+
 // ---- beasts (Melee)
 
 void BuildBeast(Transform* model, int level, float k, glm::vec4 skin) {
@@ -207,11 +218,14 @@ void BuildBeast(Transform* model, int level, float k, glm::vec4 skin) {
 }
 
 void RegisterBeast(int level, UnitStatPtr stat) {
-  auto avatar = MakeUnitAvatar("Dino " + std::to_string(level + 1), Race::Melee, kBeastSkin[static_cast<size_t>(level)]);
-  engine::Resources::RegisterPrefab(UnitPrefabName(Race::Melee, level), [level, stat, avatar](GameObject& root) {
+  auto avatar = MakeUnitAvatar("Dino " + std::to_string(level + 1), Race::Melee, kBeastSkin[static_cast<size_t>(level)],
+                               kPortraitSize);
+  auto painted = std::make_shared<bool>(false);
+  engine::Resources::RegisterPrefab(UnitPrefabName(Race::Melee, level), [level, stat, avatar, painted](GameObject& root) {
     float k = FigureScale(level);
     auto* model = GameObject::Create("Model", root.transform());
     BuildBeast(model->transform(), level, k, kBeastSkin[static_cast<size_t>(level)]);
+    PaintPortraitOnce(*avatar, *model, *painted);
     FinishUnit(root, model,
                {"Dino " + std::to_string(level + 1), level, Race::Melee, 1.0f * k, 0.6f * k, 1.1f * k, {0, 0.6f * k, 0.7f * k}, nullptr, avatar,
                 true, 0.3f, UnitSound("Bite")},
@@ -246,11 +260,14 @@ void BuildHuman(Transform* model, int level, float k, glm::vec4 cloth) {
 }
 
 void RegisterHuman(int level, UnitStatPtr stat) {
-  auto avatar = MakeUnitAvatar("Human " + std::to_string(level + 1), Race::Ranger, kHumanCloth[static_cast<size_t>(level)]);
-  engine::Resources::RegisterPrefab(UnitPrefabName(Race::Ranger, level), [level, stat, avatar](GameObject& root) {
+  auto avatar = MakeUnitAvatar("Human " + std::to_string(level + 1), Race::Ranger, kHumanCloth[static_cast<size_t>(level)],
+                               kPortraitSize);
+  auto painted = std::make_shared<bool>(false);
+  engine::Resources::RegisterPrefab(UnitPrefabName(Race::Ranger, level), [level, stat, avatar, painted](GameObject& root) {
     float k = FigureScale(level);
     auto* model = GameObject::Create("Model", root.transform());
     BuildHuman(model->transform(), level, k, kHumanCloth[static_cast<size_t>(level)]);
+    PaintPortraitOnce(*avatar, *model, *painted);
     FinishUnit(root, model,
                {"Human " + std::to_string(level + 1), level, Race::Ranger, 1.15f * k, 0.5f * k, 0.4f * k, {0, 0.64f * k, 0.6f * k},
                 ProjectileForLevel(level), avatar, false, 0.2f, UnitSound(level < 4 ? "Bow" : level < 8 ? "Rifle" : "Cannon")},
