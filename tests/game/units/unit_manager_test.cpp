@@ -98,7 +98,15 @@ TEST_F(UnitManagerTest, ShippedCatalogBuildsEveryLevel) {
       EXPECT_FALSE(unit->AI->enabled());
       EXPECT_NE(unit->AIData, nullptr);
       ASSERT_NE(unit->avatar, nullptr);
-      EXPECT_EQ(unit->avatar->texture->pixels.size(), 64u * 64u * 4u);
+      // A square portrait, painted from the figure: clear in the corner, opaque somewhere.
+      const engine::Texture& portrait = *unit->avatar->texture;
+      EXPECT_GE(portrait.width, 64);
+      EXPECT_EQ(portrait.width, portrait.height);
+      ASSERT_EQ(portrait.pixels.size(), static_cast<size_t>(portrait.width * portrait.height * 4));
+      EXPECT_EQ(portrait.pixels[3], 0);
+      bool opaque = false;
+      for (size_t i = 3; i < portrait.pixels.size(); i += 4) opaque = opaque || portrait.pixels[i] == 255;
+      EXPECT_TRUE(opaque);
       EXPECT_EQ(race == Race::Ranger, unit->projectile != nullptr);
       // Strength (health x damage per second) grows by about two each level.
       int strength = unit->stat->health * unit->stat->damage;
