@@ -117,7 +117,7 @@ engine::Button* Choice(GameObject* panel, const std::string& name, float x, cons
   well->raycastTarget = false;
   *avatar = Portrait(go, "Avatar", {0.0f, 70.0f}, 230.0f);
   ui::Label(go, "Title", title, 56, kCentre, {0.0f, -120.0f}, {320.0f, 70.0f}, engine::TextStyle::Title);
-  ui::Label(go, "Line", line, 34, kCentre, {0.0f, -185.0f}, {320.0f, 60.0f});
+  ui::Label(go, "Line", line, 30, kCentre, {0.0f, -185.0f}, {330.0f, 60.0f});
   return button;
 }
 
@@ -147,10 +147,10 @@ engine::Text* StatRow(GameObject* panel, const std::string& name, const std::str
   engine::Image* row = ui::Panel(panel, name, kCentre, {0.0f, y}, {620.0f, 110.0f}, engine::PanelStyle::Dark);
   row->raycastTarget = false;
   GameObject* go = row->gameObject();
-  engine::Image* badge = ui::Panel(go, "Badge", {0.0f, 0.5f}, {120.0f, 0.0f}, {200.0f, 80.0f},
+  engine::Image* badge = ui::Panel(go, "Badge", {0.0f, 0.5f}, {130.0f, 0.0f}, {230.0f, 80.0f},
                                    engine::PanelStyle::Pill, color);
   badge->raycastTarget = false;
-  ui::Label(badge->gameObject(), "Caption", caption, 40);
+  ui::Label(badge->gameObject(), "Caption", caption, 36);
   return ui::Label(go, "Value", "0", 64, {1.0f, 0.5f}, {-170.0f, 0.0f}, {300.0f, 90.0f}, engine::TextStyle::Gold);
 }
 

@@ -15,7 +15,10 @@ trap 'rm -rf "$data"' EXIT
 run() {  # run NOW SCRIPT LOG
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x1200x24" \
     "$BUILD/app/mergebattle" --screen 540x960 --skip-tutorials --seed 7 --now "$1" --script "$2" \
-    --data-dir "$data" --frames 1 > "$3" 2>&1 || { echo "the program failed (see $3)"; exit 1; }
+    --data-dir "$data" --frames 1 > "$3" 2>&1 || status=$?
+  # A command that failed (the test ad's close button when no ad came) is listed, not fatal.
+  if [ "${status:-0}" -gt 1 ]; then echo "the program failed (see $3)"; exit 1; fi
+  status=0
   grep -h '"ok":false' "$3" || true
 }
 cat > "$data/first.jsonl" <<END
@@ -42,6 +45,9 @@ cat > "$data/first.jsonl" <<END
 {"do":"seconds","s":0.5}
 {"do":"screenshot","file":"$OUT/4-free-unit.png"}
 {"do":"reward","press":"free_close"}
+{"do":"seconds","s":1}
+{"do":"click","path":"TestAdScreen/Panel/CloseButton"}
+{"do":"seconds","s":0.5}
 {"do":"show_popup","name":"PopupCollection"}
 {"do":"seconds","s":0.5}
 {"do":"screenshot","file":"$OUT/5-collection-dinos.png"}
