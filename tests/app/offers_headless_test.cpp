@@ -2,7 +2,8 @@
 // two videos for the first offer of a race (the remote configuration of the data folder),
 // the level shows a Melee and a Ranger offer beside the board; touching the Melee one and
 // watching its two simulated rewarded videos puts a Melee unit of level 3 on the board
-// (reported as bought); closing the Ranger offer's popup rejects it.
+// (reported as bought); closing the Ranger offer's popup rejects it. After a first defeat
+// the replayed level opens its offer by itself.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -106,6 +107,32 @@ TEST(OffersHeadlessTest, WatchingTheOffersVideosPutsItsUnitOnTheBoard) {
   EXPECT_EQ(results[15]["ok"], false);
   EXPECT_NE(results[15]["error"].get<std::string>().find("offers on the level: Offer Melee 4"), std::string::npos);
   EXPECT_EQ(status, 1);  // the last, failed command
+}
+
+TEST(OffersHeadlessTest, TheFirstDefeatOpensTheOfferAtTheReplay) {
+  TempDir dir;
+  int status = -1;
+  // Two level-0 units lose level 25; the free spin of the defeat popup pays and replays it.
+  auto results = RunGame(dir,
+                         {{{"do", "seconds"}, {"s", 3}},
+                          {{"do", "goto_level"}, {"level", 25}},
+                          {{"do", "seconds"}, {"s", 2}},
+                          {{"do", "fight"}},
+                          {{"do", "seconds"}, {"s", 40}},
+                          {{"do", "result"}, {"press", "stop"}},
+                          {{"do", "seconds"}, {"s", 8}},
+                          {{"do", "state"}},
+                          {{"do", "analytics_events"}, {"name", "unit_offer_show"}}},
+                         &status);
+  ASSERT_EQ(results.size(), 9u);
+  EXPECT_EQ(status, 0);
+  const json& replay = results[7];
+  EXPECT_EQ(replay["shell"]["currentLevel"], 24);
+  EXPECT_EQ(replay["data"]["save"]["defeatTimes"], 1);
+  EXPECT_EQ(replay["popups"], json::array({"PopupOffer"}));
+  EXPECT_EQ(replay["offers"]["popup"]["offerId"], "offer_melee_4");
+  ASSERT_EQ(results[8]["events"].size(), 1u);
+  EXPECT_EQ(results[8]["events"][0]["params"]["offer_show_type"], "auto_show");
 }
 
 }  // namespace
