@@ -35,7 +35,7 @@ using glm::vec3;
 using glm::vec4;
 
 constexpr vec2 kCentre{0.5f, 0.5f};
-const vec2 kPanel{920.0f, 1260.0f};
+const vec2 kPanel{920.0f, 1200.0f};
 
 const vec4 kPedestal = Rgb(120, 84, 200);
 const vec4 kPedestalTop = Rgb(250, 205, 70);
@@ -106,15 +106,28 @@ void BuildOfferObject(GameObject& root, Race race, int level) {
   auto* figure = GameObject::Create("Figure", t);
   figure->transform()->SetLocalPosition({0.0f, 0.22f, 0.0f});
   figure->transform()->SetLocalEulerAngles({0.0f, 180.0f, 0.0f});
-  figure->transform()->SetLocalScale(vec3(0.7f));
+  figure->transform()->SetLocalScale(vec3(0.82f));
   BuildUnitFigure(figure->transform(), race, level);
   auto* breathe = figure->AddComponent<PingPongEffect>();
   breathe->scaleAmount = 0.06f;
   breathe->speed = 0.8f;
 
-  // The badge over the figure: a video sign and the videos watched ("3/10").
+  // The unit's level over its head, as the board's units carry theirs.
+  auto* levelLabel = GameObject::Create("Level", t);
+  levelLabel->transform()->SetLocalPosition({0.0f, 1.55f, 0.0f});
+  auto* number = levelLabel->AddComponent<engine::TextMesh>();
+  number->text = std::to_string(level + 1);
+  number->fontSize = 10;
+  number->characterSize = 0.42f;
+  number->color = {1.0f, 0.86f, 0.25f, 1.0f};
+  number->bold = true;
+  number->outlineWidth = 0.14f;
+  number->outlineColor = {0.12f, 0.08f, 0.2f, 1.0f};
+  number->faceCamera = true;
+
+  // The badge over it: a video sign and the videos watched ("3/10").
   auto* badge = GameObject::Create("Badge", t);
-  badge->transform()->SetLocalPosition({0.0f, 1.75f, 0.0f});
+  badge->transform()->SetLocalPosition({0.0f, 2.05f, 0.0f});
   auto* sign = badge->AddComponent<engine::TextMesh>();
   sign->text = "\xE2\x96\xB6";  // the play sign of a video
   sign->fontSize = 10;
@@ -129,7 +142,7 @@ void BuildOfferObject(GameObject& root, Race race, int level) {
   counter->text = "0/10";
   counter->fontSize = 10;
   counter->characterSize = 0.34f;
-  counter->color = {1.0f, 0.86f, 0.25f, 1.0f};
+  counter->color = {1.0f, 1.0f, 1.0f, 1.0f};
   counter->bold = true;
   counter->outlineWidth = 0.16f;
   counter->outlineColor = {0.16f, 0.08f, 0.22f, 1.0f};
@@ -139,8 +152,8 @@ void BuildOfferObject(GameObject& root, Race race, int level) {
 
   auto* collider = root.AddComponent<engine::BoxCollider>();
   collider->SetIsTrigger(true);
-  collider->SetCenter({0.0f, 0.9f, 0.0f});
-  collider->SetSize({1.1f, 1.9f, 1.1f});
+  collider->SetCenter({0.0f, 1.0f, 0.0f});
+  collider->SetSize({1.1f, 2.1f, 1.1f});
 }
 
 void RegisterOfferPrefabs() {
@@ -179,21 +192,21 @@ PopupOffer* BuildPopup(engine::Transform* parent) {
 
   // The portrait in a well with light rays behind it.
   GameObject* avatarParent =
-      ui::Panel(panel, "AvatarWell", kCentre, {0.0f, 270.0f}, {520.0f, 480.0f}, engine::PanelStyle::Inset)->gameObject();
-  auto* rays = ui::Icon(avatarParent, "Rays", ui::Icons::Star, kCentre, {0.0f, 0.0f}, {430.0f, 430.0f});
+      ui::Panel(panel, "AvatarWell", kCentre, {0.0f, 245.0f}, {520.0f, 450.0f}, engine::PanelStyle::Inset)->gameObject();
+  auto* rays = ui::Icon(avatarParent, "Rays", ui::Icons::Star, kCentre, {0.0f, 0.0f}, {410.0f, 410.0f});
   rays->color = {1.0f, 0.9f, 0.5f, 0.35f};
   auto* avatarGo = GameObject::Create("UnitAvatar", avatarParent->transform());
-  ui::Place(avatarGo, kCentre, {0.0f, 0.0f}, {440.0f, 440.0f});
+  ui::Place(avatarGo, kCentre, {0.0f, 0.0f}, {420.0f, 420.0f});
   popup->unitAvatar = avatarGo->AddComponent<engine::Image>();
   popup->unitAvatar->preserveAspect = true;
   popup->unitAvatar->raycastTarget = false;
 
-  popup->unitName = ui::Label(panel, "UnitName", "", 66, kCentre, {0.0f, -20.0f}, {800.0f, 90.0f},
+  popup->unitName = ui::Label(panel, "UnitName", "", 66, kCentre, {0.0f, -40.0f}, {800.0f, 90.0f},
                               engine::TextStyle::Dark);
-  popup->unitDamage = StatBox(panel, "Damage", "DAMAGE", {-200.0f, -165.0f});
-  popup->unitHealth = StatBox(panel, "Health", "HEALTH", {200.0f, -165.0f});
+  popup->unitDamage = StatBox(panel, "Damage", "DAMAGE", {-200.0f, -180.0f});
+  popup->unitHealth = StatBox(panel, "Health", "HEALTH", {200.0f, -180.0f});
 
-  engine::Button* ads = ui::Button(panel, "AdsButton", kCentre, {0.0f, -395.0f}, {640.0f, 190.0f},
+  engine::Button* ads = ui::Button(panel, "AdsButton", kCentre, {0.0f, -400.0f}, {640.0f, 190.0f},
                                    engine::SkinColor::Green, "");
   GameObject* adsGo = ads->gameObject();
   ui::Icon(adsGo, "AdIcon", ui::Icons::Video, {0.0f, 0.5f}, {95.0f, 0.0f}, {110.0f, 110.0f});

@@ -148,28 +148,35 @@ engine::TexturePtr RenderFigurePortrait(const engine::GameObject& model, int siz
     }
   }
 
-  // Coverage: the figure, and a ring of outline around it.
+  // Coverage: the figure, and a ring of outline around it (the coverage grown by the
+  // outline's width, across then down).
   const float empty = std::numeric_limits<float>::lowest();
-  auto covered = [&](int x, int y) {
-    return x >= 0 && y >= 0 && x < n && y < n &&
-           depth[static_cast<size_t>(y) * static_cast<size_t>(n) + static_cast<size_t>(x)] > empty;
-  };
+  const size_t side = static_cast<size_t>(n);
+  std::vector<uint8_t> covered(depth.size()), across(depth.size()), grown(depth.size());
+  for (size_t i = 0; i < depth.size(); ++i) covered[i] = depth[i] > empty;
   const int reach = static_cast<int>(outlinePixels);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      uint8_t any = 0;
+      for (int dx = std::max(0, x - reach); dx <= std::min(n - 1, x + reach) && !any; ++dx)
+        any = covered[static_cast<size_t>(y) * side + static_cast<size_t>(dx)];
+      across[static_cast<size_t>(y) * side + static_cast<size_t>(x)] = any;
+    }
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      uint8_t any = 0;
+      for (int dy = std::max(0, y - reach); dy <= std::min(n - 1, y + reach) && !any; ++dy)
+        any = across[static_cast<size_t>(dy) * side + static_cast<size_t>(x)];
+      grown[static_cast<size_t>(y) * side + static_cast<size_t>(x)] = any;
+    }
   for (int py = 0; py < size; ++py) {
     for (int px = 0; px < size; ++px) {
       glm::vec4 sum(0.0f);
       for (int sy = 0; sy < kSupersample; ++sy) {
         for (int sx = 0; sx < kSupersample; ++sx) {
-          const int x = px * kSupersample + sx, y = py * kSupersample + sy;
-          if (covered(x, y)) {
-            sum += glm::vec4(colour[static_cast<size_t>(y) * static_cast<size_t>(n) + static_cast<size_t>(x)], 1.0f);
-            continue;
-          }
-          bool near = false;
-          for (int dy = -reach; dy <= reach && !near; ++dy)
-            for (int dx = -reach; dx <= reach && !near; ++dx)
-              if (dx * dx + dy * dy <= reach * reach && covered(x + dx, y + dy)) near = true;
-          if (near) sum += glm::vec4(kOutline, 1.0f);
+          const size_t i = static_cast<size_t>(py * kSupersample + sy) * side + static_cast<size_t>(px * kSupersample + sx);
+          if (covered[i]) sum += glm::vec4(colour[i], 1.0f);
+          else if (grown[i]) sum += glm::vec4(kOutline, 1.0f);
         }
       }
       const float samples = static_cast<float>(kSupersample * kSupersample);

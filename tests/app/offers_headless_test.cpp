@@ -1,7 +1,9 @@
 // Unit offers end to end, headless, from "Boot": with offers from the second level and
 // two videos for the first offer of a race (the remote configuration of the data folder),
 // the level shows a Melee and a Ranger offer beside the board; touching the Melee one and
-// watching its two simulated rewarded videos puts a Melee unit of level 3 on the board.
+// watching its two simulated rewarded videos puts a Melee unit of level 3 on the board
+// (reported as bought); closing the Ranger offer's popup rejects it. After a first defeat
+// the replayed level opens its offer by itself.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -61,9 +63,13 @@ TEST(OffersHeadlessTest, WatchingTheOffersVideosPutsItsUnitOnTheBoard) {
                           {{"do", "offer"}, {"press", "ads"}},
                           video,
                           {{"do", "state"}},
+                          {{"do", "analytics_events"}, {"name", "unit_offer_buy"}},
+                          {{"do", "offer"}, {"press", "Ranger"}},
+                          {{"do", "offer"}, {"press", "close"}},
+                          {{"do", "analytics_events"}, {"name", "unit_offer_reject"}},
                           {{"do", "offer"}, {"press", "ads"}}},
                          &status);
-  ASSERT_EQ(results.size(), 12u);
+  ASSERT_EQ(results.size(), 16u);
   for (size_t i = 0; i + 1 < results.size(); ++i) EXPECT_EQ(results[i]["ok"], true) << results[i].dump();
 
   const json& shown = results[3];
@@ -87,10 +93,46 @@ TEST(OffersHeadlessTest, WatchingTheOffersVideosPutsItsUnitOnTheBoard) {
   EXPECT_EQ(CountOnBoard(granted, 3, "Melee"), 1) << granted["board"].dump();
   EXPECT_EQ(granted["offers"]["popup"], nullptr);
   EXPECT_EQ(Placed(granted, "Melee")["counter"], 0);
+  const json bought = {{"offer_name", "Melee 3"}, {"level_name", "2"}, {"offer_buy_type", "ad"}};
+  ASSERT_EQ(results[11]["events"].size(), 1u);
+  EXPECT_EQ(results[11]["events"][0]["params"], bought);
+
+  // The Ranger offer's popup closed: rejected.
+  EXPECT_EQ(results[12]["offers"]["popup"]["offerId"], "offer_ranger_4");
+  EXPECT_EQ(results[13]["offers"]["popup"], nullptr);
+  const json rejected = {{"offer_name", "Ranger 3"}, {"level_name", "2"}};
+  ASSERT_EQ(results[14]["events"].size(), 1u);
+  EXPECT_EQ(results[14]["events"][0]["params"], rejected);
   // With the popup gone, a press names what is on screen.
-  EXPECT_EQ(results[11]["ok"], false);
-  EXPECT_NE(results[11]["error"].get<std::string>().find("offers on the level: Offer Melee 4"), std::string::npos);
+  EXPECT_EQ(results[15]["ok"], false);
+  EXPECT_NE(results[15]["error"].get<std::string>().find("offers on the level: Offer Melee 4"), std::string::npos);
   EXPECT_EQ(status, 1);  // the last, failed command
+}
+
+TEST(OffersHeadlessTest, TheFirstDefeatOpensTheOfferAtTheReplay) {
+  TempDir dir;
+  int status = -1;
+  // Two level-0 units lose level 25; the free spin of the defeat popup pays and replays it.
+  auto results = RunGame(dir,
+                         {{{"do", "seconds"}, {"s", 3}},
+                          {{"do", "goto_level"}, {"level", 25}},
+                          {{"do", "seconds"}, {"s", 2}},
+                          {{"do", "fight"}},
+                          {{"do", "seconds"}, {"s", 40}},
+                          {{"do", "result"}, {"press", "stop"}},
+                          {{"do", "seconds"}, {"s", 8}},
+                          {{"do", "state"}},
+                          {{"do", "analytics_events"}, {"name", "unit_offer_show"}}},
+                         &status);
+  ASSERT_EQ(results.size(), 9u);
+  EXPECT_EQ(status, 0);
+  const json& replay = results[7];
+  EXPECT_EQ(replay["shell"]["currentLevel"], 24);
+  EXPECT_EQ(replay["data"]["save"]["defeatTimes"], 1);
+  EXPECT_EQ(replay["popups"], json::array({"PopupOffer"}));
+  EXPECT_EQ(replay["offers"]["popup"]["offerId"], "offer_melee_4");
+  ASSERT_EQ(results[8]["events"].size(), 1u);
+  EXPECT_EQ(results[8]["events"][0]["params"]["offer_show_type"], "auto_show");
 }
 
 }  // namespace

@@ -69,6 +69,7 @@ void PopupOffer::Show(UnitOfferItem* offer) {
     return;
   }
   _currentOffer = offer;
+  _waitingForVideo = false;
   _offerId = offer->offerId;
   _level = offer->level;
   _race = offer->race;

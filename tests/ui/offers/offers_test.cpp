@@ -210,6 +210,14 @@ TEST_F(OfferShellTest, TheLevelPlacesBothOffersAndATouchOpensThePopup) {
   EXPECT_TRUE(log->Has("Click on offer " + Placed(Race::Ranger)->gameObject()->name()));
 }
 
+TEST_F(OfferShellTest, WithoutOffersByAdsThePopupHasNoAdsButton) {
+  GameConfig::Instance().enableOfferByAds = false;
+  TouchOffer(Race::Melee);
+  ASSERT_TRUE(Popup().IsShowing());
+  EXPECT_FALSE(Popup().adsButton->gameObject()->activeInHierarchy());
+  EXPECT_EQ(Popup().unitName->text, "Dino 4");
+}
+
 TEST_F(OfferShellTest, AFailedVideoLeavesTheCounter) {
   TouchOffer(Race::Melee);
   ASSERT_TRUE(Popup().IsShowing());
