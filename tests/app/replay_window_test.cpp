@@ -1,6 +1,7 @@
 // A session played in the window with real pointer events (xdotool under a virtual X
-// server: buy, merge, fight, claim the wheel) and recorded with --record, then replayed
-// headless: the replay ends on the same frame with the same board, fights and gems.
+// server: buy, merge, fight, claim the wheel, each step after the game's log says it may
+// come) and recorded with --record, then replayed headless: the replay ends on the same
+// frame with the same board, fights and gems.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -25,21 +26,34 @@ using testing_support::TempDir;
 constexpr const char* kSession = R"(#!/bin/bash
 set -u
 PROGRAM=$1; OUT=$2
+LOG="$OUT/desktop.txt"
 SDL_AUDIODRIVER=dummy "$PROGRAM" --record "$OUT/session.jsonl" --skip-tutorials --seed 3 --data-dir "$OUT/desktop" \
-  --frames 2100 >"$OUT/desktop.txt" 2>&1 &
+  --frames 30000 >"$LOG" 2>&1 &
 PID=$!
+# Each step waits for the game's own log line, so a slow machine only makes it slower.
+wait_for() {
+  for _ in $(seq 1200); do grep -q -- "$1" "$LOG" && return 0; sleep 0.1; done
+  echo "no '$1' in the log" >&2; kill -TERM $PID; wait $PID; exit 1
+}
 W=$(xdotool search --sync --name "Merge Battle" | head -1)
-sleep 4
+wait_for "I Level 1:"
+sleep 2
 xdotool mousemove --window "$W" 471 749 click 1
-sleep 6
+wait_for "On Reward Ad Complete"
+sleep 1
 xdotool mousemove --window "$W" 155 559 mousedown 1
 for x in 180 220 260 300 340 385; do sleep 0.05; xdotool mousemove --window "$W" $x 559; done
-sleep 0.2
+sleep 0.3
 xdotool mouseup 1
 sleep 1
 xdotool mousemove --window "$W" 270 749 click 1
-sleep 13
+wait_for "I Reward for level 1"
+sleep 1
 xdotool mousemove --window "$W" 270 565 click 1
+wait_for "I Level 2:"
+sleep 1
+# SDL turns the signal into a quit: the program ends its loop and closes the recording.
+kill -TERM $PID
 wait $PID
 )";
 
