@@ -63,6 +63,7 @@ class Player {
     }
     if (!WaitReady(0)) {
       out.error = "the first level never became ready to play (" + Describe() + ")";
+      out.gameSeconds = Now();
       return out;
     }
     int level = _spec.firstLevel;
