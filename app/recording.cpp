@@ -1,14 +1,16 @@
 #include "app/recording.h"
 
 #include <cstdio>
-#include <memory>
+#include <iostream>
 
+#include "app/program.h"
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/json_text.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/time.h"
+#include "platform/engine/wall_clock.h"
 
 namespace app {
 
@@ -154,15 +156,6 @@ void RegisterReplayCommands() {
     return Json{{"same", true}, {"end", now}};
   });
 }
-
-}  // namespace app
-
-#include <iostream>
-
-#include "app/program.h"
-#include "platform/engine/wall_clock.h"
-
-namespace app {
 
 bool PrepareReplay(const RecordingHeader& header, ProgramOptions& options, int& width, int& height) {
   int w = 0, h = 0;

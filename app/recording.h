@@ -41,15 +41,6 @@ std::vector<std::string> HeaderDifferences(const RecordingHeader& header);
 // How a session stands now: frame, board, gems, level, the fights' outcomes so far.
 engine::Automation::Json SessionEnd(const std::vector<std::string>& fights);
 
-// Registers "recording" (the header line: answers what it says) and "replay_check" (fails,
-// naming each difference, when the replay does not stand where the session ended). The
-// fights are counted from the moment this is called.
-void RegisterReplayCommands();
-
-}  // namespace app
-
-namespace app {
-
 struct ProgramOptions;
 
 // Sets the options a replay of `header` starts with, saying on standard error what it
@@ -57,5 +48,10 @@ struct ProgramOptions;
 // the recorded profile is restored into the data folder once the engine exists (a data
 // folder that already holds a profile is refused). False for a header it cannot use.
 bool PrepareReplay(const RecordingHeader& header, ProgramOptions& options, int& width, int& height);
+
+// Registers "recording" (the header line: answers what it says) and "replay_check" (fails,
+// naming each difference, when the replay does not stand where the session ended). The
+// fights are counted from the moment this is called.
+void RegisterReplayCommands();
 
 }  // namespace app

@@ -63,11 +63,20 @@ class Player {
     }
     if (!WaitReady(0)) {
       out.error = "the first level never became ready to play (" + Describe() + ")";
+      out.gameSeconds = Now();
       return out;
     }
     int level = _spec.firstLevel;
-    if (level > 1 && !GotoLevel(level, out.error)) return out;
+    if (level > 1 && !GotoLevel(level, out.error)) {
+      out.gameSeconds = Now();
+      return out;
+    }
     for (; level <= _spec.lastLevel; ++level) {
+      LevelSceneManager* shell = Shell();
+      if (shell && level > shell->GetNumLevel()) {
+        out.error = "the level table has " + std::to_string(shell->GetNumLevel()) + " levels; the campaign ends there";
+        break;
+      }
       LevelRow row;
       std::string error;
       bool ok = PlayLevel(level, row, error);
@@ -78,7 +87,9 @@ class Player {
         out.error = "level " + std::to_string(level) + ": " + error;
         break;
       }
-      if (row.result == "wall" && level < _spec.lastLevel && !GotoLevel(level + 1, out.error)) break;
+      LevelSceneManager* after = Shell();
+      bool more = level < _spec.lastLevel && after && level < after->GetNumLevel();
+      if (row.result == "wall" && more && !GotoLevel(level + 1, out.error)) break;
     }
     out.gameSeconds = Now();
     return out;
@@ -253,7 +264,8 @@ class Player {
       }
       bool last = won || row.tries >= _spec.maxTries;
       int next = won ? level : level - 1;  // zero-based level that loads next
-      if (won && level >= Shell()->GetNumLevel()) {
+      LevelSceneManager* shell = Shell();
+      if (won && shell && level >= shell->GetNumLevel()) {
         // Past the last level of the table the shell shows its closing scene.
         Frames(60);
         row.result = "win";

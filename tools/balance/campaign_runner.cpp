@@ -174,12 +174,12 @@ int RunWorker(const CampaignSpec& spec, const std::string& csvFile) {
     std::printf("error cannot write %s\n", csvFile.c_str());
     return 1;
   }
+  std::printf("seconds %.3f\n", result.gameSeconds);
   if (!result.error.empty()) {
     std::printf("error %s\n", result.error.c_str());
     std::fflush(stdout);
     return 1;
   }
-  std::printf("seconds %.3f\n", result.gameSeconds);
   return 0;
 }
 

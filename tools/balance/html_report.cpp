@@ -78,7 +78,7 @@ std::string Chart(const std::string& title, const std::string& yLabel, int first
   // Round steps (1, 2 or 5 times a power of ten) and limits on them.
   double raw = (ymax - ymin) / 4.0, magnitude = std::pow(10.0, std::floor(std::log10(raw)));
   double tick = magnitude * (raw <= magnitude ? 1 : raw <= 2 * magnitude ? 2 : raw <= 5 * magnitude ? 5 : 10);
-  if (fixedUnit) tick = 0.25;
+  if (fixedUnit) tick = symmetric ? 0.5 : 0.25;
   ymin = std::floor(ymin / tick) * tick;
   ymax = std::ceil(ymax / tick) * tick;
   double span = std::max(1, last - first);
@@ -110,7 +110,11 @@ std::string Chart(const std::string& title, const std::string& yLabel, int first
     svg += "<path d='M" + Num(X(h)) + " " + Num(H - B - 1, 0) + " l-6 -10 h12 z' fill='#f4a261'><title>level " +
            std::to_string(h) + ": among the hardest</title></path>";
   // The lines, broken where a level has no value.
-  for (auto& s : series) {
+  // Earlier series are drawn wider, so a line lying on another still shows at its edges.
+  for (size_t index = 0; index < series.size(); ++index) {
+    const Series& s = series[index];
+    double width = std::max(2.0, 2.0 + 1.5 * static_cast<double>(series.size() - 1 - index));
+    if (series.size() > 3) width = 2.0;
     std::string d;
     bool pen = false;
     for (auto& [x, y] : s.points) {
@@ -121,7 +125,7 @@ std::string Chart(const std::string& title, const std::string& yLabel, int first
       d += (pen ? "L" : "M") + Num(X(x)) + " " + Num(Y(y)) + " ";
       pen = true;
     }
-    svg += "<path d='" + d + "' fill='none' stroke='" + s.color + "' stroke-width='2'" +
+    svg += "<path d='" + d + "' fill='none' stroke='" + s.color + "' stroke-width='" + Num(width) + "'" +
            (s.dashed ? " stroke-dasharray='6 4'" : "") + "><title>" + Escape(s.name) + "</title></path>";
     if (s.points.size() <= 30)
       for (auto& [x, y] : s.points)
@@ -244,7 +248,7 @@ std::string Difference(const RunSet& a, const RunSet& b, int first, int last) {
   }
   std::string html = "<h2>Difference: B against A</h2>\n<p class='src'>A: " + Escape(a.tables) + "<br>B: " +
                      Escape(b.tables) + "</p>\n";
-  html += Chart("Win rate, B minus A (above the line: B is easier)", "difference", first, last, win, Marks{}, false, true);
+  html += Chart("Win rate, B minus A (above the line: B is easier)", "difference", first, last, win, Marks{}, true, true);
   html += Chart("Gem balance after each level: A solid, B dashed", "gems", first, last, gems, Marks{});
   html += rows.empty() ? "<p>No level's win rate moved by 20 points or more.</p>\n"
                        : "<h3>Levels that changed (win rate moved by 20 points or more)</h3>\n<table><tr><th>policy</th>"

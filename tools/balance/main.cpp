@@ -36,6 +36,15 @@ std::string SelfPath(const char* argv0) {
   return ec ? std::string(argv0) : self.string();
 }
 
+// The first error line of a campaign's log: what a broken table says about itself.
+std::string FirstError(const std::string& logFile) {
+  std::ifstream in(logFile);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("E ", 0) == 0) return line.substr(2, 200);
+  return "";
+}
+
 bool TablesFolderOk(const std::string& dir) {
   if (dir.empty()) return true;
   std::error_code ec;
@@ -144,7 +153,10 @@ int main(int argc, char** argv) {
         gameSeconds += o.gameSeconds;
         if (!o.error.empty()) {
           ++failed;
-          std::cerr << "mb-balance: " << jobs[j].label << ": " << o.error << std::endl;
+          std::cerr << "mb-balance: " << jobs[j].label << ": " << o.error << " (the game's log: " << jobs[j].spec.logFile
+                    << ")" << std::endl;
+          if (std::string first = FirstError(jobs[j].spec.logFile); !first.empty())
+            std::cerr << "mb-balance:   its first error: " << first << std::endl;
         }
         pr.campaigns.push_back(o.rows);
       }

@@ -1,4 +1,5 @@
-// Touch input: with multi-touch off a second finger is ignored while the first is down.
+// Touch input: with multi-touch off a second finger is ignored while the first is down;
+// an observer (a session recorder) sees every event as it is handed over; key names.
 #include <gtest/gtest.h>
 
 #include "platform/input/input.h"
@@ -33,6 +34,37 @@ TEST_F(InputTest, WithMultiTouchOffASecondFingerIsIgnored) {
   }
   Restart();
   EXPECT_TRUE(Input::multiTouchEnabled());
+}
+
+TEST_F(InputTest, AnObserverSeesEveryEventInOrderUntilItIsRemoved) {
+  std::vector<InjectedInput> seen;
+  InputInjector::SetObserver([&seen](const InjectedInput& e) { seen.push_back(e); });
+  InputInjector::TouchDown({10, 20});
+  InputInjector::TouchMove({15.5f, 25}, 0);
+  InputInjector::TouchUp({16, 26});
+  InputInjector::KeyDown(KeyCode::Escape);
+  InputInjector::KeyUp(KeyCode::Escape);
+  Step(3);
+  InputInjector::SetObserver(nullptr);
+  InputInjector::TouchDown({1, 1});
+  InputInjector::TouchUp({1, 1});
+  Step(2);
+  ASSERT_EQ(seen.size(), 5u);
+  EXPECT_EQ(seen[0].kind, InjectedInput::Down);
+  EXPECT_EQ(seen[1].kind, InjectedInput::Move);
+  EXPECT_EQ(seen[1].point, glm::vec2(15.5f, 25));
+  EXPECT_EQ(seen[2].kind, InjectedInput::Up);
+  EXPECT_EQ(seen[3].kind, InjectedInput::KeyDown);
+  EXPECT_EQ(seen[4].key, KeyCode::Escape);
+}
+
+TEST(KeyNameTest, EveryKeyNameReadsBackAndAnUnknownNameIsNone) {
+  for (int k = static_cast<int>(KeyCode::Escape); k <= static_cast<int>(KeyCode::W); ++k) {
+    KeyCode key = static_cast<KeyCode>(k);
+    EXPECT_EQ(KeyFromName(KeyName(key)), key) << KeyName(key);
+  }
+  EXPECT_EQ(KeyFromName("escape"), KeyCode::None);
+  EXPECT_EQ(KeyFromName(""), KeyCode::None);
 }
 
 }  // namespace

@@ -150,4 +150,14 @@ TEST(BalanceProgramTest, BadOptionsAreRefusedWithAReason) {
   }
 }
 
+TEST(BalanceProgramTest, ABrokenTableEndsTheCampaignAndSaysWhy) {
+  TempDir tables, out;
+  std::ofstream(tables.path() / "LevelRSD.json") << "{\"Level\": [";
+  std::string err;
+  EXPECT_EQ(Simulate("--policy greedy --levels 1-2 --tables " + tables.str() + " --out " + out.str(), &err), 1);
+  EXPECT_NE(err.find("the first level never became ready to play"), std::string::npos) << err;
+  EXPECT_NE(err.find("its first error: Sheet asset \"LevelRSD\" is unreadable"), std::string::npos) << err;
+  EXPECT_TRUE(fs::exists(out.path() / "report.html"));
+}
+
 }  // namespace
