@@ -88,6 +88,13 @@ RunResult RunProgram(const RunOptions& o) {
     }
     if (o.runAs != 0 && (::setgid(o.runAs) != 0 || ::setuid(o.runAs) != 0)) ::_exit(125);
     ::execve(argv[0], argv.data(), envp.data());
+    // Why, for the trial's report (strerror is not safe here: the number alone).
+    int e = errno;
+    char message[] = "crashtest: execve failed, errno 000\n";
+    message[sizeof message - 5] = static_cast<char>('0' + e / 100 % 10);
+    message[sizeof message - 4] = static_cast<char>('0' + e / 10 % 10);
+    message[sizeof message - 3] = static_cast<char>('0' + e % 10);
+    (void)!::write(2, message, sizeof message - 1);
     ::_exit(127);
   }
   ::close(pipeFds[1]);
