@@ -94,9 +94,14 @@ void RegisterBattleAutomation() {
         if (unit->team == Team::Player) anyPlayerUnit = true;
     if (!anyPlayerUnit) throw engine::AutomationError("the fight refused: no unit on the board");
     bool startedBefore = controller.FightStarted();
+    // The press's frame may carry out a scene load queued earlier (the next level after a
+    // collect), which takes this level's controller with it.
+    engine::Ref<GameController> held(&controller);
     Press(controller.fightButton, "the fight button");
-    if (!controller.IsPlaying() && controller.FightStarted() == startedBefore)
+    GameController* after = held.Get();
+    if (!after) throw engine::AutomationError("the fight refused: the level was unloaded in the press's frame");
+    if (!after->IsPlaying() && after->FightStarted() == startedBefore)
       throw engine::AutomationError("the fight refused: the press started no fight");
-    return Json{{"frame", engine::Time::frameCount()}, {"playing", controller.IsPlaying()}};
+    return Json{{"frame", engine::Time::frameCount()}, {"playing", after->IsPlaying()}};
   });
 }

@@ -1,21 +1,42 @@
 #include "platform/engine/automation.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <limits>
 #include <map>
+#include <string>
 
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/json_text.h"
 #include "platform/engine/number_text.h"
+#include "platform/engine/pool.h"
 #include "platform/engine/prefs.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/tween.h"
 #include "platform/input/input.h"
 
 namespace engine {
 
 namespace {
 using Json = Automation::Json;
+
+// The process's resident memory now and at its peak (VmRSS, VmHWM of /proc/self/status).
+struct ProcessMemory {
+  long rssKb = -1;
+  long peakRssKb = -1;
+};
+
+ProcessMemory ReadProcessMemory() {
+  ProcessMemory m;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) m.rssKb = std::strtol(line.c_str() + 6, nullptr, 10);
+    if (line.rfind("VmHWM:", 0) == 0) m.peakRssKb = std::strtol(line.c_str() + 6, nullptr, 10);
+  }
+  return m;
+}
 
 std::map<std::string, Automation::Handler>& Handlers() {
   static std::map<std::string, Automation::Handler> h;
@@ -246,6 +267,17 @@ void Automation::RegisterCoreCommands() {
       else all[key] = CleanUtf8(std::get<std::string>(v));
     }
     return Json{{"prefs", all}};
+  });
+  RegisterCommand("memory", [](const Json&) {
+    Json pools = Json::object();
+    for (auto& [name, c] : Pool::CountsByPrefab())
+      pools[CleanUtf8(name)] = {{"spawned", c.spawned}, {"available", c.available}, {"entries", c.entries}};
+    ProcessMemory m = ReadProcessMemory();
+    return Json{{"rssKb", m.rssKb},
+                {"peakRssKb", m.peakRssKb},
+                {"objects", Engine::Get().objects().size()},
+                {"tweens", Tweens::ActiveCount()},
+                {"pools", pools}};
   });
   RegisterCommand("pause", [](const Json&) {
     Application::NotifyFocus(false);

@@ -118,4 +118,20 @@ int Pool::AvailableCount(const std::string& name) {
   return static_cast<int>(std::count_if(it->second.begin(), it->second.end(), [](auto& r) { return static_cast<bool>(r); }));
 }
 
+std::map<std::string, Pool::Counts> Pool::CountsByPrefab() {
+  std::map<std::string, Counts> out;
+  auto& s = S();
+  for (auto& e : s.spawned) {
+    Counts& c = out[e.prefab];
+    ++c.entries;
+    if (e.obj) ++c.spawned;
+  }
+  for (auto& [name, list] : s.available) {
+    Counts& c = out[name];
+    c.entries += static_cast<int>(list.size());
+    c.available += static_cast<int>(std::count_if(list.begin(), list.end(), [](auto& r) { return static_cast<bool>(r); }));
+  }
+  return out;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 // scene's unload simply drops out of the pool.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include <glm/gtc/quaternion.hpp>
@@ -28,6 +29,16 @@ class Pool {
   static bool IsSpawned(const GameObject* obj);
   static int SpawnedCount();
   static int AvailableCount(const std::string& prefabName);
+
+  // What the pool holds, by prefab name: copies out in the scenes, copies kept for reuse,
+  // and the bookkeeping entries behind both (a destroyed copy's entry stays until the
+  // next DespawnAll or reuse sweeps it). A soak checks none of them grows without bound.
+  struct Counts {
+    int spawned = 0;
+    int available = 0;
+    int entries = 0;
+  };
+  static std::map<std::string, Counts> CountsByPrefab();
 };
 
 }  // namespace engine

@@ -34,6 +34,18 @@ class PlayerPrefs {
   // The store opens on first use in the application's data folder.
   static void Close();
   static std::string FilePath();
+
+  // Whether the store's file opens and SQLite finds it whole (its integrity check); the
+  // reason otherwise. Opens the store as any read does.
+  static bool CheckIntegrity(std::string* problem = nullptr);
+
+  // A 16-hex-digit fingerprint of a value (its type and bytes): what the commit log holds.
+  static std::string Digest(const Value& value);
+  // The commit log, for crash trials only: when the environment variable
+  // "MB_PREFS_COMMIT_LOG" names a file when the store opens, every write appends
+  // "P\t<key>\t<digest>" before it is committed and "C\t..." (committed) or "F\t..."
+  // (failed) after; a deleted key has the digest "-". Nothing is written without it.
+  static constexpr const char* CommitLogVariable = "MB_PREFS_COMMIT_LOG";
 };
 
 }  // namespace engine

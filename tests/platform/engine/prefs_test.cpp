@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fstream>
+#include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -99,6 +102,64 @@ TEST_F(PrefsTest, RewritingTheSameValueCommitsNothing) {
   EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("n"), 1.0f);
   EXPECT_EQ(PlayerPrefs::GetInt("n", -1), -1);
   sqlite3_close(db);
+}
+
+// The crash trials' commit log: a line before each commit and one after with its outcome,
+// digests matching what the store then holds, nothing for an unchanged write, and the
+// failure of a write the store refuses.
+TEST_F(PrefsTest, CommitLogBracketsEveryCommitWithItsOutcome) {
+  auto logPath = dataDir.path() / "commits.log";
+  ::setenv(PlayerPrefs::CommitLogVariable, logPath.c_str(), 1);
+  PlayerPrefs::Close();  // the log opens with the store
+  PlayerPrefs::SetString("UserData", "{\"Gem\":5}");
+  PlayerPrefs::SetString("UserData", "{\"Gem\":5}");  // unchanged: no commit, no line
+  PlayerPrefs::SetInt("n", 3);
+  PlayerPrefs::DeleteKey("n");
+  // A store that refuses the write (the file turned read-only under an open store is not
+  // refused by Linux; a query-only connection is).
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(PlayerPrefs::FilePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  PlayerPrefs::SetInt("blocked", 1);
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  ::unsetenv(PlayerPrefs::CommitLogVariable);
+  PlayerPrefs::Close();
+
+  std::string gem = PlayerPrefs::Digest(std::string("{\"Gem\":5}"));
+  std::string three = PlayerPrefs::Digest(3);
+  std::string one = PlayerPrefs::Digest(1);
+  std::ifstream in(logPath);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  std::vector<std::string> expected = {"P\tUserData\t" + gem, "C\tUserData\t" + gem, "P\tn\t" + three,
+                                       "C\tn\t" + three,      "P\tn\t-",            "C\tn\t-",
+                                       "P\tblocked\t" + one,  "F\tblocked\t" + one};
+  EXPECT_EQ(lines, expected);
+  // Digests tell types apart: 1 and 1.0f are different values to the store.
+  EXPECT_NE(PlayerPrefs::Digest(1), PlayerPrefs::Digest(1.0f));
+  EXPECT_NE(PlayerPrefs::Digest(1), PlayerPrefs::Digest(std::string("1")));
+}
+
+TEST_F(PrefsTest, IntegrityCheckPassesASoundStoreAndNamesADamagedOne) {
+  PlayerPrefs::SetString("UserData", std::string(6000, 'x'));
+  std::string problem;
+  EXPECT_TRUE(PlayerPrefs::CheckIntegrity(&problem)) << problem;
+  PlayerPrefs::Close();
+  // Bytes of a page in the middle of the file overwritten: the check reports it.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(PlayerPrefs::FilePath().c_str(), &db), SQLITE_OK);
+  sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  {
+    std::fstream file(PlayerPrefs::FilePath(), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096 + 8);
+    std::string junk(200, '\x7f');
+    file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+  }
+  EXPECT_FALSE(PlayerPrefs::CheckIntegrity(&problem));
+  EXPECT_FALSE(problem.empty());
+  PlayerPrefs::Close();
 }
 
 }  // namespace
