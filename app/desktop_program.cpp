@@ -24,7 +24,7 @@ double MsSince(std::chrono::steady_clock::time_point t) {
 }
 }  // namespace
 
-int RunDesktop(const ProgramOptions& options, int screenWidth, int screenHeight) {
+int RunDesktopWindow(const ProgramOptions& options, int screenWidth, int screenHeight) {
   const auto started = std::chrono::steady_clock::now();
   engine::EngineOptions eo;
   // A script drives the window on the virtual clock too, so its runs replay exactly.
@@ -116,3 +116,8 @@ int RunDesktop(const ProgramOptions& options, int screenWidth, int screenHeight)
 }
 
 }  // namespace app
+
+extern "C" __attribute__((visibility("default"))) int MergeBattleRunDesktop(const app::ProgramOptions* options,
+                                                                            int screenWidth, int screenHeight) {
+  return app::RunDesktopWindow(*options, screenWidth, screenHeight);
+}
