@@ -26,7 +26,7 @@ double MsSince(std::chrono::steady_clock::time_point t) {
 }
 }  // namespace
 
-int RunDesktop(const ProgramOptions& givenOptions, int screenWidth, int screenHeight) {
+int RunDesktopWindow(const ProgramOptions& givenOptions, int screenWidth, int screenHeight) {
   const auto started = std::chrono::steady_clock::now();
   ProgramOptions options = givenOptions;
   engine::EngineOptions eo;
@@ -138,3 +138,8 @@ int RunDesktop(const ProgramOptions& givenOptions, int screenWidth, int screenHe
 }
 
 }  // namespace app
+
+extern "C" __attribute__((visibility("default"))) int MergeBattleRunDesktop(const app::ProgramOptions* options,
+                                                                            int screenWidth, int screenHeight) {
+  return app::RunDesktopWindow(*options, screenWidth, screenHeight);
+}

@@ -9,6 +9,9 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <fmt/format.h>
+
+#include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 #include "platform/image/shape_distance.h"
 #include "platform/image/sprite_assets.h"
@@ -254,24 +257,46 @@ void RegisterSystemArt() {
   auto& state = engine::Engine::Get().Subsystem<SystemArtState>();
   if (state.done) return;
   state.done = true;
-  auto reg = [](const char* path, engine::SpritePtr sprite) { engine::SpriteAssets::Register(path, std::move(sprite)); };
-  reg(SystemArt::SwitchOn, SwitchArt(true));
-  reg(SystemArt::SwitchOff, SwitchArt(false));
-  reg(SystemArt::StarLit, StarArt(true));
-  reg(SystemArt::StarDark, StarArt(false));
-  reg(SystemArt::Dot, DotArt());
-  reg(SystemArt::Hand, HandArt());
-  reg(SystemArt::Music, MusicArt());
-  reg(SystemArt::Sound, SoundArt());
-  reg(SystemArt::Vibration, VibrationArt());
-  reg(SystemArt::Shield, ShieldArt());
-  reg(SystemArt::ArrowRight, ArrowArt(true));
-  reg(SystemArt::ArrowLeft, ArrowArt(false));
-  reg(SystemArt::Rays, RaysArt());
-  reg(SystemArt::Gem, GemArt());
-  reg(SystemArt::Swords, SwordsArt());
-  reg(SystemArt::Round, RoundArt());
-  reg(SystemArt::Spinner, SpinnerArt());
+  // Each picture is painted the first time it is drawn or read (never in a headless run);
+  // its size is known before, as the layout may ask for it.
+  auto reg = [](const char* path, const char* name, int width, int height, engine::SpritePtr (*paint)()) {
+    auto texture = std::make_shared<engine::Texture>();
+    texture->name = name;
+    texture->width = width;
+    texture->height = height;
+    texture->pixels.PaintLater([paint, path, width, height](std::vector<uint8_t>& pixels) {
+      engine::SpritePtr painted = paint();
+      const engine::Texture& t = *painted->texture;
+      if (t.width != width || t.height != height) {
+        engine::Debug::LogError(fmt::format("System art {} is painted {}x{}, registered {}x{}", path, t.width, t.height,
+                                            width, height));
+        pixels.assign(static_cast<size_t>(width * height * 4), 0);
+        return;
+      }
+      pixels = t.pixels.bytes();
+    });
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = name;
+    sprite->texture = std::move(texture);
+    engine::SpriteAssets::Register(path, std::move(sprite));
+  };
+  reg(SystemArt::SwitchOn, "SwitchOn", 200, 100, [] { return SwitchArt(true); });
+  reg(SystemArt::SwitchOff, "SwitchOff", 200, 100, [] { return SwitchArt(false); });
+  reg(SystemArt::StarLit, "StarLit", 128, 128, [] { return StarArt(true); });
+  reg(SystemArt::StarDark, "StarDark", 128, 128, [] { return StarArt(false); });
+  reg(SystemArt::Dot, "Dot", 40, 40, DotArt);
+  reg(SystemArt::Hand, "Hand", 128, 160, HandArt);
+  reg(SystemArt::Music, "Music", 96, 96, MusicArt);
+  reg(SystemArt::Sound, "Sound", 96, 96, SoundArt);
+  reg(SystemArt::Vibration, "Vibration", 96, 96, VibrationArt);
+  reg(SystemArt::Shield, "Shield", 96, 96, ShieldArt);
+  reg(SystemArt::ArrowRight, "ArrowRight", 96, 96, [] { return ArrowArt(true); });
+  reg(SystemArt::ArrowLeft, "ArrowLeft", 96, 96, [] { return ArrowArt(false); });
+  reg(SystemArt::Rays, "Rays", 256, 256, RaysArt);
+  reg(SystemArt::Gem, "Gem", 96, 96, GemArt);
+  reg(SystemArt::Swords, "Swords", 128, 128, SwordsArt);
+  reg(SystemArt::Round, "Round", 96, 96, RoundArt);
+  reg(SystemArt::Spinner, "Spinner", 96, 96, SpinnerArt);
 }
 
 engine::SpritePtr SystemSprite(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include "content/tutorials/tutorial_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -64,11 +65,28 @@ vec4 Over(vec4 below, vec4 above, float coverage) {
   return vec4((vec3(above) * a + vec3(below) * below.a * (1.0f - a)) / outA, outA);
 }
 
+// Both result popups show the wheel and every level builds them again: the drawn art is
+// kept for the sections it shows (a designer's file is still looked up first each time).
+// Never freed: textures outlive the program's other static objects.
+struct DrawnWheel {
+  std::vector<FortuneWheelConfig> sections;
+  engine::TexturePtr face, arrow;
+};
+DrawnWheel& Drawn() {
+  static auto* drawn = new DrawnWheel();
+  return *drawn;
+}
+bool SameSections(const std::vector<FortuneWheelConfig>& a, const std::vector<FortuneWheelConfig>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const FortuneWheelConfig& x, const FortuneWheelConfig& y) {
+    return x.fromAngle == y.fromAngle && x.toAngle == y.toAngle && x.multiply == y.multiply;
+  });
+}
+
 // The half-disc face: a coloured slice per section, white seams, a gold rim.
-void RegisterWheelArt(const std::vector<FortuneWheelConfig>& sections) {
+engine::TexturePtr DrawWheelFace(const std::vector<FortuneWheelConfig>& sections) {
   const int w = 800, h = 420;
   const float cx = w * 0.5f, cy = h - 12.0f, radius = 388.0f;
-  auto face = engine::LoadTextureOr(kWheelFace, [&] { return ui::Picture("WheelFace", w, h, [=](float x, float y) {
+  return ui::Picture("WheelFace", w, h, [=](float x, float y) {
     vec2 v{x - cx, cy - y};
     float r = glm::length(v);
     if (r > radius + 2.0f || v.y < -12.0f) return vec4(0.0f);
@@ -91,15 +109,13 @@ void RegisterWheelArt(const std::vector<FortuneWheelConfig>& sections) {
     c = Over(c, vec4(1.0f, 0.82f, 0.3f, 1.0f), Coverage(std::abs(v.y + 2.0f) - 9.0f));
     c.a *= Coverage(r - radius) * Coverage(-v.y - 12.0f);
     return c;
-  }); });
-  auto faceSprite = std::make_shared<engine::Sprite>();
-  faceSprite->name = kWheelFace;
-  faceSprite->texture = face;
-  engine::SpriteAssets::Register(kWheelFace, faceSprite);
+  });
+}
 
-  // The needle points up from its hub at the bottom.
+// The needle points up from its hub at the bottom.
+engine::TexturePtr DrawWheelArrow() {
   const int aw = 90, ah = 400;
-  auto arrow = engine::LoadTextureOr(kWheelArrow, [&] { return ui::Picture("WheelArrow", aw, ah, [=](float x, float y) {
+  return ui::Picture("WheelArrow", aw, ah, [=](float x, float y) {
     vec2 p{x - aw * 0.5f, ah - y};  // from the hub's centre line, up
     float hub = glm::length(p - vec2(0.0f, 45.0f)) - 40.0f;
     float t = std::clamp((p.y - 45.0f) / (ah - 60.0f), 0.0f, 1.0f);
@@ -110,7 +126,27 @@ void RegisterWheelArt(const std::vector<FortuneWheelConfig>& sections) {
     c = Over(c, vec4(0.92f, 0.18f, 0.15f, 1.0f), Coverage(shape + 5.0f));
     c = Over(c, vec4(1.0f, 0.85f, 0.3f, 1.0f), Coverage(hub + 16.0f));
     return c;
-  }); });
+  });
+}
+
+void RegisterWheelArt(const std::vector<FortuneWheelConfig>& sections) {
+  DrawnWheel& drawn = Drawn();
+  auto face = engine::LoadTextureOr(kWheelFace, [&] {
+    if (!drawn.face || !SameSections(drawn.sections, sections)) {
+      drawn.face = DrawWheelFace(sections);
+      drawn.sections = sections;
+    }
+    return drawn.face;
+  });
+  auto faceSprite = std::make_shared<engine::Sprite>();
+  faceSprite->name = kWheelFace;
+  faceSprite->texture = face;
+  engine::SpriteAssets::Register(kWheelFace, faceSprite);
+
+  auto arrow = engine::LoadTextureOr(kWheelArrow, [&] {
+    if (!drawn.arrow) drawn.arrow = DrawWheelArrow();
+    return drawn.arrow;
+  });
   auto arrowSprite = std::make_shared<engine::Sprite>();
   arrowSprite->name = kWheelArrow;
   arrowSprite->texture = arrow;

@@ -51,7 +51,7 @@ engine::SpritePtr Register(const std::string& path, const std::function<engine::
 }
 
 engine::TexturePtr Square(const std::string& name, int size, const std::function<vec4(vec2)>& shade) {
-  return Picture(name, size, size, [&](float x, float y) { return shade(vec2{x, y} / static_cast<float>(size)); });
+  return Picture(name, size, size, [shade, size](float x, float y) { return shade(vec2{x, y} / static_cast<float>(size)); });
 }
 
 vec4 Solid(vec3 c, float distance, float px) { return vec4(c, Coverage(distance * px)); }
@@ -73,13 +73,17 @@ engine::TexturePtr Picture(const std::string& name, int width, int height,
   texture->name = name;
   texture->width = width;
   texture->height = height;
-  texture->pixels.resize(static_cast<size_t>(width * height * 4));
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      vec4 c = glm::clamp(shade(x + 0.5f, y + 0.5f), vec4(0.0f), vec4(1.0f));
-      uint8_t* p = &texture->pixels[static_cast<size_t>((y * width + x) * 4)];
-      for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(std::lround(c[k] * 255.0f));
-    }
+  // Painted when first drawn or read (the shading keeps what it captured): a headless
+  // run never pays for the pictures.
+  texture->pixels.PaintLater([width, height, shade](std::vector<uint8_t>& pixels) {
+    pixels.resize(static_cast<size_t>(width * height * 4));
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        vec4 c = glm::clamp(shade(x + 0.5f, y + 0.5f), vec4(0.0f), vec4(1.0f));
+        uint8_t* p = &pixels[static_cast<size_t>((y * width + x) * 4)];
+        for (int k = 0; k < 4; ++k) p[k] = static_cast<uint8_t>(std::lround(c[k] * 255.0f));
+      }
+  });
   return texture;
 }
 

@@ -78,7 +78,8 @@ struct Icons {
 void RegisterIcons();
 
 // A generated picture: width x height pixels filled by `shade(x, y)` (x, y in pixels from
-// the top left, returning premultiplied-free RGBA in 0..1).
+// the top left, returning premultiplied-free RGBA in 0..1). The shading runs when the
+// pixels are first used, so it is kept (copied) and must capture what it reads by value.
 engine::TexturePtr Picture(const std::string& name, int width, int height,
                            const std::function<glm::vec4(float x, float y)>& shade);
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "content/units/figure_builder.h"
@@ -33,6 +34,15 @@ using P = PrimitiveType;
 const char* const kBossPrefabNames[5] = {"Ceberus", "Green Dragon", "Raptor1", "Raptor2", "Red Dragon"};
 
 namespace {
+// A unit kind's portrait, drawn the first time a unit of that kind is made (not at start:
+// most kinds never appear in a run), then shared by every unit of the kind.
+std::function<engine::SpritePtr()> AvatarOnFirstUse(std::string name, Race race, glm::vec4 color) {
+  auto drawn = std::make_shared<engine::SpritePtr>();
+  return [drawn, name = std::move(name), race, color] {
+    if (!*drawn) *drawn = MakeUnitAvatar(name, race, color);
+    return *drawn;
+  };
+}
 
 // One colour per level, so a merge always shows a new figure.
 const std::array<glm::vec4, 11> kBeastSkin = {Rgb(120, 190, 80),  Rgb(150, 160, 60), Rgb(60, 170, 150), Rgb(70, 120, 210),
@@ -208,14 +218,14 @@ void BuildBeast(Transform* model, int level, float k, glm::vec4 skin) {
 }
 
 void RegisterBeast(int level, UnitStatPtr stat) {
-  auto avatar = MakeUnitAvatar("Dino " + std::to_string(level + 1), Race::Melee, kBeastSkin[static_cast<size_t>(level)]);
+  auto avatar = AvatarOnFirstUse("Dino " + std::to_string(level + 1), Race::Melee, kBeastSkin[static_cast<size_t>(level)]);
   engine::Resources::RegisterPrefab(UnitPrefabName(Race::Melee, level), [level, stat, avatar](GameObject& root) {
     float k = FigureScale(level);
     auto* model = GameObject::Create("Model", root.transform());
     BuildBeast(model->transform(), level, k, kBeastSkin[static_cast<size_t>(level)]);
-    PaintPortraitOnce(*avatar, *model);
+    PaintPortraitOnce(*avatar(), *model);
     FinishUnit(root, model,
-               {"Dino " + std::to_string(level + 1), level, Race::Melee, 1.0f * k, 0.6f * k, 1.1f * k, {0, 0.6f * k, 0.7f * k}, nullptr, avatar,
+               {"Dino " + std::to_string(level + 1), level, Race::Melee, 1.0f * k, 0.6f * k, 1.1f * k, {0, 0.6f * k, 0.7f * k}, nullptr, avatar(),
                 true, 0.3f, UnitSound("Bite")},
                stat);
   });
@@ -248,15 +258,15 @@ void BuildHuman(Transform* model, int level, float k, glm::vec4 cloth) {
 }
 
 void RegisterHuman(int level, UnitStatPtr stat) {
-  auto avatar = MakeUnitAvatar("Human " + std::to_string(level + 1), Race::Ranger, kHumanCloth[static_cast<size_t>(level)]);
+  auto avatar = AvatarOnFirstUse("Human " + std::to_string(level + 1), Race::Ranger, kHumanCloth[static_cast<size_t>(level)]);
   engine::Resources::RegisterPrefab(UnitPrefabName(Race::Ranger, level), [level, stat, avatar](GameObject& root) {
     float k = FigureScale(level);
     auto* model = GameObject::Create("Model", root.transform());
     BuildHuman(model->transform(), level, k, kHumanCloth[static_cast<size_t>(level)]);
-    PaintPortraitOnce(*avatar, *model);
+    PaintPortraitOnce(*avatar(), *model);
     FinishUnit(root, model,
                {"Human " + std::to_string(level + 1), level, Race::Ranger, 1.15f * k, 0.5f * k, 0.4f * k, {0, 0.64f * k, 0.6f * k},
-                ProjectileForLevel(level), avatar, false, 0.2f, UnitSound(level < 4 ? "Bow" : level < 8 ? "Rifle" : "Cannon")},
+                ProjectileForLevel(level), avatar(), false, 0.2f, UnitSound(level < 4 ? "Bow" : level < 8 ? "Rifle" : "Cannon")},
                stat);
   });
 }
@@ -319,7 +329,7 @@ void RegisterBoss(int id) {
   stat->speed = 1.2f;
   stat->hitCount = 1;
   std::string name = kBossPrefabNames[id - 1];
-  auto avatar = MakeUnitAvatar(name, b.race, b.color);
+  auto avatar = AvatarOnFirstUse(name, b.race, b.color);
   engine::Resources::RegisterPrefab(name, [b, stat, name, avatar](GameObject& root) {
     auto* model = GameObject::Create("Model", root.transform());
     BuildBoss(model->transform(), b);
@@ -327,7 +337,7 @@ void RegisterBoss(int id) {
     FractureBreakEff* fragments = BuildFragments(root, b);
     Unit* unit = FinishUnit(root, model,
                {name, 0, b.race, 1.0f * k, 0.7f * k, 1.2f * k, {0, 0.65f * k, 0.75f * k},
-                b.race == Race::Ranger ? engine::Resources::LoadPrefab("Units/Projectile/Fireball") : nullptr, avatar,
+                b.race == Race::Ranger ? engine::Resources::LoadPrefab("Units/Projectile/Fireball") : nullptr, avatar(),
                 b.race == Race::Melee, 0.4f, UnitSound("Roar")},
                stat);
     unit->customDie = true;

@@ -2,29 +2,16 @@
 
 #include <cmath>
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/log.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/video/ffmpeg_library.h"
 
 namespace engine {
 
 namespace {
-// FFmpeg's own chatter (encoder statistics, stream notes) stays out of our log; failures
-// come back as return codes and are reported by the callers.
-const bool kQuietLibraries = [] {
-  av_log_set_level(AV_LOG_FATAL);
-  return true;
-}();
-
 constexpr size_t kScalerSlack = 256;
 
 std::string AvError(int code) {
   char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
-  av_strerror(code, buf, sizeof buf);
+  Ffmpeg().av_strerror(code, buf, sizeof buf);
   return buf;
 }
 }  // namespace
@@ -42,11 +29,11 @@ struct VideoDecoder::State {
   bool drained = false;  // the end of the file was sent to the decoder
 
   ~State() {
-    sws_freeContext(scaler);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&codec);
-    avformat_close_input(&format);
+    Ffmpeg().sws_freeContext(scaler);
+    Ffmpeg().av_frame_free(&frame);
+    Ffmpeg().av_packet_free(&packet);
+    Ffmpeg().avcodec_free_context(&codec);
+    Ffmpeg().avformat_close_input(&format);
   }
 };
 
@@ -62,37 +49,42 @@ void VideoDecoder::Close() {
 bool VideoDecoder::Open(const std::string& path) {
   Close();
   _error.clear();
+  std::string why;
+  if (!LoadFfmpeg(&why)) {
+    _error = "no video decoding: " + why;
+    return false;
+  }
   auto s = std::make_unique<State>();
   // Local files only: a clip is always downloaded through the web layer first, which
   // checks certificates; FFmpeg's own network protocols would not.
   AVDictionary* opts = nullptr;
-  av_dict_set(&opts, "protocol_whitelist", "file", 0);
-  int rc = avformat_open_input(&s->format, path.c_str(), nullptr, &opts);
-  av_dict_free(&opts);
+  Ffmpeg().av_dict_set(&opts, "protocol_whitelist", "file", 0);
+  int rc = Ffmpeg().avformat_open_input(&s->format, path.c_str(), nullptr, &opts);
+  Ffmpeg().av_dict_free(&opts);
   if (rc < 0) {
     _error = "cannot open " + path + ": " + AvError(rc);
     return false;
   }
-  if ((rc = avformat_find_stream_info(s->format, nullptr)) < 0) {
+  if ((rc = Ffmpeg().avformat_find_stream_info(s->format, nullptr)) < 0) {
     _error = "no stream information in " + path + ": " + AvError(rc);
     return false;
   }
   const AVCodec* decoder = nullptr;
-  s->stream = av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  s->stream = Ffmpeg().av_find_best_stream(s->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   if (s->stream < 0 || !decoder) {
     _error = "no video stream that can be decoded in " + path;
     return false;
   }
   AVStream* st = s->format->streams[s->stream];
-  s->codec = avcodec_alloc_context3(decoder);
-  if (!s->codec || avcodec_parameters_to_context(s->codec, st->codecpar) < 0) {
+  s->codec = Ffmpeg().avcodec_alloc_context3(decoder);
+  if (!s->codec || Ffmpeg().avcodec_parameters_to_context(s->codec, st->codecpar) < 0) {
     _error = "cannot set up the decoder for " + path;
     return false;
   }
   // Frame threads would add frames of latency; slice threads keep one frame in, one out.
   s->codec->thread_count = 2;
   s->codec->thread_type = FF_THREAD_SLICE;
-  if ((rc = avcodec_open2(s->codec, decoder, nullptr)) < 0) {
+  if ((rc = Ffmpeg().avcodec_open2(s->codec, decoder, nullptr)) < 0) {
     _error = "cannot open the decoder for " + path + ": " + AvError(rc);
     return false;
   }
@@ -104,8 +96,8 @@ bool VideoDecoder::Open(const std::string& path) {
   AVRational r = st->avg_frame_rate.num > 0 ? st->avg_frame_rate : st->r_frame_rate;
   if (r.num > 0 && r.den > 0) s->rate = av_q2d(r);
   if (!(s->rate > 0 && s->rate <= 240)) s->rate = 30;
-  s->packet = av_packet_alloc();
-  s->frame = av_frame_alloc();
+  s->packet = Ffmpeg().av_packet_alloc();
+  s->frame = Ffmpeg().av_frame_alloc();
   if (!s->packet || !s->frame) {
     _error = "out of memory";
     return false;
@@ -138,7 +130,7 @@ bool VideoDecoder::Next(VideoFrame& out, bool convert) {
   if (!_s || _atEnd) return false;
   State& s = *_s;
   for (;;) {
-    int rc = avcodec_receive_frame(s.codec, s.frame);
+    int rc = Ffmpeg().avcodec_receive_frame(s.codec, s.frame);
     if (rc == 0) break;
     if (rc == AVERROR_EOF) {
       _atEnd = true;
@@ -155,18 +147,18 @@ bool VideoDecoder::Next(VideoFrame& out, bool convert) {
     }
     // The decoder wants more: the next packet of our stream, or the end of the file.
     for (;;) {
-      rc = av_read_frame(s.format, s.packet);
+      rc = Ffmpeg().av_read_frame(s.format, s.packet);
       if (rc < 0) {
-        avcodec_send_packet(s.codec, nullptr);
+        Ffmpeg().avcodec_send_packet(s.codec, nullptr);
         s.drained = true;
         break;
       }
       if (s.packet->stream_index != s.stream) {
-        av_packet_unref(s.packet);
+        Ffmpeg().av_packet_unref(s.packet);
         continue;
       }
-      rc = avcodec_send_packet(s.codec, s.packet);
-      av_packet_unref(s.packet);
+      rc = Ffmpeg().avcodec_send_packet(s.codec, s.packet);
+      Ffmpeg().av_packet_unref(s.packet);
       // A damaged packet is skipped; the decoder resynchronises on the next key frame.
       break;
     }
@@ -182,15 +174,15 @@ bool VideoDecoder::Next(VideoFrame& out, bool convert) {
     if (out.width <= 0 || out.height <= 0 || out.width > MaxSide || out.height > MaxSide) {
       _error = "frame size changed to an unusable one";
       _atEnd = true;
-      av_frame_unref(s.frame);
+      Ffmpeg().av_frame_unref(s.frame);
       return false;
     }
-    s.scaler = sws_getCachedContext(s.scaler, out.width, out.height, static_cast<AVPixelFormat>(s.frame->format),
+    s.scaler = Ffmpeg().sws_getCachedContext(s.scaler, out.width, out.height, static_cast<AVPixelFormat>(s.frame->format),
                                     out.width, out.height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
     if (!s.scaler) {
       _error = "no conversion from the clip's pixel format";
       _atEnd = true;
-      av_frame_unref(s.frame);
+      Ffmpeg().av_frame_unref(s.frame);
       return false;
     }
     // The scaler's vector code may write a little past the last row: room for it, then
@@ -199,25 +191,25 @@ bool VideoDecoder::Next(VideoFrame& out, bool convert) {
     out.pixels.resize(size + kScalerSlack);
     uint8_t* dst[4] = {out.pixels.data(), nullptr, nullptr, nullptr};
     int dstStride[4] = {out.width * 4, 0, 0, 0};
-    sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, out.height, dst, dstStride);
+    Ffmpeg().sws_scale(s.scaler, s.frame->data, s.frame->linesize, 0, out.height, dst, dstStride);
     out.pixels.resize(size);
   } else {
     out.pixels.clear();
   }
-  av_frame_unref(s.frame);
+  Ffmpeg().av_frame_unref(s.frame);
   return true;
 }
 
 bool VideoDecoder::Rewind() {
   if (!_s) return false;
   State& s = *_s;
-  int rc = av_seek_frame(s.format, s.stream, s.format->streams[s.stream]->start_time == AV_NOPTS_VALUE ? 0 : s.format->streams[s.stream]->start_time,
+  int rc = Ffmpeg().av_seek_frame(s.format, s.stream, s.format->streams[s.stream]->start_time == AV_NOPTS_VALUE ? 0 : s.format->streams[s.stream]->start_time,
                          AVSEEK_FLAG_BACKWARD);
   if (rc < 0) {
     _error = "cannot rewind: " + AvError(rc);
     return false;
   }
-  avcodec_flush_buffers(s.codec);
+  Ffmpeg().avcodec_flush_buffers(s.codec);
   s.nextIndex = 0;
   s.drained = false;
   _atEnd = false;

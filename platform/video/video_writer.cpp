@@ -1,26 +1,13 @@
 #include "platform/video/video_writer.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/log.h>
-#include <libavutil/opt.h>
-#include <libswscale/swscale.h>
-}
+#include "platform/video/ffmpeg_library.h"
 
 namespace engine {
 
 namespace {
-// FFmpeg's own chatter (encoder statistics, stream notes) stays out of our log; failures
-// come back as return codes and are reported by the callers.
-const bool kQuietLibraries = [] {
-  av_log_set_level(AV_LOG_FATAL);
-  return true;
-}();
-
 std::string AvError(int code) {
   char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
-  av_strerror(code, buf, sizeof buf);
+  Ffmpeg().av_strerror(code, buf, sizeof buf);
   return buf;
 }
 }  // namespace
@@ -38,13 +25,13 @@ struct VideoWriter::State {
   bool closed = false;
 
   ~State() {
-    sws_freeContext(scaler);
-    av_frame_free(&frame);
-    av_packet_free(&packet);
-    avcodec_free_context(&codec);
+    Ffmpeg().sws_freeContext(scaler);
+    Ffmpeg().av_frame_free(&frame);
+    Ffmpeg().av_packet_free(&packet);
+    Ffmpeg().avcodec_free_context(&codec);
     if (format) {
-      if (format->pb) avio_closep(&format->pb);
-      avformat_free_context(format);
+      if (format->pb) Ffmpeg().avio_closep(&format->pb);
+      Ffmpeg().avformat_free_context(format);
     }
   }
 };
@@ -63,22 +50,27 @@ bool VideoWriter::Open(const std::string& path, int width, int height, int fps) 
     _error = "width and height must be even and positive, and the rate positive";
     return false;
   }
+  std::string why;
+  if (!LoadFfmpeg(&why)) {
+    _error = "no video encoding: " + why;
+    return false;
+  }
   auto s = std::make_unique<State>();
   s->width = width;
   s->height = height;
-  int rc = avformat_alloc_output_context2(&s->format, nullptr, "mp4", path.c_str());
+  int rc = Ffmpeg().avformat_alloc_output_context2(&s->format, nullptr, "mp4", path.c_str());
   if (rc < 0 || !s->format) {
     _error = "no MP4 muxer: " + AvError(rc);
     return false;
   }
-  const AVCodec* encoder = avcodec_find_encoder_by_name("libx264");
-  if (!encoder) encoder = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
+  const AVCodec* encoder = Ffmpeg().avcodec_find_encoder_by_name("libx264");
+  if (!encoder) encoder = Ffmpeg().avcodec_find_encoder(AV_CODEC_ID_MPEG4);
   if (!encoder) {
     _error = "no H.264 or MPEG-4 encoder";
     return false;
   }
-  s->stream = avformat_new_stream(s->format, nullptr);
-  s->codec = avcodec_alloc_context3(encoder);
+  s->stream = Ffmpeg().avformat_new_stream(s->format, nullptr);
+  s->codec = Ffmpeg().avcodec_alloc_context3(encoder);
   if (!s->stream || !s->codec) {
     _error = "out of memory";
     return false;
@@ -93,36 +85,36 @@ bool VideoWriter::Open(const std::string& path, int width, int height, int fps) 
   s->codec->bit_rate = static_cast<int64_t>(width) * height * fps / 8;
   if (s->format->oformat->flags & AVFMT_GLOBALHEADER) s->codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   if (std::string(encoder->name) == "libx264") {
-    av_opt_set(s->codec->priv_data, "preset", "veryfast", 0);
-    av_opt_set(s->codec->priv_data, "tune", "animation", 0);
+    Ffmpeg().av_opt_set(s->codec->priv_data, "preset", "veryfast", 0);
+    Ffmpeg().av_opt_set(s->codec->priv_data, "tune", "animation", 0);
     // One thread and no look-ahead: the same bytes every build.
     s->codec->thread_count = 1;
   } else {
     s->codec->qmax = 8;
   }
-  if ((rc = avcodec_open2(s->codec, encoder, nullptr)) < 0) {
+  if ((rc = Ffmpeg().avcodec_open2(s->codec, encoder, nullptr)) < 0) {
     _error = std::string("cannot open the encoder ") + encoder->name + ": " + AvError(rc);
     return false;
   }
-  avcodec_parameters_from_context(s->stream->codecpar, s->codec);
+  Ffmpeg().avcodec_parameters_from_context(s->stream->codecpar, s->codec);
   s->stream->time_base = s->codec->time_base;
   s->stream->avg_frame_rate = s->codec->framerate;
-  if ((rc = avio_open(&s->format->pb, path.c_str(), AVIO_FLAG_WRITE)) < 0) {
+  if ((rc = Ffmpeg().avio_open(&s->format->pb, path.c_str(), AVIO_FLAG_WRITE)) < 0) {
     _error = "cannot write " + path + ": " + AvError(rc);
     return false;
   }
   AVDictionary* opts = nullptr;
   // The index at the front, so a player can start before the whole file is read.
-  av_dict_set(&opts, "movflags", "+faststart", 0);
-  rc = avformat_write_header(s->format, &opts);
-  av_dict_free(&opts);
+  Ffmpeg().av_dict_set(&opts, "movflags", "+faststart", 0);
+  rc = Ffmpeg().avformat_write_header(s->format, &opts);
+  Ffmpeg().av_dict_free(&opts);
   if (rc < 0) {
     _error = "cannot write the MP4 header: " + AvError(rc);
     return false;
   }
   s->headerWritten = true;
-  s->frame = av_frame_alloc();
-  s->packet = av_packet_alloc();
+  s->frame = Ffmpeg().av_frame_alloc();
+  s->packet = Ffmpeg().av_packet_alloc();
   if (!s->frame || !s->packet) {
     _error = "out of memory";
     return false;
@@ -130,11 +122,11 @@ bool VideoWriter::Open(const std::string& path, int width, int height, int fps) 
   s->frame->format = s->codec->pix_fmt;
   s->frame->width = width;
   s->frame->height = height;
-  if (av_frame_get_buffer(s->frame, 0) < 0) {
+  if (Ffmpeg().av_frame_get_buffer(s->frame, 0) < 0) {
     _error = "out of memory";
     return false;
   }
-  s->scaler = sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
+  s->scaler = Ffmpeg().sws_getContext(width, height, AV_PIX_FMT_RGBA, width, height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr,
                              nullptr, nullptr);
   if (!s->scaler) {
     _error = "no RGBA to YUV conversion";
@@ -147,16 +139,16 @@ bool VideoWriter::Open(const std::string& path, int width, int height, int fps) 
 bool VideoWriter::Drain(bool flush) {
   State& s = *_s;
   for (;;) {
-    int rc = avcodec_receive_packet(s.codec, s.packet);
+    int rc = Ffmpeg().avcodec_receive_packet(s.codec, s.packet);
     if (rc == AVERROR(EAGAIN) && !flush) return true;
     if (rc == AVERROR_EOF) return true;
     if (rc < 0) {
       _error = "encoding failed: " + AvError(rc);
       return false;
     }
-    av_packet_rescale_ts(s.packet, s.codec->time_base, s.stream->time_base);
+    Ffmpeg().av_packet_rescale_ts(s.packet, s.codec->time_base, s.stream->time_base);
     s.packet->stream_index = s.stream->index;
-    rc = av_interleaved_write_frame(s.format, s.packet);
+    rc = Ffmpeg().av_interleaved_write_frame(s.format, s.packet);
     if (rc < 0) {
       _error = "cannot write a frame: " + AvError(rc);
       return false;
@@ -167,12 +159,12 @@ bool VideoWriter::Drain(bool flush) {
 bool VideoWriter::Write(const uint8_t* rgba) {
   if (!_s || _s->closed || !rgba) return false;
   State& s = *_s;
-  if (av_frame_make_writable(s.frame) < 0) return false;
+  if (Ffmpeg().av_frame_make_writable(s.frame) < 0) return false;
   const uint8_t* src[4] = {rgba, nullptr, nullptr, nullptr};
   int srcStride[4] = {s.width * 4, 0, 0, 0};
-  sws_scale(s.scaler, src, srcStride, 0, s.height, s.frame->data, s.frame->linesize);
+  Ffmpeg().sws_scale(s.scaler, src, srcStride, 0, s.height, s.frame->data, s.frame->linesize);
   s.frame->pts = s.nextPts++;
-  int rc = avcodec_send_frame(s.codec, s.frame);
+  int rc = Ffmpeg().avcodec_send_frame(s.codec, s.frame);
   if (rc < 0) {
     _error = "encoding failed: " + AvError(rc);
     return false;
@@ -184,9 +176,9 @@ bool VideoWriter::Close() {
   if (!_s || _s->closed) return false;
   State& s = *_s;
   s.closed = true;
-  bool ok = avcodec_send_frame(s.codec, nullptr) >= 0 && Drain(true);
-  if (s.headerWritten && av_write_trailer(s.format) < 0) ok = false;
-  if (s.format->pb) avio_closep(&s.format->pb);
+  bool ok = Ffmpeg().avcodec_send_frame(s.codec, nullptr) >= 0 && Drain(true);
+  if (s.headerWritten && Ffmpeg().av_write_trailer(s.format) < 0) ok = false;
+  if (s.format->pb) Ffmpeg().avio_closep(&s.format->pb);
   return ok;
 }
 
