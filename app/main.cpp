@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
   cli.add_option("--data-dir", o.dataDir, "folder of the preferences and other saved files");
   cli.add_option("--seed", o.seed, "seed of the random source");
   cli.add_option("--screen", o.screen, "screen size WxH");
+  std::string safeArea;
+  cli.add_option("--safe-area", safeArea, "pixels a notch or rounded corners take from the edges: T,R,B,L");
   cli.add_option("--scene", o.scene, "start scene");
   cli.add_option("--frames", o.frames, "quit after this many frames");
   cli.add_option("--now", o.now, "local wall-clock time the run starts at, YYYY-MM-DDTHH:MM:SS");
@@ -33,6 +35,11 @@ int main(int argc, char** argv) {
   int width = o.headless ? 1080 : 540, height = o.headless ? 1920 : 960;
   if (!o.screen.empty() && !app::ParseScreen(o.screen, width, height)) {
     std::cerr << "--screen must look like 1080x1920" << std::endl;
+    return 2;
+  }
+  if (!safeArea.empty() && !app::ParseSafeArea(safeArea, width, height, o.safeArea)) {
+    std::cerr << "--safe-area must look like 60,0,40,0 (top, right, bottom, left pixels) and leave part of the screen"
+              << std::endl;
     return 2;
   }
   if (!o.now.empty()) {

@@ -36,8 +36,22 @@ bool ParseScreen(const std::string& text, int& width, int& height) {
   return true;
 }
 
+bool ParseSafeArea(const std::string& text, int width, int height, engine::SafeAreaInsets& insets) {
+  float v[4] = {};
+  int used = 0;
+  if (std::sscanf(text.c_str(), "%f,%f,%f,%f%n", &v[0], &v[1], &v[2], &v[3], &used) != 4 ||
+      used != static_cast<int>(text.size()))
+    return false;
+  for (float x : v)
+    if (!(x >= 0.0f)) return false;  // also refuses NaN
+  if (v[0] + v[2] >= static_cast<float>(height) || v[1] + v[3] >= static_cast<float>(width)) return false;
+  insets = {v[0], v[1], v[2], v[3]};
+  return true;
+}
+
 bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   eo.dataDir = options.dataDir;
+  eo.safeAreaInsets = options.safeArea;
   eo.seed = options.seed;
   engine::Engine::Create(eo);
   if (options.beforeStartScene) {

@@ -60,7 +60,9 @@ PopupFrame BuildPopupFrame(engine::Transform* parent, const std::string& name, c
   backdrop->color = kBackdrop;  // the dim backdrop swallows touches meant for the level
 
   frame.panel = GameObject::Create("Panel", frame.root->transform());
-  Rect(frame.panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, panelSize);
+  // The backdrop covers the whole screen; the panel is centred on the safe area, so its
+  // close button never sits under a notch or a rounded corner.
+  Rect(frame.panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, panelSize)->keepInSafeArea = true;
   UiSkin::AddPanel(frame.panel, engine::PanelStyle::Light);
 
   // A popup without a title (the results) puts its own ribbon on the panel.

@@ -7,6 +7,7 @@
 #include "platform/gui/canvas_group.h"
 #include "platform/gui/graphic.h"
 #include "platform/gui/rect_transform.h"
+#include "platform/gui/safe_area.h"
 #include "platform/gui/selectable.h"
 #include "platform/image/sprite_assets.h"
 #include "ui/hud/gem_box.h"
@@ -113,19 +114,25 @@ UIGameController* BuildHud() {
   bannerImage->raycastTarget = false;
   hud->PanelBannerAd = banner;
 
-  hud->GemBox = BuildGemBox(canvasGo);
-  // Between the gem counter and the button column, wide enough for "LEVEL BOSS".
-  hud->LevelTitle = ui::Label(canvasGo, "LevelTitle", "Level 1", 64, kTop, {110.0f, -86.0f}, {520.0f, 100.0f},
-                              engine::TextStyle::Title);
-  hud->levelProgress = BuildProgress(canvasGo);
+  // Everything the player touches or reads sits on the screen's safe area, clear of a
+  // phone's notch and rounded corners; the banner strip is placed by the ads.
+  auto* safe = GameObject::Create("SafeArea", canvasGo->transform());
+  safe->AddComponent<engine::RectTransform>()->Stretch();
+  safe->AddComponent<engine::SafeAreaFitter>();
 
-  hud->BtnSetting = IconButton(canvasGo, "BtnSetting", -86.0f, engine::SkinColor::Blue, ui::Icons::Settings);
-  hud->BtnCollection = IconButton(canvasGo, "BtnCollection", -226.0f, engine::SkinColor::Purple, ui::Icons::Collection);
-  hud->BtnHint = IconButton(canvasGo, "BtnHint", -366.0f, engine::SkinColor::Orange, ui::Icons::Hint);
-  hud->BtnDebug = ui::Button(canvasGo, "BtnDebug", kTopLeft, {90.0f, -196.0f}, {140.0f, 76.0f}, engine::SkinColor::Grey,
+  hud->GemBox = BuildGemBox(safe);
+  // Between the gem counter and the button column, wide enough for "LEVEL BOSS".
+  hud->LevelTitle = ui::Label(safe, "LevelTitle", "Level 1", 64, kTop, {110.0f, -86.0f}, {520.0f, 100.0f},
+                              engine::TextStyle::Title);
+  hud->levelProgress = BuildProgress(safe);
+
+  hud->BtnSetting = IconButton(safe, "BtnSetting", -86.0f, engine::SkinColor::Blue, ui::Icons::Settings);
+  hud->BtnCollection = IconButton(safe, "BtnCollection", -226.0f, engine::SkinColor::Purple, ui::Icons::Collection);
+  hud->BtnHint = IconButton(safe, "BtnHint", -366.0f, engine::SkinColor::Orange, ui::Icons::Hint);
+  hud->BtnDebug = ui::Button(safe, "BtnDebug", kTopLeft, {90.0f, -196.0f}, {140.0f, 76.0f}, engine::SkinColor::Grey,
                              "DEBUG", 30);
 
-  auto* result = GameObject::Create("Result", canvasGo->transform());
+  auto* result = GameObject::Create("Result", safe->transform());
   ui::Place(result, {0.5f, 0.62f}, {0.0f, 0.0f}, {820.0f, 190.0f});
   hud->resultGroup = result->AddComponent<engine::CanvasGroup>();
   hud->resultGroup->blocksRaycasts = false;

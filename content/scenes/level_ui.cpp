@@ -178,10 +178,15 @@ LevelUi BuildLevelUi(bool withShop) {
     ui.stopDeleteMode->gameObject()->SetActive(false);
   }
 
-  // Every button of the level clicks and gives a little when pressed.
+  // Every button of the level clicks and gives a little when pressed, and keeps clear of
+  // a phone's notch, rounded corners and home bar (the delete zone and the fade cover the
+  // whole screen).
   for (engine::Button* button : {ui.fight, ui.buyMeleeGem, ui.buyRangerGem, ui.buyMeleeAd, ui.buyRangerAd,
                                  ui.deleteMode, ui.stopDeleteMode})
-    if (button) button->gameObject()->AddComponent<UIButtonEffect>();
+    if (button) {
+      button->gameObject()->AddComponent<UIButtonEffect>();
+      button->GetComponent<engine::RectTransform>()->keepInSafeArea = true;
+    }
 
   ui.panelLoader = MakeFadePanel(canvas);
   return ui;

@@ -7,8 +7,11 @@
 #include "game/units/unit.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/resources.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/time.h"
 #include "platform/render/blob_shadow.h"
+#include "platform/render/camera.h"
+#include "platform/render/healthbar_overlay.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 
@@ -101,6 +104,38 @@ void UnitLook::Update() {
     float punch = 1.0f + 0.35f * (1.0f - t) * std::cos(t * 9.0f);
     if (unit->baseModel) unit->baseModel->transform()->SetLocalScale(_modelScale * punch);
   }
+}
+
+void UnitLook::LateUpdate() { PlaceLabel(); }
+
+void UnitLook::PlaceLabel() {
+  if (!_label) return;
+  Unit* unit = gameObject()->GetComponent<Unit>();
+  engine::Transform* label = _label->transform();
+  const glm::vec3 base = transform()->position() + glm::vec3(0.0f, labelHeight, 0.0f);
+  engine::Healthbar* bar = unit ? unit->healthbar() : nullptr;
+  engine::HealthbarOverlay* overlay = bar ? bar->overlay() : nullptr;
+  engine::Camera* camera = overlay ? overlay->PlacingCamera() : nullptr;
+  glm::vec3 barPoint;
+  if (!camera || !bar->isShown() || !overlay->isActiveAndEnabled() || !overlay->ScreenPosition(*bar, barPoint) ||
+      barPoint.z <= 0.0f) {
+    label->SetPosition(base);
+    return;
+  }
+  const int height = engine::Screen::height();
+  const float wanted = barPoint.y + overlay->ScreenBarSize(height).y * 0.5f +
+                       kLabelGapPixels * engine::HealthbarOverlay::PixelScale(height);
+  // The screen height of points straight above the bar grows (nearly) linearly with
+  // their world height: one step of a world unit tells how far to go.
+  const glm::vec3 top = bar->WorldPosition();
+  const float y0 = camera->WorldToScreenPoint(top).y;
+  const float y1 = camera->WorldToScreenPoint(top + glm::vec3(0.0f, 1.0f, 0.0f)).y;
+  if (std::abs(y1 - y0) < 1e-3f) {
+    label->SetPosition(base);
+    return;
+  }
+  const float rise = (wanted - y0) / (y1 - y0);
+  label->SetPosition({top.x, top.y + rise, top.z});
 }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 // How a unit shows what happens to it: it pops in with a flash when it appears (a merge
-// shows its new level this way), its level as an outlined number over its head, the
+// shows its new level this way), its level as an outlined number over its head (sitting
+// on its health bar, whatever the screen's size, when it has one), the
 // enemy side's redder colours, a white flash when it is hit, and a puff when it dies.
 // Watches the unit; changes nothing of the fight.
 #pragma once
@@ -23,11 +24,16 @@ namespace content {
 
 class UnitLook : public engine::Behaviour {
  public:
-  float labelHeight = 1.4f;  // over the unit's pivot
+  float labelHeight = 1.4f;  // over the unit's pivot, without a health bar
+  static constexpr float kLabelGapPixels = 2.0f;  // above the bar, at 960 pixels high
 
   void Update() override;
+  void LateUpdate() override;
 
  private:
+  // Puts the number's lower edge just above the unit's health bar on screen: the bar is
+  // sized in pixels, the number in the world, so no one height fits every screen.
+  void PlaceLabel();
   void Apply(Team team);
   void Paint(float flash);
 

@@ -83,6 +83,13 @@ void AndroidBridge::Launch(const std::string& package) {
   Debug::Log("Start activity: " + package);
 }
 
+void AndroidBridge::OnDisplayCutout(const SafeAreaInsets& insets) {
+  SafeAreaInsets fitted{std::max(insets.top, 0.0f), std::max(insets.right, 0.0f), std::max(insets.bottom, 0.0f),
+                        std::max(insets.left, 0.0f)};
+  Screen::SetSafeAreaInsets(fitted);
+  Debug::Logf("Display cutout: top {} right {} bottom {} left {}", fitted.top, fitted.right, fitted.bottom, fitted.left);
+}
+
 void AndroidBridge::OpenUrl(const std::string& url) {
   _openedUrls.push_back(url);
   Debug::Log("Open URL: " + url);

@@ -1,7 +1,9 @@
 // The Android bridge: the current activity, its package manager (is a package
 // installed, its launch intent), starting an activity, and opening a URL or a store link
 // ("market://details?id=..."). Cross promotion opens promoted apps through it; the
-// rating popups open the store.
+// rating popups open the store. The activity also reports the screen edges a notch,
+// rounded corners or the system bars take (OnDisplayCutout), which become the screen's
+// safe-area insets the UI keeps clear of.
 //
 // On the desktop the installed apps are listed in "installed_apps.json" in the data
 // folder ({"packages": ["com.example.app", ...]}), launches are logged and recorded, and
@@ -15,6 +17,8 @@
 #include <vector>
 
 #include <sys/types.h>
+
+#include "platform/engine/screen.h"
 
 namespace engine {
 
@@ -65,6 +69,10 @@ class AndroidBridge {
 
   AndroidActivity& CurrentActivity() { return _activity; }
   void OpenUrl(const std::string& url);
+  // The activity's window insets (display cutout and system bars) in pixels, whenever
+  // they change (start, rotation): they become the screen's safe-area insets. Negative
+  // values are taken as 0.
+  void OnDisplayCutout(const SafeAreaInsets& insets);
 
   // Desktop side.
   const std::vector<std::string>& InstalledPackages() const { return _installed; }

@@ -56,6 +56,7 @@ Engine::Engine(const EngineOptions& options) : _options(options) {
   Debug::SetConsoleEnabled(options.consoleLog);
   Random::InitState(options.seed);
   Screen::SetResolution(options.screenWidth, options.screenHeight);
+  Screen::SetSafeAreaInsets(options.safeAreaInsets);
   if (!options.assetsDir.empty()) Resources::SetAssetsRoot(options.assetsDir);
   Application::Reset(options.dataDir);
   SceneManager::SetAsyncLoadFrames(options.asyncLoadFrames);

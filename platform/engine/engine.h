@@ -15,6 +15,7 @@
 #include "platform/engine/coroutine.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen.h"
 #include "platform/engine/time.h"
 
 namespace engine {
@@ -27,6 +28,8 @@ struct EngineOptions {
   uint32_t seed = 0;
   int screenWidth = 1080;
   int screenHeight = 1920;
+  // Edges of the screen the UI keeps clear of (a phone's notch and rounded corners).
+  SafeAreaInsets safeAreaInsets;
   int asyncLoadFrames = 3;
   bool consoleLog = true;
 };

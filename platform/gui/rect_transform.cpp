@@ -19,6 +19,14 @@ GameObject* ParentOf(const GameObject* go) {
   return p ? p->gameObject() : nullptr;
 }
 
+// The rectangle a child lays itself out in: its parent's, or for an element kept on the
+// safe area the part of it on the safe area (canvas units).
+UiRect RoomFor(const GameObject* go, const RectTransform* rt, const UiRect& parentRect) {
+  if (!rt || !rt->keepInSafeArea) return parentRect;
+  Canvas* c = Canvas::RootOf(go);
+  return c ? parentRect.Intersect(c->SafeAreaRect()) : parentRect;
+}
+
 Layout Compute(const GameObject* go) {
   if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) {
     glm::vec2 s = c->size();
@@ -49,6 +57,7 @@ void RectTransform::Stretch() {
 glm::vec2 RectTransform::size() const {
   GameObject* parent = ParentOf(gameObject());
   UiRect p = parent ? CanvasRectOf(parent) : UiRect{0, 0, float(Screen::width()), float(Screen::height())};
+  p = RoomFor(gameObject(), this, p);
   return glm::vec2(p.width, p.height) * (anchorMax - anchorMin) + sizeDelta;
 }
 
@@ -66,7 +75,8 @@ UiRect RectTransform::ChildRect(const GameObject* go, const UiRect& parentRect, 
   glm::vec2 sizeDelta = rt ? rt->sizeDelta : glm::vec2(0.0f);
   glm::vec2 anchored = rt ? rt->anchoredPosition : glm::vec2(0.0f);
 
-  glm::vec2 pmin = parentRect.min(), psize(parentRect.width, parentRect.height);
+  const UiRect room = RoomFor(go, rt, parentRect);
+  glm::vec2 pmin = room.min(), psize(room.width, room.height);
   glm::vec2 aMin = pmin + psize * anchorMin, aMax = pmin + psize * anchorMax;
   glm::vec2 size = (aMax - aMin) + sizeDelta * parentScale;
   glm::vec2 pivotPos = aMin + (aMax - aMin) * pivot + (anchored + lp) * parentScale;

@@ -33,6 +33,10 @@ class RectTransform : public Component {
   glm::vec2 pivot{0.5f, 0.5f};
   glm::vec2 sizeDelta{100.0f, 100.0f};
   glm::vec2 anchoredPosition{0.0f, 0.0f};
+  // Laid out in the part of its parent's rectangle that lies on the screen's safe area
+  // (clear of a notch, rounded corners and the home bar) instead of the whole of it: a
+  // button anchored to an edge keeps clear of what covers that edge.
+  bool keepInSafeArea = false;
 
   // Anchors at both corners of the parent with no inset: fills the parent.
   void Stretch();

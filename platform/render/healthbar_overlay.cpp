@@ -71,8 +71,16 @@ std::vector<Healthbar*> HealthbarOverlay::ActiveBars() const {
   return out;
 }
 
+Camera* HealthbarOverlay::PlacingCamera() const { return camera ? camera.Get() : Camera::main(); }
+
+float HealthbarOverlay::PixelScale(int screenHeight) {
+  return std::clamp(static_cast<float>(screenHeight) / 960.0f, 0.6f, 3.0f);
+}
+
+glm::vec2 HealthbarOverlay::ScreenBarSize(int screenHeight) const { return glm::round(barSize * PixelScale(screenHeight)); }
+
 bool HealthbarOverlay::ScreenPosition(const Healthbar& bar, glm::vec3& out) const {
-  const Camera* cam = camera ? camera.Get() : Camera::main();
+  const Camera* cam = PlacingCamera();
   if (!cam) return false;
   out = cam->WorldToScreenPoint(bar.WorldPosition());
   return true;

@@ -67,7 +67,15 @@ class HealthbarOverlay : public Behaviour {
   int pooledCount() const { return static_cast<int>(_free.size()); }
   int createdCount() const { return static_cast<int>(_bars.size()); }
   // Screen point of a bar through `camera` (or the main camera); false without a camera.
+  // The bar is centred on it.
   bool ScreenPosition(const Healthbar& bar, glm::vec3& out) const;
+  // The camera bars are placed with: `camera`, or the main camera; null without one.
+  Camera* PlacingCamera() const;
+  // Bars are authored for a 960-pixel-high screen and grow and shrink with its height
+  // (within 0.6x and 3x), as the board's cells do.
+  static float PixelScale(int screenHeight);
+  // A bar's size in whole pixels on a screen `screenHeight` pixels high.
+  glm::vec2 ScreenBarSize(int screenHeight) const;
 
   void OnEnable() override;
   void OnDisable() override;

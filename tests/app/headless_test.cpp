@@ -116,6 +116,32 @@ TEST(HeadlessProgramTest, UnknownCommandOrMalformedLineExitsTwo) {
   }
 }
 
+TEST(HeadlessProgramTest, SafeAreaInsetsAreFourNumbersThatLeaveSomeScreen) {
+  struct Case {
+    const char* text;
+    bool ok;
+    engine::SafeAreaInsets insets;
+  };
+  const Case cases[] = {
+      {"0,0,0,0", true, {}},
+      {"132,0,102.5,0", true, {132, 0, 102.5f, 0}},
+      {"10,20,30,40", true, {10, 20, 30, 40}},
+      {"10,20,30", false, {}},
+      {"10,20,30,40,50", false, {}},
+      {"10,20,30,40x", false, {}},
+      {"-1,0,0,0", false, {}},
+      {"nan,0,0,0", false, {}},
+      {"1000,0,920,0", false, {}},  // nothing left of 1920 rows
+      {"0,540,0,540", false, {}},   // nothing left of 1080 columns
+      {"", false, {}},
+  };
+  for (const Case& c : cases) {
+    engine::SafeAreaInsets insets{7, 7, 7, 7};
+    EXPECT_EQ(app::ParseSafeArea(c.text, 1080, 1920, insets), c.ok) << c.text;
+    if (c.ok) EXPECT_EQ(insets, c.insets) << c.text;
+  }
+}
+
 TEST(HeadlessProgramTest, FailedCommandIsReportedAndTheRunGoesOn) {
   ProgramRun r = RunProgram("{\"do\":\"click\",\"path\":\"Nowhere/Button\"}\n{\"do\":\"frames\",\"n\":2}\n");
   EXPECT_EQ(r.status, 1);

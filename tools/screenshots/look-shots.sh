@@ -19,9 +19,9 @@ for size in 540x960 1280x720; do
 {"do":"screenshot","file":"$OUT/$size-1-level-start.png"}
 {"do":"frames","n":2}
 {"do":"buy","race":"Melee"}
-{"do":"seconds","s":0.8}
+{"do":"seconds","s":4}
 {"do":"buy","race":"Melee"}
-{"do":"seconds","s":1.2}
+{"do":"seconds","s":4}
 {"do":"screenshot","file":"$OUT/$size-2-after-purchase.png"}
 {"do":"frames","n":2}
 {"do":"drag_cell","from":2,"to":0,"hold":true}
@@ -31,7 +31,7 @@ for size in 540x960 1280x720; do
 {"do":"seconds","s":1}
 {"do":"reward","press":"unlock_close"}
 {"do":"buy","race":"Ranger"}
-{"do":"seconds","s":1}
+{"do":"seconds","s":4}
 {"do":"fight"}
 {"do":"seconds","s":0.6}
 {"do":"screenshot","file":"$OUT/$size-4-fight-banner.png"}

@@ -154,10 +154,10 @@ void GlRenderBackend::DrawHealthbars(const RenderWorld& world) {
   _batch.SetTexture(_textures.white());
   for (const HealthbarOverlay* overlay : world.healthbarOverlays.items()) {
     if (!overlay->isActiveAndEnabled()) continue;
-    // Bars are authored for a 960-pixel-high screen; the board's cells shrink and grow
-    // with the screen's height, and so do they, so neighbours never touch.
-    const float scale = std::clamp(static_cast<float>(_frame.height) / 960.0f, 0.6f, 3.0f);
-    const glm::vec2 size = glm::round(overlay->barSize * scale);
+    // Bars shrink and grow with the screen's height as the board's cells do, so
+    // neighbours never touch.
+    const float scale = HealthbarOverlay::PixelScale(_frame.height);
+    const glm::vec2 size = overlay->ScreenBarSize(_frame.height);
     const float edge = std::max(1.0f, std::round(scale));
     for (const Healthbar* bar : overlay->ActiveBars()) {
       glm::vec3 at;

@@ -187,6 +187,40 @@ TEST_F(GuiTest, CanvasScalesToOtherScreens) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(GuiTest, ElementsKeptOnTheSafeAreaClearTheInsetsAndTakeTouchesThere) {
+  engine::Screen::SetResolution(540, 960);
+  engine::Screen::SetSafeAreaInsets({60, 20, 40, 20});
+  auto* canvasObject = MakeCanvas();  // 1080x1920 units at half size
+  // A button anchored to the bottom-right corner, and a panel centred on the screen.
+  auto* b = MakeButton(canvasObject, "Corner", {0, 0}, nullptr);
+  auto* rt = b->GetComponent<engine::RectTransform>();
+  rt->anchorMin = rt->anchorMax = rt->pivot = {1, 0};
+  rt->sizeDelta = {200, 100};
+  const engine::UiRect loose = rt->ScreenRect();
+  EXPECT_NEAR(loose.x + loose.width, 540.0f, 1e-3);
+  EXPECT_NEAR(loose.y, 0.0f, 1e-3);
+  rt->keepInSafeArea = true;
+  const engine::UiRect kept = rt->ScreenRect();
+  EXPECT_NEAR(kept.x + kept.width, 520.0f, 1e-3);
+  EXPECT_NEAR(kept.y, 40.0f, 1e-3);
+  EXPECT_NEAR(kept.width, 100.0f, 1e-3);
+  EXPECT_EQ(rt->size(), glm::vec2(200, 100));
+  int clicks = 0;
+  b->onClick.AddListener([&] { ++clicks; });
+  Tap({515, 45});  // inside the kept button, outside where it would be without the insets
+  EXPECT_EQ(clicks, 1);
+  // A stretched element kept on the safe area is the safe area.
+  auto* hud = engine::GameObject::Create("Hud", canvasObject->transform());
+  auto* hrt = hud->AddComponent<engine::RectTransform>();
+  hrt->Stretch();
+  hrt->keepInSafeArea = true;
+  const engine::UiRect safe = hrt->ScreenRect();
+  EXPECT_NEAR(safe.x, 20.0f, 1e-3);
+  EXPECT_NEAR(safe.y, 40.0f, 1e-3);
+  EXPECT_NEAR(safe.width, 500.0f, 1e-3);
+  EXPECT_NEAR(safe.height, 860.0f, 1e-3);
+}
+
 TEST_F(GuiTest, RectTransformNestsAnchorsPivotsAndScale) {
   auto* canvas = MakeCanvas();
   auto* panel = engine::GameObject::Create("Panel", canvas->transform());

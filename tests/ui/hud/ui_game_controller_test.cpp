@@ -221,4 +221,32 @@ TEST_F(HudTest, TheSettingsAndHintButtonsOpenTheirPopups) {
   }
 }
 
+TEST_F(HudTest, ButtonsOfTheHudTheLevelAndAPopupStayOnTheSafeArea) {
+  // A phone with a notch, rounded corners and a home bar.
+  const engine::SafeAreaInsets insets{130, 24, 90, 24};
+  engine::Screen::SetSafeAreaInsets(insets);
+  StartShell();
+  RunSeconds(1.0);
+  Popups().HideAll();
+  Hud().SetUIOnPlayingImmediately();
+  engine::EventSystem::SendClick(Hud().BtnSetting->gameObject(), engine::PointerEventData{});
+  RunSeconds(1.0);
+  const glm::vec4 safe = engine::Screen::safeArea();
+  ASSERT_EQ(safe, glm::vec4(24, 90, 1080 - 48, 1920 - 220));
+  int checked = 0;
+  for (engine::GameObject* root : {Hud().gameObject(), engine::GameObject::Find("LevelCanvas"), Popups().gameObject()}) {
+    if (!root) continue;
+    for (engine::Button* b : root->GetComponentsInChildren<engine::Button>()) {
+      const engine::UiRect r = engine::RectTransform::ScreenRectOf(b->gameObject());
+      SCOPED_TRACE(b->gameObject()->name());
+      EXPECT_GE(r.x, safe.x - 0.5f);
+      EXPECT_GE(r.y, safe.y - 0.5f);
+      EXPECT_LE(r.x + r.width, safe.x + safe.z + 0.5f);
+      EXPECT_LE(r.y + r.height, safe.y + safe.w + 0.5f);
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 6);  // the HUD's column, the level's row, the settings popup's own
+}
+
 }  // namespace
