@@ -42,6 +42,9 @@ class NullAudioBackend final : public IAudioBackend {
   void Resume(int /*voice*/) override {}
   void SetVolume(int voice, float volume) override;
 
+  // The latest records, oldest first: at most MaxRecords of each (when full, the older
+  // half goes), so a long headless run keeps a bounded history.
+  static constexpr size_t MaxRecords = 4096;
   std::vector<AudioPlayRecord> plays;
   std::vector<int> stops;  // voices stopped, in order
   // Records of plays of a clip by name.

@@ -7,15 +7,27 @@
 
 namespace engine {
 
+namespace {
+template <class T>
+void KeepLatest(std::vector<T>& records) {
+  if (records.size() > NullAudioBackend::MaxRecords)
+    records.erase(records.begin(), records.begin() + static_cast<long>(NullAudioBackend::MaxRecords / 2));
+}
+}  // namespace
+
 int NullAudioBackend::Play(const AudioClipPtr& clip, float volume, bool loop, bool oneShot) {
   if (!clip) return 0;
   int voice = _nextVoice++;
   double now = Engine::Exists() ? Engine::Get().time().unscaledTime : 0.0;
   plays.push_back({clip->name, now, volume, volume, loop, oneShot, voice});
+  KeepLatest(plays);
   return voice;
 }
 
-void NullAudioBackend::Stop(int voice) { stops.push_back(voice); }
+void NullAudioBackend::Stop(int voice) {
+  stops.push_back(voice);
+  KeepLatest(stops);
+}
 
 void NullAudioBackend::SetVolume(int voice, float volume) {
   for (auto& p : plays)

@@ -62,6 +62,21 @@ TEST_F(AudioTest, NullBackendRecordsLoopsAndOneShots) {
   EXPECT_FALSE(source->isPlaying());
 }
 
+// A long headless run plays sounds for hours: the recorder keeps its latest records only.
+TEST_F(AudioTest, NullBackendKeepsABoundedHistoryOfTheLatestPlays) {
+  auto clip = Tone("Hit", 0.1f);
+  int last = 0;
+  for (size_t i = 0; i < NullAudioBackend::MaxRecords * 3 + 7; ++i) {
+    last = recorder->Play(clip, 1.0f, false, true);
+    recorder->Stop(last);
+  }
+  EXPECT_LE(recorder->plays.size(), NullAudioBackend::MaxRecords);
+  EXPECT_LE(recorder->stops.size(), NullAudioBackend::MaxRecords);
+  EXPECT_GE(recorder->plays.size(), NullAudioBackend::MaxRecords / 2);
+  EXPECT_EQ(recorder->plays.back().voice, last);
+  EXPECT_EQ(recorder->stops.back(), last);
+}
+
 TEST_F(AudioTest, AClipStopsPlayingAfterItsLengthUnlessLooping) {
   for (bool loop : {false, true}) {
     source->clip = Tone("Win", 0.5f);
