@@ -64,12 +64,14 @@ TEST(OffersHeadlessTest, WatchingTheOffersVideosPutsItsUnitOnTheBoard) {
                           video,
                           {{"do", "state"}},
                           {{"do", "analytics_events"}, {"name", "unit_offer_buy"}},
+                          // A level-3 beast is new to this player: its unlock popup covers the board.
+                          {{"do", "reward"}, {"press", "unlock_close"}},
                           {{"do", "offer"}, {"press", "Ranger"}},
                           {{"do", "offer"}, {"press", "close"}},
                           {{"do", "analytics_events"}, {"name", "unit_offer_reject"}},
                           {{"do", "offer"}, {"press", "ads"}}},
                          &status);
-  ASSERT_EQ(results.size(), 16u);
+  ASSERT_EQ(results.size(), 17u);
   for (size_t i = 0; i + 1 < results.size(); ++i) EXPECT_EQ(results[i]["ok"], true) << results[i].dump();
 
   const json& shown = results[3];
@@ -98,14 +100,14 @@ TEST(OffersHeadlessTest, WatchingTheOffersVideosPutsItsUnitOnTheBoard) {
   EXPECT_EQ(results[11]["events"][0]["params"], bought);
 
   // The Ranger offer's popup closed: rejected.
-  EXPECT_EQ(results[12]["offers"]["popup"]["offerId"], "offer_ranger_4");
-  EXPECT_EQ(results[13]["offers"]["popup"], nullptr);
+  EXPECT_EQ(results[13]["offers"]["popup"]["offerId"], "offer_ranger_4");
+  EXPECT_EQ(results[14]["offers"]["popup"], nullptr);
   const json rejected = {{"offer_name", "Ranger 3"}, {"level_name", "2"}};
-  ASSERT_EQ(results[14]["events"].size(), 1u);
-  EXPECT_EQ(results[14]["events"][0]["params"], rejected);
+  ASSERT_EQ(results[15]["events"].size(), 1u);
+  EXPECT_EQ(results[15]["events"][0]["params"], rejected);
   // With the popup gone, a press names what is on screen.
-  EXPECT_EQ(results[15]["ok"], false);
-  EXPECT_NE(results[15]["error"].get<std::string>().find("offers on the level: Offer Melee 4"), std::string::npos);
+  EXPECT_EQ(results[16]["ok"], false);
+  EXPECT_NE(results[16]["error"].get<std::string>().find("offers on the level: Offer Melee 4"), std::string::npos);
   EXPECT_EQ(status, 1);  // the last, failed command
 }
 
