@@ -22,7 +22,7 @@ using testing_support::TempDir;
 
 // Level 1 at 540x960 (pixels from the top left): the Ranger buy button (its ad button is
 // shown over the gem one and pays a unit after the test video), the top row's cells 0 and
-// 4, the fight button, the wheel's claim button.
+// 4, the unlock popup's button, the fight button, the wheel's claim button.
 constexpr const char* kSession = R"(#!/bin/bash
 set -u
 PROGRAM=$1; OUT=$2
@@ -45,6 +45,10 @@ xdotool mousemove --window "$W" 155 559 mousedown 1
 for x in 180 220 260 300 340 385; do sleep 0.05; xdotool mousemove --window "$W" $x 559; done
 sleep 0.3
 xdotool mouseup 1
+# The merged level is new to this player: its unlock popup covers the board until closed.
+wait_for "Unlock popup: "
+sleep 1
+xdotool mousemove --window "$W" 270 715 click 1
 sleep 1
 xdotool mousemove --window "$W" 270 749 click 1
 wait_for "I Reward for level 1"

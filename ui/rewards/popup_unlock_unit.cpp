@@ -1,5 +1,6 @@
 #include "ui/rewards/popup_unlock_unit.h"
 
+#include "platform/engine/debug.h"
 #include "platform/gui/graphic.h"
 #include "shell/my_func.h"
 
@@ -12,4 +13,5 @@ void PopupUnlockUnit::Show(const Unit& unit, const UnitStat& stat) {
   if (unitDamage) unitDamage->text = MyFunc::FormatMoney(stat.damage);
   if (unitHealth) unitHealth->text = MyFunc::FormatMoney(stat.health);
   PopupFullScreen::Show();
+  engine::Debug::Log("Unlock popup: " + unit.unitName);
 }
