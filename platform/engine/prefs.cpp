@@ -33,8 +33,9 @@ struct Store {
     // WAL with NORMAL sync: a committed write is in the log before the call returns, so
     // it survives a crash or kill of the program; only a power cut can take the last
     // commits since the log was last synced (never a half-written record).
-    Exec("PRAGMA journal_mode=WAL");
+    // NORMAL first: a new file's switch to WAL then syncs less (it is the first write).
     Exec("PRAGMA synchronous=NORMAL");
+    Exec("PRAGMA journal_mode=WAL");
     Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
     sqlite3_prepare_v2(db, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                            "ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value",

@@ -50,8 +50,9 @@ bool EventStore::Open() {
   sqlite3_busy_timeout(_db, 2000);
   // WAL with NORMAL sync: a committed row survives a crash of the process, and readers
   // (the sqlite3 tool) never block the game.
-  Exec("PRAGMA journal_mode=WAL");
+  // NORMAL first: a new file's switch to WAL then syncs less (it is the first write).
   Exec("PRAGMA synchronous=NORMAL");
+  Exec("PRAGMA journal_mode=WAL");
   for (auto& t : _tables) Exec(t);
   return true;
 }
