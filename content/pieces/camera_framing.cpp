@@ -12,6 +12,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/time.h"
+#include "platform/engine/transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 
@@ -112,6 +113,13 @@ void CameraFraming::LateUpdate() {
 void CameraFraming::Frame(float fight) {
   auto* camera = gameObject()->GetComponent<engine::Camera>();
   if (!camera) return;
+  const engine::Transform* parent = transform()->parent();
+  const Inputs inputs{fight, engine::Screen::width(), engine::Screen::height(), rigPosition,
+                      parent ? parent->position() : glm::vec3(0.0f),
+                      parent ? parent->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
+  if (_framed && inputs == _framedFor && camera->fieldOfView == _setFieldOfView &&
+      transform()->localPosition() == _setPosition && transform()->localRotation() == _setRotation)
+    return;
   const float t = fight * fight * (3.0f - 2.0f * fight);  // eased
   View v{glm::mix(kBoardView.eye, kFightView.eye, t), glm::mix(kBoardView.target, kFightView.target, t),
          glm::mix(kBoardView.bottomMargin, kFightView.bottomMargin, t),
@@ -129,6 +137,11 @@ void CameraFraming::Frame(float fight) {
   // Relative to the rig, so the rig's shake still moves the camera.
   transform()->SetLocalPosition(v.eye - rigPosition);
   transform()->LookAt(v.eye + glm::vec3(0.0f, std::sin(pitch), std::cos(pitch)));
+  _framed = true;
+  _framedFor = inputs;
+  _setPosition = transform()->localPosition();
+  _setRotation = transform()->localRotation();
+  _setFieldOfView = camera->fieldOfView;
 }
 
 }  // namespace content

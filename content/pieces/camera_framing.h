@@ -4,6 +4,7 @@
 // Lives on the main camera under the camera rig (whose shake still applies).
 #pragma once
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "platform/engine/component.h"
@@ -29,6 +30,21 @@ class CameraFraming : public engine::Behaviour {
   engine::Ref<Field> _field;
   float _blend = 0.0f;
   float _searchIn = 0.0f;
+
+  // What the last framing was computed from and what it set: a frame whose inputs and
+  // camera are as they were is framed already (most frames, the camera at rest).
+  struct Inputs {
+    float fight = 0.0f;
+    int width = 0, height = 0;
+    glm::vec3 rig{0.0f}, parentPosition{0.0f};
+    glm::quat parentRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool operator==(const Inputs&) const = default;
+  };
+  bool _framed = false;
+  Inputs _framedFor;
+  glm::vec3 _setPosition{0.0f};
+  glm::quat _setRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  float _setFieldOfView = 0.0f;
 };
 
 }  // namespace content

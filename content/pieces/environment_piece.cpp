@@ -134,29 +134,36 @@ engine::TexturePtr SkyTexture(const std::string& name, glm::vec4 sky, Rgb hills,
   texture->name = name;
   texture->width = w;
   texture->height = h;
-  texture->pixels.resize(static_cast<size_t>(w * h * 4));
-  const glm::vec3 top = glm::vec3(sky) * 0.72f, horizon = glm::mix(glm::vec3(sky), glm::vec3(1.0f), 0.45f);
-  const glm::vec3 far = glm::mix(glm::vec3(Colour(hills)), horizon, 0.55f), near = glm::vec3(Colour(hills)) * 0.9f;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      float t = static_cast<float>(y) / h;  // 0 at the top
-      glm::vec3 c = glm::mix(top, horizon, t * t);
-      float fx = static_cast<float>(x) / w * 6.2832f;
-      // Clouds: a few soft blobs high up.
-      for (int k = 0; k < 5; ++k) {
-        float cx = (Noise(k, 1, seed) * 0.9f + 0.05f) * w, cy = (0.15f + 0.25f * Noise(k, 2, seed)) * h;
-        float dx = (x - cx) / 52.0f, dy = (y - cy) / 14.0f;
-        float d = dx * dx + dy * dy;
-        if (d < 1.0f) c = glm::mix(c, glm::vec3(1.0f), (1.0f - d) * 0.6f);
+  // Painted when first drawn (a headless run never does).
+  texture->pixels.PaintLater([w, h, sky, hills, seed](std::vector<uint8_t>& pixels) {
+    engine::Texture canvas;
+    canvas.width = w;
+    canvas.height = h;
+    canvas.pixels.resize(static_cast<size_t>(w * h * 4));
+    const glm::vec3 top = glm::vec3(sky) * 0.72f, horizon = glm::mix(glm::vec3(sky), glm::vec3(1.0f), 0.45f);
+    const glm::vec3 far = glm::mix(glm::vec3(Colour(hills)), horizon, 0.55f), near = glm::vec3(Colour(hills)) * 0.9f;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        float t = static_cast<float>(y) / h;  // 0 at the top
+        glm::vec3 c = glm::mix(top, horizon, t * t);
+        float fx = static_cast<float>(x) / w * 6.2832f;
+        // Clouds: a few soft blobs high up.
+        for (int k = 0; k < 5; ++k) {
+          float cx = (Noise(k, 1, seed) * 0.9f + 0.05f) * w, cy = (0.15f + 0.25f * Noise(k, 2, seed)) * h;
+          float dx = (x - cx) / 52.0f, dy = (y - cy) / 14.0f;
+          float d = dx * dx + dy * dy;
+          if (d < 1.0f) c = glm::mix(c, glm::vec3(1.0f), (1.0f - d) * 0.6f);
+        }
+        float farLine = 0.7f - 0.05f * std::sin(fx * 2.0f + seed) - 0.03f * std::sin(fx * 5.0f + 1.3f * seed);
+        float nearLine = 0.82f - 0.05f * std::sin(fx * 3.0f + 2.0f + seed) - 0.02f * std::sin(fx * 9.0f);
+        // One texel of soft edge, so the hills' outlines do not step.
+        float px = 1.0f / h;
+        c = glm::mix(c, far, std::clamp((t - farLine) / px + 0.5f, 0.0f, 1.0f));
+        c = glm::mix(c, glm::mix(near, far, 0.3f), std::clamp((t - nearLine) / px + 0.5f, 0.0f, 1.0f));
+        Put(canvas, x, y, glm::vec4(c, 1.0f));
       }
-      float farLine = 0.7f - 0.05f * std::sin(fx * 2.0f + seed) - 0.03f * std::sin(fx * 5.0f + 1.3f * seed);
-      float nearLine = 0.82f - 0.05f * std::sin(fx * 3.0f + 2.0f + seed) - 0.02f * std::sin(fx * 9.0f);
-      // One texel of soft edge, so the hills' outlines do not step.
-      float px = 1.0f / h;
-      c = glm::mix(c, far, std::clamp((t - farLine) / px + 0.5f, 0.0f, 1.0f));
-      c = glm::mix(c, glm::mix(near, far, 0.3f), std::clamp((t - nearLine) / px + 0.5f, 0.0f, 1.0f));
-      Put(*texture, x, y, glm::vec4(c, 1.0f));
-    }
+    pixels = std::move(canvas.pixels.bytes());
+  });
   return texture;
 }
 

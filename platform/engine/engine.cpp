@@ -145,23 +145,29 @@ void Engine::Step() {
 }
 
 void Engine::RunFrameHook(std::vector<Component*>& list, bool late) {
+  const uint8_t bit = late ? 2 : 1;
   _iterating++;
-  bool empty = false;
+  bool learnt = false;
   size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = list[i];
     if (c->_dead || !c->_started || !c->isActiveAndEnabled()) continue;
-    if (late) {
-      SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
-      empty = empty || c->_noLateUpdate;
-    } else {
-      SafeCall(c, "Update", [c] { c->Update(); });
-      empty = empty || c->_noUpdate;
+    if (late) SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
+    else SafeCall(c, "Update", [c] { c->Update(); });
+    if (late ? c->_noLateUpdate : c->_noUpdate) {
+      uint8_t& known = _emptyHooks[&typeid(*c)];
+      learnt = learnt || !(known & bit);
+      known |= bit;
     }
   }
   _iterating--;
-  if (empty && _iterating == 0)
-    std::erase_if(list, [late](Component* c) { return late ? c->_noLateUpdate : c->_noUpdate; });
+  if (learnt && _iterating == 0) {
+    std::erase_if(list, [this, bit](Component* c) {
+      if (c->_dead) return false;  // Compact takes it
+      auto it = _emptyHooks.find(&typeid(*c));
+      return it != _emptyHooks.end() && (it->second & bit);
+    });
+  }
 }
 
 int Engine::StartPending() {
@@ -305,8 +311,10 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
 
 void Engine::ComponentAdded(Component* c) {
   _components.push_back(c);
-  _updating.push_back(c);
-  _lateUpdating.push_back(c);
+  auto known = _emptyHooks.find(&typeid(*c));
+  const uint8_t empty = known == _emptyHooks.end() ? 0 : known->second;
+  if (!(empty & 1)) _updating.push_back(c);
+  if (!(empty & 2)) _lateUpdating.push_back(c);
   _startsPending = true;
   if (_constructionDepth > 0) _pendingActivation.emplace_back(c);
   else ActivateComponent(c);
@@ -454,8 +462,8 @@ void Engine::Compact() {
     return (e->finished || e->stopped) && !e->running;
   });
   std::erase_if(_components, [](Component* c) { return c->_dead; });
-  std::erase_if(_updating, [](Component* c) { return c->_dead || c->_noUpdate; });
-  std::erase_if(_lateUpdating, [](Component* c) { return c->_dead || c->_noLateUpdate; });
+  std::erase_if(_updating, [](Component* c) { return c->_dead; });
+  std::erase_if(_lateUpdating, [](Component* c) { return c->_dead; });
   std::erase_if(_pendingActivation, [](const Ref<Component>& r) { return !r; });
   for (auto& go : _objects) {
     if (go->_dead || !go->_hasDeadComponents) continue;

@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/coroutine.h"
@@ -188,8 +190,11 @@ class Engine {
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<Component*> _components;  // every component, in creation order
   // The components a frame hook walks, in the same order: those not yet known to have
-  // the empty Update (LateUpdate).
+  // the empty Update (LateUpdate). What a component's class does is learnt once per class
+  // (bit 1: Update is empty, bit 2: LateUpdate), so components of a class already known
+  // never join, and those waiting unstarted (a closed popup's) leave when it is learnt.
   std::vector<Component*> _updating, _lateUpdating;
+  std::unordered_map<const std::type_info*, uint8_t> _emptyHooks;
   // Set whenever a component may have become ready to start (added, awoken, enabled,
   // its object activated); StartPending walks the components only then.
   bool _startsPending = false;

@@ -68,6 +68,8 @@ struct Store {
   bool Open(const std::string& file) {
     path = file;
     log.Open();
+    std::error_code missing;
+    const bool fresh = !std::filesystem::exists(file, missing);
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr) != SQLITE_OK) {
       Debug::LogError("Preferences: cannot open " + file + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
       Close();
@@ -77,6 +79,9 @@ struct Store {
     // WAL with NORMAL sync: a committed write is in the log before the call returns, so
     // it survives a crash or kill of the program; only a power cut can take the last
     // commits since the log was last synced (never a half-written record).
+    // A file made just now holds nothing to lose: its switch to WAL (its first write) is
+    // not synced. An existing file switches with NORMAL sync.
+    Exec(fresh ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
     Exec("PRAGMA journal_mode=WAL");
     Exec("PRAGMA synchronous=NORMAL");
     Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include <curl/curl.h>
+#include "platform/web/curl_library.h"
 
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
@@ -11,8 +11,8 @@
 namespace engine {
 
 WebClient::WebClient() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  _multi = curl_multi_init();
+  // Without libcurl there is no transfer to drive: every request fails as it starts.
+  if (LoadCurl()) _multi = Curl().curl_multi_init();
   Engine& e = Engine::Get();
   _waitForTransfers = e.virtualClock() != nullptr;
   _stageHandler = e.AddStageHandler(FrameStage::Input, [this] { Pump(); });
@@ -24,20 +24,24 @@ WebClient::~WebClient() {
   auto running = std::move(_running);
   _running.clear();
   for (auto& [curl, request] : running) {
-    curl_multi_remove_handle(_multi, curl);
+    Curl().curl_multi_remove_handle(_multi, curl);
     request->_onComplete = nullptr;
     request->_aborted = true;
     request->FinishWith(WebResult::ConnectionError, "Request aborted");
   }
-  curl_multi_cleanup(_multi);
+  if (_multi) Curl().curl_multi_cleanup(_multi);
 }
 
 WebClient& WebClient::Get() { return Engine::Get().Subsystem<WebClient>(); }
 
 void WebClient::Start(const WebRequestPtr& request) {
-  CURLMcode rc = curl_multi_add_handle(_multi, request->_curl);
+  if (!_multi) {
+    request->FinishWith(WebResult::ConnectionError, "no transfers: libcurl is not loaded");
+    return;
+  }
+  CURLMcode rc = Curl().curl_multi_add_handle(_multi, request->_curl);
   if (rc != CURLM_OK) {
-    request->FinishWith(WebResult::DataProcessingError, curl_multi_strerror(rc));
+    request->FinishWith(WebResult::DataProcessingError, Curl().curl_multi_strerror(rc));
     return;
   }
   _running[request->_curl] = request;
@@ -46,7 +50,7 @@ void WebClient::Start(const WebRequestPtr& request) {
 void WebClient::Remove(WebRequest* request) {
   auto it = _running.find(request->_curl);
   if (it == _running.end()) return;
-  curl_multi_remove_handle(_multi, request->_curl);
+  Curl().curl_multi_remove_handle(_multi, request->_curl);
   _running.erase(it);
 }
 
@@ -68,20 +72,20 @@ void WebClient::Pump() {
 
 void WebClient::WaitForActivity(int ms) {
   if (_running.empty() || ms <= 0) return;
-  curl_multi_poll(_multi, nullptr, 0, ms, nullptr);
+  Curl().curl_multi_poll(_multi, nullptr, 0, ms, nullptr);
 }
 
 void WebClient::Drain(int waitMs) {
   int stillRunning = 0;
-  curl_multi_perform(_multi, &stillRunning);
+  Curl().curl_multi_perform(_multi, &stillRunning);
   if (waitMs > 0 && stillRunning > 0 && static_cast<size_t>(stillRunning) == _running.size()) {
-    curl_multi_poll(_multi, nullptr, 0, waitMs, nullptr);
-    curl_multi_perform(_multi, &stillRunning);
+    Curl().curl_multi_poll(_multi, nullptr, 0, waitMs, nullptr);
+    Curl().curl_multi_perform(_multi, &stillRunning);
   }
   // Collect first, then finish: callbacks may send or abort other requests.
   std::vector<std::pair<WebRequestPtr, CURLcode>> ended;
   int queued = 0;
-  while (CURLMsg* msg = curl_multi_info_read(_multi, &queued)) {
+  while (CURLMsg* msg = Curl().curl_multi_info_read(_multi, &queued)) {
     if (msg->msg != CURLMSG_DONE) continue;
     auto it = _running.find(msg->easy_handle);
     if (it == _running.end()) continue;

@@ -5,20 +5,13 @@
 #include <exception>
 #include <filesystem>
 
-#include <curl/curl.h>
+#include "platform/web/curl_library.h"
 
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 #include "platform/web/web_client.h"
 
 namespace engine {
-
-namespace {
-void GlobalInit() {
-  static bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
-  (void)done;
-}
-}  // namespace
 
 WebRequestPtr WebRequest::Get(std::string url) { return WebRequestPtr(new WebRequest(std::move(url))); }
 
@@ -27,13 +20,13 @@ WebRequestPtr WebRequest::GetBlocking(std::string url, int timeoutSeconds) {
   request->SetTimeout(timeoutSeconds);
   request->_sent = true;
   int defaultTimeout = Engine::Exists() ? WebClient::Get().defaultTimeout() : 60;
-  if (request->Prepare(defaultTimeout)) request->Finish(curl_easy_perform(request->_curl));
+  if (request->Prepare(defaultTimeout)) request->Finish(Curl().curl_easy_perform(request->_curl));
   return request;
 }
 
 WebRequest::~WebRequest() {
-  if (_curl) curl_easy_cleanup(_curl);
-  if (_headerList) curl_slist_free_all(static_cast<curl_slist*>(_headerList));
+  if (_curl) Curl().curl_easy_cleanup(_curl);
+  if (_headerList) Curl().curl_slist_free_all(static_cast<curl_slist*>(_headerList));
   if (_file) std::fclose(_file);
 }
 
@@ -82,8 +75,12 @@ void WebRequest::Abort() {
 }
 
 bool WebRequest::Prepare(int defaultTimeoutSeconds) {
-  GlobalInit();
-  _curl = curl_easy_init();
+  std::string why;
+  if (!LoadCurl(&why)) {
+    FinishWith(WebResult::ConnectionError, why);
+    return false;
+  }
+  _curl = Curl().curl_easy_init();
   if (!_curl) {
     FinishWith(WebResult::DataProcessingError, "cannot create a transfer");
     return false;
@@ -96,29 +93,29 @@ bool WebRequest::Prepare(int defaultTimeoutSeconds) {
     }
   }
   int timeout = _timeoutSeconds > 0 ? _timeoutSeconds : defaultTimeoutSeconds;
-  curl_easy_setopt(_curl, CURLOPT_URL, _url.c_str());
-  curl_easy_setopt(_curl, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(_curl, CURLOPT_NOSIGNAL, 1L);
+  Curl().curl_easy_setopt(_curl, CURLOPT_URL, _url.c_str());
+  Curl().curl_easy_setopt(_curl, CURLOPT_HTTPGET, 1L);
+  Curl().curl_easy_setopt(_curl, CURLOPT_NOSIGNAL, 1L);
   // Only web addresses: a URL from a remote value must not read local files.
-  curl_easy_setopt(_curl, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(_curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(_curl, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(_curl, CURLOPT_MAXREDIRS, 32L);
-  curl_easy_setopt(_curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(_curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(_curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout) * 1000L);
-  curl_easy_setopt(_curl, CURLOPT_USERAGENT, "MergeBattle/1.0");
-  curl_easy_setopt(_curl, CURLOPT_ERRORBUFFER, _errorBuffer);
-  curl_easy_setopt(_curl, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
-  curl_easy_setopt(_curl, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(_curl, CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
-  curl_easy_setopt(_curl, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(_curl, CURLOPT_PRIVATE, this);
+  Curl().curl_easy_setopt(_curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().curl_easy_setopt(_curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  Curl().curl_easy_setopt(_curl, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().curl_easy_setopt(_curl, CURLOPT_MAXREDIRS, 32L);
+  Curl().curl_easy_setopt(_curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  Curl().curl_easy_setopt(_curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  Curl().curl_easy_setopt(_curl, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout) * 1000L);
+  Curl().curl_easy_setopt(_curl, CURLOPT_USERAGENT, "MergeBattle/1.0");
+  Curl().curl_easy_setopt(_curl, CURLOPT_ERRORBUFFER, _errorBuffer);
+  Curl().curl_easy_setopt(_curl, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
+  Curl().curl_easy_setopt(_curl, CURLOPT_WRITEDATA, this);
+  Curl().curl_easy_setopt(_curl, CURLOPT_HEADERFUNCTION, &WebRequest::OnHeader);
+  Curl().curl_easy_setopt(_curl, CURLOPT_HEADERDATA, this);
+  Curl().curl_easy_setopt(_curl, CURLOPT_PRIVATE, this);
   curl_slist* headers = nullptr;
-  for (auto& [name, value] : _requestHeaders) headers = curl_slist_append(headers, (name + ": " + value).c_str());
+  for (auto& [name, value] : _requestHeaders) headers = Curl().curl_slist_append(headers, (name + ": " + value).c_str());
   if (headers) {
     _headerList = headers;
-    curl_easy_setopt(_curl, CURLOPT_HTTPHEADER, headers);
+    Curl().curl_easy_setopt(_curl, CURLOPT_HTTPHEADER, headers);
   }
   return true;
 }
@@ -147,7 +144,7 @@ size_t WebRequest::OnHeader(char* data, size_t size, size_t count, void* self) {
 
 void WebRequest::Finish(int code) {
   if (_done) return;
-  curl_easy_getinfo(_curl, CURLINFO_RESPONSE_CODE, &_responseCode);
+  Curl().curl_easy_getinfo(_curl, CURLINFO_RESPONSE_CODE, &_responseCode);
   if (code == CURLE_OK) {
     if (_responseCode >= 400) {
       FinishWith(WebResult::ProtocolError, _responseHeaders.statusLine.empty() ? "HTTP error " + std::to_string(_responseCode) : _responseHeaders.statusLine);
@@ -160,7 +157,7 @@ void WebRequest::Finish(int code) {
     FinishWith(WebResult::DataProcessingError, "cannot write " + _downloadPath);
     return;
   }
-  std::string message = _errorBuffer[0] ? std::string(_errorBuffer) : std::string(curl_easy_strerror(static_cast<CURLcode>(code)));
+  std::string message = _errorBuffer[0] ? std::string(_errorBuffer) : std::string(Curl().curl_easy_strerror(static_cast<CURLcode>(code)));
   FinishWith(WebResult::ConnectionError, message);
 }
 

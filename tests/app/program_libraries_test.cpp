@@ -1,5 +1,6 @@
 // Which libraries the program binds: the headless program starts without the window,
-// audio, font and video libraries; the window program finds its module beside itself.
+// audio, font, video and network libraries; the window program finds its module beside
+// itself.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,12 +13,13 @@ using testing_support::RunCommand;
 
 const std::string kProgram = std::string(MB_BINARY_DIR) + "/app/mergebattle";
 
-TEST(ProgramLibrariesTest, TheHeadlessProgramBindsNoWindowAudioOrVideoLibrary) {
+TEST(ProgramLibrariesTest, TheHeadlessProgramBindsNoWindowAudioVideoOrNetworkLibrary) {
   int status = -1;
   const std::string libraries = RunCommand("ldd '" + kProgram + "'", &status);
   ASSERT_EQ(status, 0) << libraries;
   ASSERT_NE(libraries.find("libc.so"), std::string::npos) << libraries;
-  for (const char* name : {"libSDL2", "libGL", "libOpenGL", "libavcodec", "libavformat", "libswscale", "libfreetype"})
+  for (const char* name : {"libSDL2", "libGL", "libOpenGL", "libavcodec", "libavformat", "libswscale", "libfreetype",
+                           "libcurl", "libcrypto"})
     EXPECT_EQ(libraries.find(name), std::string::npos) << name << " is bound at start:\n" << libraries;
 }
 

@@ -38,6 +38,8 @@ bool EventStore::Open() {
   Close();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+  std::error_code missing;
+  const bool fresh = !std::filesystem::exists(file, missing);
   if (sqlite3_open_v2(file.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     engine::Debug::LogError("EventStore: cannot open " + file + ": " + (_db ? sqlite3_errmsg(_db) : "out of memory") +
                             "; events are not recorded");
@@ -50,6 +52,9 @@ bool EventStore::Open() {
   sqlite3_busy_timeout(_db, 2000);
   // WAL with NORMAL sync: a committed row survives a crash of the process, and readers
   // (the sqlite3 tool) never block the game.
+  // A file made just now holds nothing to lose: its switch to WAL (its first write) is
+  // not synced. An existing file switches with NORMAL sync.
+  Exec(fresh ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
   for (auto& t : _tables) Exec(t);
