@@ -127,9 +127,14 @@ void CameraFraming::Frame(float fight) {
   const float w = static_cast<float>(std::max(engine::Screen::width(), 1));
   const float h = static_cast<float>(std::max(engine::Screen::height(), 1));
   const float aspect = w / h;
-  // The button row of the level's canvas (1080x1920, fitted whole) reaches 250 units up.
+  // The button row of the level's canvas (1080x1920, fitted whole) reaches 250 units up,
+  // from the bottom of the screen's safe area; the HUD hangs from its top.
+  const glm::vec4 safe = engine::Screen::safeArea();
+  const float insetBottom = std::clamp(safe.y / h, 0.0f, 0.4f);
+  const float insetTop = std::clamp((h - safe.y - safe.w) / h, 0.0f, 0.4f);
   const float buttons = 250.0f * std::min(w / 1080.0f, h / 1920.0f) / h;
-  v.bottomMargin = std::max(v.bottomMargin, buttons * (1.0f - t));
+  v.bottomMargin = std::max(v.bottomMargin + insetBottom, (buttons + insetBottom) * (1.0f - t));
+  v.topMargin += insetTop;
   const float lift = kBoardLift + (kFightLift - kBoardLift) * t;
   const Fit board = FitView(v, Points(false), aspect, lift), battle = FitView(v, Points(true), aspect, lift);
   camera->fieldOfView = board.fov + (battle.fov - board.fov) * t;

@@ -467,6 +467,8 @@ void BuildFpsMeter(engine::Transform* canvas) {
   engine::Engine::ConstructionScope scope;
   GameObject* go = GameObject::Create("FPSDisplay", canvas);
   Place(go, {0, -150}, {240, 60}, {0.5f, 1.0f});
+  // Under the HUD's title, which keeps clear of a notch: so does the meter.
+  go->GetComponent<engine::RectTransform>()->keepInSafeArea = true;
   auto* meter = go->AddComponent<FPSDisplay>();
   GameObject* textObject = GameObject::Create("Text", go->transform());
   textObject->AddComponent<engine::RectTransform>()->Stretch();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Pictures of the game's look at a phone's 540x960 and a desktop's 1280x720: the level
 # before the first purchase, the board after purchases with the buy buttons, a drag held
-# over a cell where it would merge, and the middle of a fight. Runs the desktop program
+# over a cell where it would merge, and the middle of a fight; then the level on a phone
+# with a notch and a home bar (--safe-area). Runs the desktop program
 # under a virtual X server (xvfb-run) on a fresh data folder each time.
 #   tools/screenshots/look-shots.sh [OUT_DIR] [BUILD_DIR]
 set -euo pipefail
@@ -47,4 +48,12 @@ END
   grep -h '"ok":false' "$OUT/$size.log" || true
   rm -rf "$data"
 done
+# A phone with a notch and a home bar: the HUD, the buttons and the board keep clear of them.
+data=$(mktemp -d)
+printf '{"do":"seconds","s":3}\n{"do":"buy","race":"Melee"}\n{"do":"seconds","s":4}\n{"do":"screenshot","file":"%s"}\n' \
+  "$OUT/540x960-safe-area.png" > "$data/shots.jsonl"
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x1200x24" \
+  "$BUILD/app/mergebattle" --screen 540x960 --safe-area 44,0,34,0 --script "$data/shots.jsonl" --data-dir "$data" \
+  --frames 1 --skip-tutorials > "$OUT/540x960-safe-area.log" 2>&1 || { echo "the program failed with a safe area"; exit 1; }
+rm -rf "$data"
 ls "$OUT"/*.png

@@ -113,7 +113,12 @@ void TestAdScreen::Close() {
 engine::GameObject* TestBannerStrip::Create(AdPosition position, const AdSize& size) {
   auto* go = engine::GameObject::Create("TestBanner");
   engine::DontDestroyOnLoad(go);
-  go->AddComponent<engine::Canvas>()->sortingOrder = kBannerSortingOrder;
+  auto* canvas = go->AddComponent<engine::Canvas>();
+  canvas->sortingOrder = kBannerSortingOrder;
+  // Scaled as the level's canvas is (its 1080x1920 layout fitted whole), so the strip is
+  // the height the level's button row leaves for it on a wide window too, not close to
+  // half of a 720-pixel-high one.
+  canvas->expand = true;
   auto* strip = engine::GameObject::Create("Strip", go->transform());
   auto* rt = Rect(strip);
   float y = position == AdPosition::Top ? 1.0f : 0.0f;

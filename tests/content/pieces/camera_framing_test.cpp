@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include <glm/geometric.hpp>
 
 #include "content/pieces/board_layout.h"
@@ -40,6 +43,34 @@ TEST_F(CameraFramingTest, BoardAndEnemyCampFitEveryScreen) {
     engine::DestroyImmediate(rig.camera->gameObject()->transform()->parent()->gameObject());
     Step();
   }
+}
+
+// A phone's home bar lifts the button row and its notch lowers the HUD: the board's
+// front row rises with the buttons, and the enemy camp stays under the HUD.
+TEST_F(CameraFramingTest, InsetsOfTheSafeAreaLiftTheBoardWithTheButtons) {
+  engine::Screen::SetResolution(1080, 2340);
+  auto extremes = [this] {
+    content::CameraRig rig = content::BuildCameraRig();
+    rig.camera->GetComponent<content::CameraFraming>()->Frame(0.0f);
+    float lo = 1.0f, hi = 0.0f;
+    for (int i = 0; i < content::BoardLayout::kCells; ++i)
+      for (glm::vec3 p : {content::BoardLayout::PlayerCell(i), content::BoardLayout::EnemyCell(i)}) {
+        const float y = rig.camera->WorldToViewportPoint(p).y;
+        lo = std::min(lo, y);
+        hi = std::max(hi, y);
+      }
+    engine::DestroyImmediate(rig.camera->gameObject()->transform()->parent()->gameObject());
+    Step();
+    return std::pair{lo, hi};
+  };
+  const auto [lo, hi] = extremes();
+  const float bottom = 110.0f / 2340.0f, top = 130.0f / 2340.0f;
+  engine::Screen::SetSafeAreaInsets({130, 0, 110, 0});
+  const auto [insetLo, insetHi] = extremes();
+  EXPECT_GT(insetLo, lo + 0.5f * bottom);
+  EXPECT_LT(insetHi, 0.95f - top);
+  EXPECT_LT(insetLo, insetHi);
+  EXPECT_LT(lo, hi);
 }
 
 // In the fight the camera comes nearer and the middle of the field stays in view.

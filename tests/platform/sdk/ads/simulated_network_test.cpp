@@ -11,6 +11,9 @@
 #include "platform/engine/resources.h"
 #include "platform/sdk/ads/ad_network.h"
 #include "platform/sdk/ads/full_screen_ad.h"
+#include "platform/sdk/ads/test_ad_screen.h"
+#include "platform/engine/screen.h"
+#include "platform/gui/rect_transform.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -128,6 +131,22 @@ TEST_F(SimulatedNetworkTest, HeadlessScriptsCloseATestAdByItsPath) {
   Step();
   EXPECT_EQ(closed, 1);
   EXPECT_EQ(engine::GameObject::Find("TestAdScreen"), nullptr);
+}
+
+TEST_F(SimulatedNetworkTest, TheTestBannerTakesTheSameShareOfAPhoneAndOfAWideWindow) {
+  // 90 points: three canvas units a point on the level's 1080x1920 layout fitted whole.
+  const std::pair<int, int> screens[] = {{540, 960}, {1080, 1920}, {1280, 720}, {1920, 1080}};
+  for (auto [w, h] : screens) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    engine::Screen::SetResolution(w, h);
+    engine::GameObject* banner = TestBannerStrip::Create(AdPosition::Bottom, AdSize{AdSize::Kind::AnchoredAdaptive, w, 90});
+    const engine::UiRect strip = engine::RectTransform::ScreenRectOf(banner->transform()->Find("Strip")->gameObject());
+    const float fitted = std::min(w / 1080.0f, h / 1920.0f);
+    EXPECT_NEAR(strip.height, 270.0f * fitted, 0.5f);
+    EXPECT_NEAR(strip.y, 0.0f, 0.5f);
+    EXPECT_LT(strip.height, 0.15f * h);
+    engine::DestroyImmediate(banner);
+  }
 }
 
 }  // namespace
