@@ -12,6 +12,13 @@
 namespace engine {
 
 namespace {
+// Every canvas alive, so finding the root canvases walks the canvases, not every object
+// (the event system does it for each pointer hit test).
+std::vector<Canvas*>& LiveCanvases() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
 GameObject* ParentOf(const GameObject* go) {
   Transform* p = go->transform()->parent();
   return p ? p->gameObject() : nullptr;
@@ -88,14 +95,23 @@ Canvas* Canvas::RootOf(const GameObject* go) {
   return found;
 }
 
+Canvas::Canvas() { LiveCanvases().push_back(this); }
+
+Canvas::~Canvas() { std::erase(LiveCanvases(), this); }
+
 std::vector<Canvas*> Canvas::RootCanvases() {
   std::vector<Canvas*> out;
-  for (auto& go : Engine::Get().objects()) {
-    if (go->IsDestroyPending() || !go->activeInHierarchy()) continue;
-    auto* c = go->GetComponent<Canvas>();
-    if (c && c->enabled() && c->isRootCanvas()) out.push_back(c);
+  for (Canvas* c : LiveCanvases()) {
+    GameObject* go = c->gameObject();
+    if (!go || go->IsDestroyPending() || !go->activeInHierarchy()) continue;
+    // One canvas per object: the first, as GetComponent finds it.
+    if (c->enabled() && c->isRootCanvas() && go->GetComponent<Canvas>() == c) out.push_back(c);
   }
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // By sorting order, then in the objects' creation order (their instance ids rise).
+  std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return a->gameObject()->InstanceId() < b->gameObject()->InstanceId();
+  });
   return out;
 }
 

@@ -28,6 +28,8 @@ class Canvas : public Behaviour {
   bool scaleWithScreenSize = true;
   int sortingOrder = 0;
 
+  Canvas();
+  ~Canvas() override;
   void Awake() override;
 
   // Screen pixels per canvas unit.
