@@ -1,10 +1,12 @@
 // The designer-edited settings documents that have no parser of their own to call: the
 // input is written as the file each reader opens (the services' CommonSettingsData,
-// ModSettingsData and ConsentSettingsData assets, the game's GameConfig asset, and
-// installed_apps.json in the data folder), then each is loaded as the program loads it.
+// ModSettingsData, ConsentSettingsData and AdjustSettingsData assets, the game's
+// GameConfig asset, and installed_apps.json in the data folder), then each is loaded as
+// the program loads it.
 // Never a crash or an escaped exception; what is read keeps the rules the readers promise.
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -13,7 +15,9 @@
 #include "platform/android/android_bridge.h"
 #include "platform/engine/application.h"
 #include "platform/engine/resources.h"
+#include "platform/sdk/attribution/attribution.h"
 #include "services/ads/gpdr_consent_form_admob.h"
+#include "services/analytics/kx_adjust.h"
 #include "services/bootstrap/mod_settings.h"
 #include "services/common/common_settings.h"
 
@@ -63,6 +67,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Put("ConsentSettingsData.json", data, size);
   auto consent = KXMobileAds::ConsentDebugConfig::Load();
   for (auto& id : consent.testDeviceHashedIds) FUZZ_CHECK(IsHashedId(id));
+
+  // Only the known event names, each with a well-formed token, make the dictionary.
+  Put("AdjustSettingsData.json", data, size);
+  KXAdjust::ReloadEventDictionary();
+  const auto& names = KXAdjust::EventNames();
+  for (auto& [name, token] : KXAdjust::EventDictionary()) {
+    FUZZ_CHECK(std::find(names.begin(), names.end(), name) != names.end());
+    FUZZ_CHECK(sdk::Attribution::IsValidToken(token));
+  }
 
   Put("installed_apps.json", data, size);
   engine::AndroidBridge bridge;

@@ -200,10 +200,22 @@ Unit* UnitGrid::Nearest(const UnitList& list, const glm::vec3& from) {
 }
 
 void UnitGrid::Forget(Unit* unit) {
-  for (auto& [list, g] : _impl->grids)
-    for (int i = 0; i < static_cast<int>(g.slots.size()); ++i)
+  for (auto it = _impl->grids.begin(); it != _impl->grids.end();) {
+    Grid& g = it->second;
+    bool anyLeft = false;
+    for (int i = 0; i < static_cast<int>(g.slots.size()); ++i) {
       if (g.slots[i].unit == unit) {
         g.Unplace(i);
         _impl->Release(g, i);
       }
+      anyLeft = anyLeft || g.slots[i].unit;
+    }
+    // A grid whose members have all gone (its level unloaded with the team lists) goes
+    // too; kept, every level would leave two behind. A later search of a list at that
+    // address builds a fresh one.
+    if (anyLeft) ++it;
+    else it = _impl->grids.erase(it);
+  }
 }
+
+size_t UnitGrid::GridCount() const { return _impl->grids.size(); }

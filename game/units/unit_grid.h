@@ -6,6 +6,7 @@
 // among equally near ones. One grid set per engine (Engine::Subsystem<UnitGrid>()).
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -24,8 +25,11 @@ class UnitGrid {
 
   // The nearest living member of `list` to `from`, or nullptr when none lives.
   Unit* Nearest(const UnitList& list, const glm::vec3& from);
-  // A unit going away: every grid lets go of it (its transform still exists).
+  // A unit going away: every grid lets go of it (its transform still exists); a grid
+  // left with no member is dropped.
   void Forget(Unit* unit);
+  // The team lists that have a grid now.
+  size_t GridCount() const;
 
  private:
   struct Impl;

@@ -1,5 +1,7 @@
 #include "platform/engine/automation.h"
 
+#include <malloc.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -26,6 +28,7 @@ using Json = Automation::Json;
 struct ProcessMemory {
   long rssKb = -1;
   long peakRssKb = -1;
+  long heapKb = -1;  // in use by malloc (glibc's count; the sanitizers' allocator gives none)
 };
 
 ProcessMemory ReadProcessMemory() {
@@ -35,6 +38,8 @@ ProcessMemory ReadProcessMemory() {
     if (line.rfind("VmRSS:", 0) == 0) m.rssKb = std::strtol(line.c_str() + 6, nullptr, 10);
     if (line.rfind("VmHWM:", 0) == 0) m.peakRssKb = std::strtol(line.c_str() + 6, nullptr, 10);
   }
+  struct mallinfo2 heap = ::mallinfo2();
+  m.heapKb = static_cast<long>((heap.uordblks + heap.hblkhd) / 1024);
   return m;
 }
 
@@ -275,6 +280,7 @@ void Automation::RegisterCoreCommands() {
     ProcessMemory m = ReadProcessMemory();
     return Json{{"rssKb", m.rssKb},
                 {"peakRssKb", m.peakRssKb},
+                {"heapKb", m.heapKb},
                 {"objects", Engine::Get().objects().size()},
                 {"tweens", Tweens::ActiveCount()},
                 {"pools", pools}};

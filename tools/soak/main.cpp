@@ -31,6 +31,7 @@ soak::MemorySample Sample(soak::ProgramSession& session, int level, Clock::time_
   if (!m.is_object() || !m.value("ok", false)) return s;
   s.rssKb = m.value("rssKb", 0L);
   s.peakRssKb = m.value("peakRssKb", 0L);
+  s.heapKb = m.value("heapKb", 0L);
   s.objects = m.value("objects", 0L);
   s.tweens = m.value("tweens", 0);
   for (auto& [name, p] : m["pools"].items())
@@ -44,10 +45,10 @@ void Print(const soak::MemorySample& s, int levels, int won) {
     held += p.held;
     entries += p.entries;
   }
-  std::printf("soak: level %d of %d (%d won): resident %.1f MB, peak %.1f MB, %ld objects, %d tweens, "
+  std::printf("soak: level %d of %d (%d won): resident %.1f MB, peak %.1f MB, heap %.1f MB, %ld objects, %d tweens, "
               "pools %d copies / %d entries, %.0f s\n",
-              s.level, levels, won, s.rssKb / 1024.0, s.peakRssKb / 1024.0, s.objects, s.tweens, held, entries,
-              s.seconds);
+              s.level, levels, won, s.rssKb / 1024.0, s.peakRssKb / 1024.0, s.heapKb / 1024.0, s.objects, s.tweens,
+              held, entries, s.seconds);
   std::fflush(stdout);
 }
 }  // namespace

@@ -21,6 +21,7 @@ struct MemorySample {
   int level = 0;  // levels played when it was taken
   long rssKb = 0;
   long peakRssKb = 0;
+  long heapKb = 0;  // in use by malloc, where the allocator tells
   long objects = 0;
   int tweens = 0;
   std::map<std::string, PoolSample> pools;

@@ -57,6 +57,9 @@ bool EventStore::Open() {
   Exec(fresh ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
   Exec("PRAGMA journal_mode=WAL");
   Exec("PRAGMA synchronous=NORMAL");
+  // Rows are appended and rarely read: a 256 KiB page cache (SQLite's default is 2 MiB,
+  // filled as the file grows over a long session) is plenty.
+  Exec("PRAGMA cache_size=-256");
   for (auto& t : _tables) Exec(t);
   return true;
 }

@@ -3,7 +3,9 @@
 // leave the list, are moved with their parent or are destroyed between searches.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
+#include <utility>
 
 #include <glm/gtx/norm.hpp>
 
@@ -82,6 +84,30 @@ TEST_F(UnitGridTest, FarApartUnitsAndTwoListsAreFound) {
   far[0]->SetCurrentHealth(0);
   EXPECT_EQ(grid.Nearest(far, {0, 0, 0}), nullptr);
   EXPECT_EQ(grid.Nearest(UnitList{}, {0, 0, 0}), nullptr);
+}
+
+// Each level's fight searches new team lists; once their units are gone, so are their grids
+// (a thousand levels must not leave two thousand grids behind).
+TEST_F(UnitGridTest, GridsOfListsWhoseUnitsAreAllGoneAreDropped) {
+  UnitGrid& grid = UnitGrid::Get();
+  size_t before = grid.GridCount();
+  for (int level = 0; level < 5; ++level) {
+    auto lists = std::make_unique<std::pair<UnitList, UnitList>>();
+    lists->first = {Enemy({0, 0, 1}), Enemy({0, 0, 3})};
+    lists->second = {Enemy({2, 0, 0})};
+    Step();
+    EXPECT_EQ(grid.Nearest(lists->first, {0, 0, 0}), lists->first[0]);
+    EXPECT_EQ(grid.Nearest(lists->second, {0, 0, 0}), lists->second[0]);
+    EXPECT_EQ(grid.GridCount(), before + 2);
+    for (Unit* u : lists->first) Destroy(u->gameObject());
+    for (Unit* u : lists->second) Destroy(u->gameObject());
+    Step();
+    EXPECT_EQ(grid.GridCount(), before) << "level " << level;
+  }
+  // A list that outlives its units' grid is searched afresh.
+  UnitList again{Enemy({0, 0, 7})};
+  Step();
+  EXPECT_EQ(grid.Nearest(again, {0, 0, 0}), again[0]);
 }
 
 }  // namespace
