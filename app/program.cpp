@@ -82,7 +82,6 @@ bool StartProgram(const ProgramOptions& options, engine::EngineOptions eo) {
   RegisterRewardsAutomation();
   RegisterOffersAutomation();
   RegisterReplayCommands();
-  engine::RegisterGuiAutomation();
   std::string scene = options.scene.empty() ? content::StartScene() : options.scene;
   if (!engine::SceneManager::LoadScene(scene)) {
     engine::Debug::LogError("Cannot start: no scene named '" + scene + "'");
