@@ -11,7 +11,10 @@
 namespace {
 
 TEST(SoakRunTest, TwentyLevelsInOneProgramStayFlat) {
-  std::string cmd = std::string(MB_BINARY_DIR) + "/tools/soak/mb-soak --levels 20 --baseline 5 --every 5 --tolerance 1.0 2>&1";
+  // Under AddressSanitizer freed memory waits in a quarantine (256 MB by default) that fills
+  // over a short run and would read as growth: a small one keeps the figure about the game.
+  std::string cmd = "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16\" " + std::string(MB_BINARY_DIR) +
+                    "/tools/soak/mb-soak --levels 20 --baseline 5 --every 5 --tolerance 1.0 2>&1";
   FILE* pipe = ::popen(cmd.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string out;
