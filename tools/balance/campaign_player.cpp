@@ -51,14 +51,14 @@ Json Run(const Json& command) { return engine::Automation::Execute(command); }
 
 class Player {
  public:
-  Player(const CampaignSpec& spec, std::ofstream* log) : _spec(spec), _log(log) {
-    _policy = MakePolicy(spec.policy, spec.seed);
+  Player(const CampaignSetup& setup, std::ofstream* log) : _setup(setup), _log(log) {
+    _policy = MakePolicy(setup.policy, setup.seed);
   }
 
   CampaignResult Play(const std::function<void(const LevelRow&)>& onLevel) {
     CampaignResult out;
     if (!_policy) {
-      out.error = "unknown policy " + _spec.policy;
+      out.error = "unknown policy " + _setup.policy;
       return out;
     }
     if (!WaitReady(0)) {
@@ -66,12 +66,12 @@ class Player {
       out.gameSeconds = Now();
       return out;
     }
-    int level = _spec.firstLevel;
+    int level = _setup.firstLevel;
     if (level > 1 && !GotoLevel(level, out.error)) {
       out.gameSeconds = Now();
       return out;
     }
-    for (; level <= _spec.lastLevel; ++level) {
+    for (; level <= _setup.lastLevel; ++level) {
       LevelSceneManager* shell = Shell();
       if (shell && level > shell->GetNumLevel()) {
         out.error = "the level table has " + std::to_string(shell->GetNumLevel()) + " levels; the campaign ends there";
@@ -88,7 +88,7 @@ class Player {
         break;
       }
       LevelSceneManager* after = Shell();
-      bool more = level < _spec.lastLevel && after && level < after->GetNumLevel();
+      bool more = level < _setup.lastLevel && after && level < after->GetNumLevel();
       if (row.result == "wall" && more && !GotoLevel(level + 1, out.error)) break;
     }
     out.gameSeconds = Now();
@@ -262,7 +262,7 @@ class Player {
         row.gemsAfter = Gem();
         return false;
       }
-      bool last = won || row.tries >= _spec.maxTries;
+      bool last = won || row.tries >= _setup.maxTries;
       int next = won ? level : level - 1;  // zero-based level that loads next
       LevelSceneManager* shell = Shell();
       if (won && shell && level >= shell->GetNumLevel()) {
@@ -319,7 +319,7 @@ class Player {
     _log->flush();
   }
 
-  const CampaignSpec& _spec;
+  const CampaignSetup& _setup;
   std::ofstream* _log;
   std::unique_ptr<BotPolicy> _policy;
 };
@@ -335,11 +335,11 @@ uint64_t CampaignSeed(uint64_t seed, const std::string& policy, int index) {
   return h & 0x7fffffffu;  // the game's seed is 32 bits; kept positive for the command line
 }
 
-CampaignResult PlayCampaign(const CampaignSpec& spec, const std::function<void(const LevelRow&)>& onLevel) {
+CampaignResult PlayCampaign(const CampaignSetup& setup, const std::function<void(const LevelRow&)>& onLevel) {
   std::unique_ptr<std::ofstream> log;
   int sink = -1;
-  if (!spec.logFile.empty()) {
-    log = std::make_unique<std::ofstream>(spec.logFile, std::ios::binary | std::ios::trunc);
+  if (!setup.logFile.empty()) {
+    log = std::make_unique<std::ofstream>(setup.logFile, std::ios::binary | std::ios::trunc);
     std::ofstream* out = log.get();
     sink = engine::Debug::AddSink([out](const engine::LogLine& line) {
       const char* tag = line.level == engine::LogLevel::Info ? "I " : line.level == engine::LogLevel::Warning ? "W " : "E ";
@@ -350,22 +350,22 @@ CampaignResult PlayCampaign(const CampaignSpec& spec, const std::function<void(c
 
   app::ProgramOptions options;
   options.headless = true;
-  options.dataDir = spec.dataDir;
-  options.seed = static_cast<unsigned>(spec.seed);
+  options.dataDir = setup.dataDir;
+  options.seed = static_cast<unsigned>(setup.seed);
   options.skipTutorials = true;
   engine::EngineOptions eo;
   eo.virtualClock = true;
   eo.consoleLog = false;
-  if (!spec.tablesDir.empty()) {
+  if (!setup.tablesDir.empty()) {
     // The designer's tables first; every other asset from the shipped folder behind them.
     engine::Resources::AddSearchRoot(engine::Resources::AssetsRoot());
-    eo.assetsDir = spec.tablesDir;
+    eo.assetsDir = setup.tablesDir;
   }
   CampaignResult result;
   if (!app::StartProgram(options, eo)) {
     result.error = "the game did not start";
   } else {
-    Player player(spec, log.get());
+    Player player(setup, log.get());
     result = player.Play(onLevel);
   }
   if (engine::Engine::Exists()) engine::Engine::Destroy();

@@ -12,7 +12,7 @@
 
 namespace balance {
 
-struct CampaignSpec {
+struct CampaignSetup {
   std::string policy;      // a name of PolicyNames()
   int firstLevel = 1;      // one-based, both included
   int lastLevel = 100;
@@ -34,6 +34,6 @@ uint64_t CampaignSeed(uint64_t seed, const std::string& policy, int index);
 
 // Creates the engine, plays, destroys it. `onLevel` is called after every level. Once per
 // process: the game's tables and catalog are loaded once for the run.
-CampaignResult PlayCampaign(const CampaignSpec& spec, const std::function<void(const LevelRow&)>& onLevel = {});
+CampaignResult PlayCampaign(const CampaignSetup& setup, const std::function<void(const LevelRow&)>& onLevel = {});
 
 }  // namespace balance

@@ -66,7 +66,7 @@ class Progress {
 };
 
 std::vector<std::string> WorkerArgs(const std::string& program, const CampaignJob& job) {
-  const CampaignSpec& s = job.spec;
+  const CampaignSetup& s = job.setup;
   std::vector<std::string> a{program, "--worker", "--policy", s.policy, "--levels",
                              std::to_string(s.firstLevel) + "-" + std::to_string(s.lastLevel),
                              "--worker-seed", std::to_string(s.seed), "--max-tries", std::to_string(s.maxTries),
@@ -107,7 +107,7 @@ std::vector<CampaignOutcome> RunCampaigns(const std::string& program, const std:
   std::vector<CampaignOutcome> outcomes(jobs.size());
   std::vector<std::string> reported(jobs.size());
   int total = 0;
-  for (auto& j : jobs) total += j.spec.lastLevel - j.spec.firstLevel + 1;
+  for (auto& j : jobs) total += j.setup.lastLevel - j.setup.firstLevel + 1;
   Progress progress(total);
   if (workers < 1) workers = 1;
   std::vector<Running> running;
@@ -153,7 +153,7 @@ std::vector<CampaignOutcome> RunCampaigns(const std::string& program, const std:
         out.error = WIFSIGNALED(status) ? "the worker died of signal " + std::to_string(WTERMSIG(status))
                                         : "the worker exited with status " + std::to_string(WEXITSTATUS(status));
       // Levels a worker never reported still count, so the bar ends full.
-      int expected = jobs[r.job].spec.lastLevel - jobs[r.job].spec.firstLevel + 1;
+      int expected = jobs[r.job].setup.lastLevel - jobs[r.job].setup.firstLevel + 1;
       for (int k = static_cast<int>(out.rows.size()); k < expected; ++k) progress.Step(jobs[r.job].label + " ended");
       running.erase(running.begin() + static_cast<long>(i));
     }
@@ -162,8 +162,8 @@ std::vector<CampaignOutcome> RunCampaigns(const std::string& program, const std:
   return outcomes;
 }
 
-int RunWorker(const CampaignSpec& spec, const std::string& csvFile) {
-  CampaignResult result = PlayCampaign(spec, [](const LevelRow& row) {
+int RunWorker(const CampaignSetup& setup, const std::string& csvFile) {
+  CampaignResult result = PlayCampaign(setup, [](const LevelRow& row) {
     std::printf("level %d\n", row.level);
     std::fflush(stdout);
   });

@@ -11,7 +11,7 @@
 namespace balance {
 
 struct CampaignJob {
-  CampaignSpec spec;
+  CampaignSetup setup;
   std::string label;    // "greedy #2" (the progress line and the report)
   std::string csvFile;  // where the worker writes its rows
 };
@@ -25,8 +25,8 @@ struct CampaignOutcome {
 // `program` is this executable. Returns one outcome per job, in job order.
 std::vector<CampaignOutcome> RunCampaigns(const std::string& program, const std::vector<CampaignJob>& jobs, int workers);
 
-// The worker's side: plays `spec`, writes the rows to `csvFile` and one "level N" line per
+// The worker's side: plays `setup`, writes the rows to `csvFile` and one "level N" line per
 // level to standard output. Returns the exit status (0, or 1 when the campaign ended early).
-int RunWorker(const CampaignSpec& spec, const std::string& csvFile);
+int RunWorker(const CampaignSetup& setup, const std::string& csvFile);
 
 }  // namespace balance

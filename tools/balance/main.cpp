@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (worker) {
-    balance::CampaignSpec spec{policy, first, last, workerSeed, tables, workerData, workerLog, maxTries};
-    return balance::RunWorker(spec, workerOut);
+    balance::CampaignSetup setup{policy, first, last, workerSeed, tables, workerData, workerLog, maxTries};
+    return balance::RunWorker(setup, workerOut);
   }
 
   std::vector<std::string> policies;
@@ -124,11 +124,11 @@ int main(int argc, char** argv) {
       for (int k = 0; k < campaigns; ++k) {
         std::string name = p + "-" + std::to_string(k + 1);
         balance::CampaignJob job;
-        job.spec = balance::CampaignSpec{p, first, last, balance::CampaignSeed(seed, p, k),
+        job.setup = balance::CampaignSetup{p, first, last, balance::CampaignSeed(seed, p, k),
                                          set.tables.empty() ? "" : fs::absolute(set.tables).string(),
                                          (work / (set.folder + name)).string(), (dir / "logs" / (name + ".log")).string(),
                                          maxTries};
-        fs::create_directories(job.spec.dataDir, ec);
+        fs::create_directories(job.setup.dataDir, ec);
         job.label = (set.folder.empty() ? "" : set.folder + " ") + p + " #" + std::to_string(k + 1);
         job.csvFile = (dir / (name + ".csv")).string();
         jobs.push_back(job);
@@ -153,9 +153,9 @@ int main(int argc, char** argv) {
         gameSeconds += o.gameSeconds;
         if (!o.error.empty()) {
           ++failed;
-          std::cerr << "mb-balance: " << jobs[j].label << ": " << o.error << " (the game's log: " << jobs[j].spec.logFile
+          std::cerr << "mb-balance: " << jobs[j].label << ": " << o.error << " (the game's log: " << jobs[j].setup.logFile
                     << ")" << std::endl;
-          if (std::string first = FirstError(jobs[j].spec.logFile); !first.empty())
+          if (std::string first = FirstError(jobs[j].setup.logFile); !first.empty())
             std::cerr << "mb-balance:   its first error: " << first << std::endl;
         }
         pr.campaigns.push_back(o.rows);
