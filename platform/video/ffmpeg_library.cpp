@@ -70,4 +70,10 @@ const FfmpegLibrary* LoadFfmpeg(std::string* error) {
 
 const FfmpegLibrary& Ffmpeg() { return Libraries().library; }
 
+std::string FfmpegError(int code) {
+  char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
+  Ffmpeg().av_strerror(code, buf, sizeof buf);
+  return buf;
+}
+
 }  // namespace engine

@@ -42,4 +42,7 @@ const FfmpegLibrary* LoadFfmpeg(std::string* error = nullptr);
 // The loaded libraries: only after LoadFfmpeg succeeded.
 const FfmpegLibrary& Ffmpeg();
 
+// FFmpeg's text for an error code (through the loaded libraries).
+std::string FfmpegError(int code);
+
 }  // namespace engine

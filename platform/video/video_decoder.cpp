@@ -9,11 +9,6 @@ namespace engine {
 namespace {
 constexpr size_t kScalerSlack = 256;
 
-std::string AvError(int code) {
-  char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
-  Ffmpeg().av_strerror(code, buf, sizeof buf);
-  return buf;
-}
 }  // namespace
 
 struct VideoDecoder::State {
@@ -62,11 +57,11 @@ bool VideoDecoder::Open(const std::string& path) {
   int rc = Ffmpeg().avformat_open_input(&s->format, path.c_str(), nullptr, &opts);
   Ffmpeg().av_dict_free(&opts);
   if (rc < 0) {
-    _error = "cannot open " + path + ": " + AvError(rc);
+    _error = "cannot open " + path + ": " + FfmpegError(rc);
     return false;
   }
   if ((rc = Ffmpeg().avformat_find_stream_info(s->format, nullptr)) < 0) {
-    _error = "no stream information in " + path + ": " + AvError(rc);
+    _error = "no stream information in " + path + ": " + FfmpegError(rc);
     return false;
   }
   const AVCodec* decoder = nullptr;
@@ -85,7 +80,7 @@ bool VideoDecoder::Open(const std::string& path) {
   s->codec->thread_count = 2;
   s->codec->thread_type = FF_THREAD_SLICE;
   if ((rc = Ffmpeg().avcodec_open2(s->codec, decoder, nullptr)) < 0) {
-    _error = "cannot open the decoder for " + path + ": " + AvError(rc);
+    _error = "cannot open the decoder for " + path + ": " + FfmpegError(rc);
     return false;
   }
   if (s->codec->width <= 0 || s->codec->height <= 0 || s->codec->width > MaxSide || s->codec->height > MaxSide) {
@@ -137,7 +132,7 @@ bool VideoDecoder::Next(VideoFrame& out, bool convert) {
       return false;
     }
     if (rc != AVERROR(EAGAIN)) {
-      _error = "decoding failed: " + AvError(rc);
+      _error = "decoding failed: " + FfmpegError(rc);
       _atEnd = true;
       return false;
     }
@@ -206,7 +201,7 @@ bool VideoDecoder::Rewind() {
   int rc = Ffmpeg().av_seek_frame(s.format, s.stream, s.format->streams[s.stream]->start_time == AV_NOPTS_VALUE ? 0 : s.format->streams[s.stream]->start_time,
                          AVSEEK_FLAG_BACKWARD);
   if (rc < 0) {
-    _error = "cannot rewind: " + AvError(rc);
+    _error = "cannot rewind: " + FfmpegError(rc);
     return false;
   }
   Ffmpeg().avcodec_flush_buffers(s.codec);

@@ -4,14 +4,6 @@
 
 namespace engine {
 
-namespace {
-std::string AvError(int code) {
-  char buf[AV_ERROR_MAX_STRING_SIZE] = {0};
-  Ffmpeg().av_strerror(code, buf, sizeof buf);
-  return buf;
-}
-}  // namespace
-
 struct VideoWriter::State {
   AVFormatContext* format = nullptr;
   AVCodecContext* codec = nullptr;
@@ -60,7 +52,7 @@ bool VideoWriter::Open(const std::string& path, int width, int height, int fps) 
   s->height = height;
   int rc = Ffmpeg().avformat_alloc_output_context2(&s->format, nullptr, "mp4", path.c_str());
   if (rc < 0 || !s->format) {
-    _error = "no MP4 muxer: " + AvError(rc);
+    _error = "no MP4 muxer: " + FfmpegError(rc);
     return false;
   }
   const AVCodec* encoder = Ffmpeg().avcodec_find_encoder_by_name("libx264");
@@ -93,14 +85,14 @@ bool VideoWriter::Open(const std::string& path, int width, int height, int fps) 
     s->codec->qmax = 8;
   }
   if ((rc = Ffmpeg().avcodec_open2(s->codec, encoder, nullptr)) < 0) {
-    _error = std::string("cannot open the encoder ") + encoder->name + ": " + AvError(rc);
+    _error = std::string("cannot open the encoder ") + encoder->name + ": " + FfmpegError(rc);
     return false;
   }
   Ffmpeg().avcodec_parameters_from_context(s->stream->codecpar, s->codec);
   s->stream->time_base = s->codec->time_base;
   s->stream->avg_frame_rate = s->codec->framerate;
   if ((rc = Ffmpeg().avio_open(&s->format->pb, path.c_str(), AVIO_FLAG_WRITE)) < 0) {
-    _error = "cannot write " + path + ": " + AvError(rc);
+    _error = "cannot write " + path + ": " + FfmpegError(rc);
     return false;
   }
   AVDictionary* opts = nullptr;
@@ -109,7 +101,7 @@ bool VideoWriter::Open(const std::string& path, int width, int height, int fps) 
   rc = Ffmpeg().avformat_write_header(s->format, &opts);
   Ffmpeg().av_dict_free(&opts);
   if (rc < 0) {
-    _error = "cannot write the MP4 header: " + AvError(rc);
+    _error = "cannot write the MP4 header: " + FfmpegError(rc);
     return false;
   }
   s->headerWritten = true;
@@ -143,14 +135,14 @@ bool VideoWriter::Drain(bool flush) {
     if (rc == AVERROR(EAGAIN) && !flush) return true;
     if (rc == AVERROR_EOF) return true;
     if (rc < 0) {
-      _error = "encoding failed: " + AvError(rc);
+      _error = "encoding failed: " + FfmpegError(rc);
       return false;
     }
     Ffmpeg().av_packet_rescale_ts(s.packet, s.codec->time_base, s.stream->time_base);
     s.packet->stream_index = s.stream->index;
     rc = Ffmpeg().av_interleaved_write_frame(s.format, s.packet);
     if (rc < 0) {
-      _error = "cannot write a frame: " + AvError(rc);
+      _error = "cannot write a frame: " + FfmpegError(rc);
       return false;
     }
   }
@@ -166,7 +158,7 @@ bool VideoWriter::Write(const uint8_t* rgba) {
   s.frame->pts = s.nextPts++;
   int rc = Ffmpeg().avcodec_send_frame(s.codec, s.frame);
   if (rc < 0) {
-    _error = "encoding failed: " + AvError(rc);
+    _error = "encoding failed: " + FfmpegError(rc);
     return false;
   }
   return Drain(false);
