@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "platform/engine/number_text.h"
+
 namespace balance {
 
 namespace {
@@ -19,14 +21,9 @@ std::vector<std::string> SplitComma(const std::string& line) {
 }
 
 bool ToInt(const std::string& s, int64_t& v) {
-  if (s.empty()) return false;
-  size_t used = 0;
-  try {
-    v = std::stoll(s, &used);
-  } catch (...) {
-    return false;
-  }
-  return used == s.size();
+  auto read = engine::ParseIntegerAs<int64_t>(s);
+  if (read) v = *read;
+  return read.has_value();
 }
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/config/const.h"
 #include "tools/balance/bot_policy.h"
 #include "tools/balance/campaign_runner.h"
 #include "tools/balance/html_report.h"
@@ -53,8 +54,13 @@ bool TablesFolderOk(const std::string& dir) {
     return false;
   }
   bool any = false;
-  for (const char* name : {"LevelRSD.json", "BossRSD.json", "TarnwickRSD.json"}) any |= fs::exists(fs::path(dir) / name, ec);
-  if (!any) std::cerr << "mb-balance: warning: " << dir << " holds none of LevelRSD.json, BossRSD.json, TarnwickRSD.json" << std::endl;
+  std::string names;
+  for (const char* table : {CONST::LEVEL_RSD_ASSET, CONST::BOSS_RSD_ASSET, CONST::GEM_RSD_ASSET}) {
+    const std::string name = std::string(table) + ".json";
+    any |= fs::exists(fs::path(dir) / name, ec);
+    names += (names.empty() ? "" : ", ") + name;
+  }
+  if (!any) std::cerr << "mb-balance: warning: " << dir << " holds none of " << names << std::endl;
   return true;
 }
 }  // namespace

@@ -159,8 +159,13 @@ KillReport RunKillTrials(const TrialOptions& o) {
                       report.corrupt);
         std::fflush(stdout);
       }
-      report.commits += history.commits();
-      if (!o.keep && report.lost == 0 && report.corrupt == 0 && report.crashes == 0) fs::remove_all(chain);
+      bool sound = false;
+      {
+        std::lock_guard<std::mutex> lock(tally);
+        report.commits += history.commits();
+        sound = report.lost == 0 && report.corrupt == 0 && report.crashes == 0;
+      }
+      if (!o.keep && sound) fs::remove_all(chain);
     }
     fs::remove_all(scratch);
   };
