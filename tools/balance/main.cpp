@@ -55,7 +55,7 @@ bool TablesFolderOk(const std::string& dir) {
   }
   bool any = false;
   std::string names;
-  for (const char* table : {CONST::LEVEL_RSD_ASSET, CONST::BOSS_RSD_ASSET, CONST::GEM_RSD_ASSET}) {
+  for (const char* table : {DATA_RESOURCES::LEVEL_RSD_ASSET, DATA_RESOURCES::BOSS_RSD_ASSET, DATA_RESOURCES::GEM_RSD_ASSET}) {
     const std::string name = std::string(table) + ".json";
     any |= fs::exists(fs::path(dir) / name, ec);
     names += (names.empty() ? "" : ", ") + name;
