@@ -222,7 +222,7 @@ bool MainController::SpendGem(int64_t val) {
   user.SetGem(user.Gem() - val);
   ShowBalance(true);
   // Every change of the balance has its line, so the log alone adds up to the balance.
-  Debug::Log("==> Gem: spend " + std::to_string(val) + " " + std::to_string(user.Gem()));
+  Debug::Log("Wallet: spend " + std::to_string(val) + " " + std::to_string(user.Gem()));
   return true;
 }
 
@@ -231,7 +231,7 @@ void MainController::DiffGem(int64_t val) {
   const int64_t before = user.Gem();
   user.SetGem(before < val ? 0 : before - val);
   ShowBalance(true);
-  Debug::Log("==> Gem: diff " + std::to_string(before - user.Gem()) + " " + std::to_string(user.Gem()));
+  Debug::Log("Wallet: diff " + std::to_string(before - user.Gem()) + " " + std::to_string(user.Gem()));
 }
 
 // ---- application life

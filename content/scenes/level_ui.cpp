@@ -69,7 +69,7 @@ void Face(GameObject* button, Race race) {
 engine::Button* MakeGemButton(GameObject* canvas, const std::string& name, float x, Race race, engine::Text*& price) {
   GameObject* go = UiSkin::MakeButton(canvas, name, SkinColor::Blue, {0.5f, 0.0f}, {x, kRowY}, kBuySize, "");
   Face(go, race);
-  PartLabel(go, "Label", race == Race::Melee ? "Melee" : "Ranger", 34, {0.44f, 0.5f}, {0.97f, 0.95f}, TextStyle::Light);
+  PartLabel(go, "Label", ToString(race), 34, {0.44f, 0.5f}, {0.97f, 0.95f}, TextStyle::Light);
   UiSkin::AddIcon(go, "Gem", "Gem", {-112.0f, -28.0f}, {58.0f, 58.0f}, {1.0f, 0.5f});
   price = PartLabel(go, "Price", "0", 50, {0.42f, 0.08f}, {1.0f, 0.52f}, TextStyle::Gold);
   // Room for the gem on the right of the price's half.
@@ -81,7 +81,7 @@ engine::Button* MakeGemButton(GameObject* canvas, const std::string& name, float
 engine::Button* MakeAdButton(GameObject* canvas, const std::string& name, float x, Race race) {
   GameObject* go = UiSkin::MakeButton(canvas, name, SkinColor::Green, {0.5f, 0.0f}, {x, kRowY}, kBuySize, "");
   Face(go, race);
-  PartLabel(go, "Label", race == Race::Melee ? "Melee" : "Ranger", 34, {0.44f, 0.5f}, {0.97f, 0.95f}, TextStyle::Light);
+  PartLabel(go, "Label", ToString(race), 34, {0.44f, 0.5f}, {0.97f, 0.95f}, TextStyle::Light);
   engine::Image* video = UiSkin::AddIcon(go, "Video", "Video", {-80.0f, -30.0f}, {84.0f, 84.0f}, {1.0f, 0.5f});
   // The rewarded-video state: the HUD puts the pressed one into loading while its video is
   // asked for (ButtonAd); the look shows a spinner then, and pulses the mark while idle.

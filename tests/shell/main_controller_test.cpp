@@ -40,11 +40,11 @@ TEST_F(MainControllerTest, WalletOperationsKeepTheBalanceAtOrAboveZero) {
   const Case cases[] = {
       {"add", 10, Op::Add, 5, 15, true, "==> Gem: normal 5 15"},
       {"add silent", 10, Op::AddSilent, 7, 17, true, "==> Gem: slient 7 17"},
-      {"spend all", 24, Op::Spend, 24, 0, true, "==> Gem: spend 24 0"},
-      {"spend part", 30, Op::Spend, 24, 6, true, "==> Gem: spend 24 6"},
+      {"spend all", 24, Op::Spend, 24, 0, true, "Wallet: spend 24 0"},
+      {"spend part", 30, Op::Spend, 24, 6, true, "Wallet: spend 24 6"},
       {"spend too much", 23, Op::Spend, 24, 23, false, "You not enough Gem!"},
-      {"diff above balance", 23, Op::Diff, 24, 0, true, "==> Gem: diff 23 0"},
-      {"diff below balance", 30, Op::Diff, 24, 6, true, "==> Gem: diff 24 6"},
+      {"diff above balance", 23, Op::Diff, 24, 0, true, "Wallet: diff 23 0"},
+      {"diff below balance", 30, Op::Diff, 24, 6, true, "Wallet: diff 24 6"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -80,7 +80,7 @@ void UIGameController::Awake() {
   if (!user.ReceiveFirstOpenGem()) {
     const int64_t gift = GameConfig::Instance().gemGiftFirstOpen;
     user.SetGem(gift);
-    engine::Debug::Log("==> Gem: gift " + std::to_string(gift) + " " + std::to_string(user.Gem()));
+    engine::Debug::Log("Wallet: gift " + std::to_string(gift) + " " + std::to_string(user.Gem()));
     if (KXAnalytics* analytics = KXMOD::Analytics()) analytics->EarnVirtualCurrency(gift, "Gem", "Init");
     user.SetReceiveFirstOpenGem(true);
   }

@@ -21,23 +21,11 @@
 #include "ui/offers/unit_offer_item.h"
 #include "ui/popups/popup_alert.h"
 #include "ui/popups/popup_controller.h"
+#include "ui/widgets/unit_templates.h"
 
 using engine::Debug;
 
 namespace {
-
-// The display name and portrait a catalog template carries: a copy is built under an
-// inactive holder (so none of its hooks run), read and thrown away.
-std::pair<std::string, engine::SpritePtr> ReadTemplate(const engine::PrefabPtr& prefab) {
-  if (!prefab) return {};
-  auto* holder = engine::GameObject::Create("OfferTemplateProbe");
-  holder->SetActive(false);
-  std::pair<std::string, engine::SpritePtr> look;
-  if (engine::GameObject* copy = engine::Instantiate(prefab, holder->transform()))
-    if (const Unit* unit = copy->GetComponent<Unit>()) look = {unit->unitName, unit->avatar};
-  engine::Destroy(holder);
-  return look;
-}
 
 GameController* LevelController() {
   if (::MainController* main = BaseController::MainController())
@@ -77,12 +65,10 @@ void PopupOffer::Show(UnitOfferItem* offer) {
 
   UnitManager* catalog = UnitManager::Instance();
   const UnitStatPtr stat = catalog ? catalog->GetUnitStat(_level, _race) : nullptr;
-  auto key = std::make_pair(_level, static_cast<int>(_race));
-  auto it = _looks.find(key);
-  if (it == _looks.end()) it = _looks.emplace(key, ReadTemplate(catalog ? catalog->GetUnit(_level, _race) : nullptr)).first;
+  const Unit* look = catalog ? UnitTemplates::Get(catalog->GetUnit(_level, _race)) : nullptr;
   if (!catalog || !stat) Debug::LogWarning("PopupOffer: the catalog has no " + offer->OfferName());
-  if (unitAvatar && it->second.second) unitAvatar->sprite = it->second.second;
-  if (unitName) unitName->text = it->second.first;
+  if (unitAvatar && look && look->avatar) unitAvatar->sprite = look->avatar;
+  if (unitName) unitName->text = look ? look->unitName : std::string();
   if (unitDamage) unitDamage->text = stat ? MyFunc::FormatMoney(stat->damage) : "-";
   if (unitHealth) unitHealth->text = stat ? MyFunc::FormatMoney(stat->health) : "-";
   if (GameConfig::Instance().enableOfferByAds) WriteCount();

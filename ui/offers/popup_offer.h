@@ -4,7 +4,6 @@
 // A full board keeps the count for a later press; closing the popup rejects the offer.
 #pragma once
 
-#include <map>
 #include <string>
 #include <utility>
 
@@ -65,6 +64,4 @@ class PopupOffer : public PopupFullScreen {
   int _adsRequired = 0;
   bool _waitingForVideo = false;
   bool _wired = false;
-  // Name and portrait of each unit kind shown so far, read from the catalog's templates.
-  std::map<std::pair<int, int>, std::pair<std::string, engine::SpritePtr>> _looks;
 };

@@ -81,7 +81,7 @@ void PopupFreeUnit::OnClaim() {
   if (placed) {
     auto& data = DataManager::Instance();
     data.SaveGameData.lastFreeUnitLevel = data.UserData.CurrentLevel();
-    engine::Debug::Log(std::string("Free unit: a level-0 ") + (_selected == Race::Melee ? "Melee" : "Ranger") +
+    engine::Debug::Log(std::string("Free unit: a level-0 ") + ToString(_selected) +
                        " unit placed");
     return;
   }

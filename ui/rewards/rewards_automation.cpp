@@ -29,7 +29,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 Json Text(const engine::Text* t) { return t ? Json(t->text) : Json(nullptr); }
-const char* RaceName(Race race) { return race == Race::Melee ? "Melee" : "Ranger"; }
 
 bool Shown(const engine::Component* element) { return element && element->gameObject()->activeInHierarchy(); }
 bool Clickable(const engine::Button* button) {
@@ -109,7 +108,7 @@ Json LuckyPopupState() {
 Json FreeUnitState() {
   PopupFreeUnit* popup = Open(&PopupController::PopupFreeUnit);
   if (!popup) return nullptr;
-  return Json{{"choice", popup->HasChoice() ? Json(RaceName(popup->Selected())) : Json(nullptr)},
+  return Json{{"choice", popup->HasChoice() ? Json(ToString(popup->Selected())) : Json(nullptr)},
               {"meleeFrame", popup->meleeSelectedFrame && popup->meleeSelectedFrame->activeSelf()},
               {"rangerFrame", popup->rangerSelectedFrame && popup->rangerSelectedFrame->activeSelf()},
               {"buttons",
@@ -123,7 +122,7 @@ Json UnlockState() {
   PopupUnlockUnit* popup = Open(&PopupController::PopupUnlockUnit);
   if (!popup) return nullptr;
   return Json{{"title", Text(popup->title)},
-              {"race", RaceName(popup->ShownRace())},
+              {"race", ToString(popup->ShownRace())},
               {"level", popup->ShownLevel()},
               {"name", Text(popup->unitName)},
               {"damage", Text(popup->unitDamage)},
@@ -141,7 +140,7 @@ Json CollectionState() {
   auto top = [](const engine::ScrollRect* scroll) {
     return scroll ? Json(scroll->verticalNormalizedPosition()) : Json(nullptr);
   };
-  return Json{{"tab", RaceName(popup->SelectedTab())},
+  return Json{{"tab", ToString(popup->SelectedTab())},
               {"Melee", cards(popup->Cards(Race::Melee))},
               {"Ranger", cards(popup->Cards(Race::Ranger))},
               {"scroll", {{"Melee", top(popup->scrollRectMelee)}, {"Ranger", top(popup->scrollRectRanger)}}}};

@@ -60,8 +60,8 @@ TEST(BalanceProgramTest, SameSeedGivesTheSameFilesWithOneWorkerOrSeveral) {
   EXPECT_NE(Slurp(a.path() / "report.html").find("Win rate per level"), std::string::npos);
 }
 
-// Each "==> Gem: KIND AMOUNT BALANCE" line: the balance it states must be the running sum
-// of the amounts (gift, normal, slient add; spend, diff take), and at each level's end
+// Each wallet line ("==> Gem: normal|slient" for earnings, "Wallet: gift|spend|diff" for the
+// rest): the balance it states must be the running sum of the amounts (gift, normal, slient add; spend, diff take), and at each level's end
 // marker the sum must be the row's gems_after.
 TEST(BalanceProgramTest, GemsAfterEachLevelAreWhatTheWalletLinesAddUpTo) {
   TempDir out;
@@ -70,7 +70,7 @@ TEST(BalanceProgramTest, GemsAfterEachLevelAreWhatTheWalletLinesAddUpTo) {
   auto rows = Rows(out.path() / "greedy-1.csv");
   ASSERT_EQ(rows.size(), 6u);
   std::istringstream log(Slurp(out.path() / "logs" / "greedy-1.log"));
-  std::regex wallet(R"(^I ==> Gem: (\w+) (-?\d+) (-?\d+)$)"), marker(R"(^# balance level (\d+) \w+ gems (-?\d+)$)");
+  std::regex wallet(R"(^I (?:==> Gem|Wallet): (\w+) (-?\d+) (-?\d+)$)"), marker(R"(^# balance level (\d+) \w+ gems (-?\d+)$)");
   std::string line;
   int64_t sum = 0;
   size_t row = 0, walletLines = 0, spends = 0;
