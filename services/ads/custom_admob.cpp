@@ -332,7 +332,7 @@ void CustomAdmob::OnLoaded(SupportedAdTypes f, std::shared_ptr<sdk::ads::FullScr
     default:
       appOpenAd = std::static_pointer_cast<sdk::ads::AppOpenAd>(ad);
       appOpenExpireTime = LocalNow() + APPOPEN_TIMEOUT;
-      DebugLog("App open ad loaded. Please background the app and return.");
+      DebugLog("App Open ad loaded. Please background the app and return.");
       if (m) m->HandleAppOpenLoadedEvent(kNetwork);
       break;
   }

@@ -4,6 +4,7 @@
 #include "platform/engine/debug.h"
 #include "platform/web/web_request.h"
 #include "services/cross_promo/cross_promo_const.h"
+#include "services/cross_promo/cross_promo_helper.h"
 
 namespace {
 // Sends a GET; hands the body to parse, which returns false (with a reason) when the
@@ -12,7 +13,7 @@ void Request(const std::string& url, std::function<bool(const std::string&, std:
              ServerCommunication::Fail onFail) {
   // No promotion server configured (no domain yet): there is nothing to ask, and the web
   // client would only answer with a malformed-address error on every show.
-  if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+  if (!CrossPromoHelper::IsWebUrl(url)) {
     engine::Debug::LogWarning("[KXCrossPromo] No promotion server configured; nothing asked (" + url.substr(0, 60) + ")");
     if (onFail) onFail("no promotion server configured");
     return;
