@@ -4,13 +4,15 @@
 // fight's first seconds, the median of several fights; then the growth exponent (the
 // slope of log time against log units, fitted over every N and between 200 and 400) and
 // each figure as a ratio to its goal (1.0 or less meets it).
-//   bench_fight_scaling [--frames F] [--repeats R] [--max N]
+//   bench_fight_scaling [--frames F] [--repeats R] [--max N] [--only N]
+// --only N measures that one size (for a profiler: callgrind at 200 and at 400 a side).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include "content/content.h"
@@ -77,6 +79,7 @@ int main(int argc, char** argv) {
   const int frames = IntArg(argc, argv, "--frames", 240);
   const int repeats = IntArg(argc, argv, "--repeats", 3);
   const int maxSize = IntArg(argc, argv, "--max", 400);
+  const int only = IntArg(argc, argv, "--only", 0);
   EngineOptions o;
   o.consoleLog = false;
   o.dataDir = "/tmp/mb-bench-fight-scaling";
@@ -88,7 +91,9 @@ int main(int argc, char** argv) {
   std::printf("%-10s %14s %14s\n", "per side", "us per frame", "us per unit");
   std::vector<double> logN, logT;
   double t15 = 0, t200 = 0, t400 = 0;
-  for (int n : kSizes) {
+  std::vector<int> sizes(std::begin(kSizes), std::end(kSizes));
+  if (only > 0) sizes = {only};
+  for (int n : sizes) {
     if (n > maxSize) break;
     std::vector<double> runs;
     for (int r = 0; r < repeats; ++r) runs.push_back(OneFight(*catalog, n, frames));

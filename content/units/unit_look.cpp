@@ -26,14 +26,19 @@ const glm::vec4 kPlayerNumber{1.0f, 0.95f, 0.4f, 1.0f};
 const glm::vec4 kEnemyNumber{1.0f, 0.55f, 0.5f, 1.0f};
 }  // namespace
 
-void UnitLook::Apply(Team team) {
-  Unit* unit = gameObject()->GetComponent<Unit>();
-  if (!unit) return;
+Unit* UnitLook::FindUnit() {
+  if (Unit* unit = _unit.Get()) return unit;
+  _unit = gameObject()->GetComponent<Unit>();
+  return _unit.Get();
+}
+
+void UnitLook::Apply(Unit& unit) {
+  const Team team = unit.team;
   _team = team;
   _applied = true;
-  if (_parts.empty() && unit->baseModel) {
-    _modelScale = unit->baseModel->transform()->localScale();
-    for (auto* r : unit->baseModel->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+  if (_parts.empty() && unit.baseModel) {
+    _modelScale = unit.baseModel->transform()->localScale();
+    for (auto* r : unit.baseModel->GetComponentsInChildren<engine::MeshRenderer>(true)) {
       _parts.push_back(r);
       _colors.push_back(r->sharedMaterial() ? r->sharedMaterial()->color() : glm::vec4(1.0f));
     }
@@ -52,7 +57,7 @@ void UnitLook::Apply(Team team) {
     _popAge = 0.0f;
     _flashLeft = kFlashSeconds * 2.0f;
   }
-  _label->text = std::to_string(unit->level + 1);
+  _label->text = std::to_string(unit.level + 1);
   _label->color = team == Team::Enemy ? kEnemyNumber : kPlayerNumber;
   Paint(0.0f);
 }
@@ -70,9 +75,9 @@ void UnitLook::Paint(float flash) {
 }
 
 void UnitLook::Update() {
-  Unit* unit = gameObject()->GetComponent<Unit>();
+  Unit* unit = FindUnit();
   if (!unit) return;
-  if (!_applied || unit->team != _team) Apply(unit->team);
+  if (!_applied || unit->team != _team) Apply(*unit);
   const float dt = engine::Time::deltaTime();
 
   // A hit: the figure flashes white for a moment.
@@ -110,7 +115,7 @@ void UnitLook::LateUpdate() { PlaceLabel(); }
 
 void UnitLook::PlaceLabel() {
   if (!_label) return;
-  Unit* unit = gameObject()->GetComponent<Unit>();
+  Unit* unit = FindUnit();
   engine::Transform* label = _label->transform();
   const glm::vec3 base = transform()->position() + glm::vec3(0.0f, labelHeight, 0.0f);
   engine::Healthbar* bar = unit ? unit->healthbar() : nullptr;
@@ -119,7 +124,8 @@ void UnitLook::PlaceLabel() {
   glm::vec3 barPoint;
   if (!camera || !bar->isShown() || !overlay->isActiveAndEnabled() || !overlay->ScreenPosition(*bar, barPoint) ||
       barPoint.z <= 0.0f) {
-    label->SetPosition(base);
+    // Most frames it is there already (it rides on the unit): no change to report.
+    if (label->position() != base) label->SetPosition(base);
     return;
   }
   const int height = engine::Screen::height();

@@ -12,6 +12,7 @@
 
 #include "game/units/unit_types.h"
 #include "platform/engine/component.h"
+#include "platform/engine/object.h"
 
 class Unit;
 
@@ -34,7 +35,9 @@ class UnitLook : public engine::Behaviour {
   // Puts the number's lower edge just above the unit's health bar on screen: the bar is
   // sized in pixels, the number in the world, so no one height fits every screen.
   void PlaceLabel();
-  void Apply(Team team);
+  void Apply(Unit& unit);
+  // The unit on this object, looked up once and again only after it went.
+  Unit* FindUnit();
   void Paint(float flash);
 
   bool _applied = false;
@@ -45,6 +48,7 @@ class UnitLook : public engine::Behaviour {
   float _flashLeft = 0.0f;
   float _popAge = 0.0f;
   glm::vec3 _modelScale{1.0f};
+  engine::Ref<Unit> _unit;
   engine::TextMesh* _label = nullptr;
   std::vector<engine::MeshRenderer*> _parts;
   std::vector<glm::vec4> _colors;

@@ -46,21 +46,29 @@ void ProjectileFlights::Remove(Projectile* p) { std::erase(_flying, p); }
 void ProjectileFlights::Check() {
   if (_flying.empty()) return;
   std::array<Collider*, 16> found{};
+  // The layers each layer meets, as the collision matrix says this frame.
+  std::array<int, 32> masks;
+  std::array<bool, 32> known{};
+  auto touchMask = [&](int layer) {
+    if (layer < 0 || layer >= 32) return TouchMask(layer);
+    if (!known[layer]) masks[layer] = TouchMask(layer), known[layer] = true;
+    return masks[layer];
+  };
   // A hit hands the projectile back to the pool, which takes it off the list: walk a copy.
-  std::vector<Ref<Projectile>> flying(_flying.begin(), _flying.end());
-  for (auto& ref : flying) {
+  _walk.assign(_flying.begin(), _flying.end());
+  for (auto& ref : _walk) {
     Projectile* p = ref.Get();
     if (!p || p->Spent() || !p->isActiveAndEnabled()) continue;
     glm::vec3 at = p->transform()->position();
-    int n = Physics::OverlapSphereNonAlloc(at, p->hitRadius, found, TouchMask(p->gameObject()->layer()));
+    int n = Physics::OverlapSphereNonAlloc(at, p->hitRadius, found, touchMask(p->gameObject()->layer()));
     // The nearest first: of two units met in one frame, the nearer is the one it reached.
-    std::vector<std::pair<float, Collider*>> touching;
-    for (int i = 0; i < n; ++i) touching.emplace_back(glm::distance2(at, found[i]->transform()->position()), found[i]);
-    std::stable_sort(touching.begin(), touching.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<unsigned long> now;
-    for (auto& [d, c] : touching) now.push_back(c->InstanceId());
-    std::vector<unsigned long> before = p->TakeContacts(now);
-    for (auto& [d, c] : touching) {
+    _touching.clear();
+    for (int i = 0; i < n; ++i) _touching.emplace_back(glm::distance2(at, found[i]->transform()->position()), found[i]);
+    std::stable_sort(_touching.begin(), _touching.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    _now.clear();
+    for (auto& [d, c] : _touching) _now.push_back(c->InstanceId());
+    std::vector<unsigned long> before = p->TakeContacts(std::move(_now));
+    for (auto& [d, c] : _touching) {
       if (p->Spent()) break;
       if (std::find(before.begin(), before.end(), c->InstanceId()) != before.end()) continue;
       GameObject* other = c->gameObject();
@@ -70,5 +78,7 @@ void ProjectileFlights::Check() {
       }
       if (Unit* u = other->GetComponent<Unit>()) u->HitBy(*p);
     }
+    _now = std::move(before);  // its storage serves the next projectile
   }
+  _walk.clear();
 }

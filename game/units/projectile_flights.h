@@ -5,9 +5,15 @@
 // unit takes the hit, the ground ends the flight. One per engine.
 #pragma once
 
+#include <utility>
 #include <vector>
 
+#include "platform/engine/object.h"
+
 class Projectile;
+namespace engine {
+class Collider;
+}
 
 class ProjectileFlights {
  public:
@@ -25,4 +31,8 @@ class ProjectileFlights {
   void Check();
   std::vector<Projectile*> _flying;  // in launch order
   int _handler = 0;
+  // Scratch of Check, kept between frames.
+  std::vector<engine::Ref<Projectile>> _walk;
+  std::vector<std::pair<float, engine::Collider*>> _touching;
+  std::vector<unsigned long> _now;
 };

@@ -83,7 +83,9 @@ struct Grid {
   }
 
   // Rings of cells around the searcher's cell, nearest first, until no cell further out
-  // can hold anything nearer than the best found.
+  // can hold anything nearer than the best found. Only the part of each ring inside the
+  // cells that may hold slots is looked at, from the first ring that reaches them: a
+  // searcher far behind a long column walks a few cells a ring, not the whole ring.
   int Search(const glm::vec3& from) const {
     if (maxX < minX) return -1;
     const int cx = CellOf(from.x), cz = CellOf(from.z);
@@ -93,23 +95,30 @@ struct Grid {
     float bestDistance = 0;
     auto visit = [&](int x, int z) {
       ++visited;
-      if (x < minX || x > maxX || z < minZ || z > maxZ) return;
       auto it = cells.find(Key(x, z));
       if (it == cells.end()) return;
       for (int i : it->second) Consider(i, from, best, bestDistance);
     };
-    for (int r = 0;; ++r) {
+    // Rings nearer than the box of cells are empty; the last ring covers the whole box.
+    const int first = std::max({0, minX - cx, cx - maxX, minZ - cz, cz - maxZ});
+    const int last = std::max({cx - minX, maxX - cx, cz - minZ, maxZ - cz});
+    for (int r = first; r <= last; ++r) {
       // Every point of a cell r rings out is at least (r - 1) cells away across the ground.
       float reach = static_cast<float>(std::max(r - 1, 0)) * kCell;
       if (best >= 0 && reach * reach > bestDistance) break;
       if (visited > budget) return Scan(from);
+      const int x0 = std::max(cx - r, minX), x1 = std::min(cx + r, maxX);
       if (r == 0) {
         visit(cx, cz);
-      } else {
-        for (int x = cx - r; x <= cx + r; ++x) visit(x, cz - r), visit(x, cz + r);
-        for (int z = cz - r + 1; z <= cz + r - 1; ++z) visit(cx - r, z), visit(cx + r, z);
+        continue;
       }
-      if (cx - r <= minX && cx + r >= maxX && cz - r <= minZ && cz + r >= maxZ) break;  // every cell seen
+      for (int z : {cz - r, cz + r})
+        if (z >= minZ && z <= maxZ)
+          for (int x = x0; x <= x1; ++x) visit(x, z);
+      const int z0 = std::max(cz - r + 1, minZ), z1 = std::min(cz + r - 1, maxZ);
+      for (int x : {cx - r, cx + r})
+        if (x >= minX && x <= maxX)
+          for (int z = z0; z <= z1; ++z) visit(x, z);
     }
     return best;
   }

@@ -86,6 +86,19 @@ TEST_F(UnitGridTest, FarApartUnitsAndTwoListsAreFound) {
   EXPECT_EQ(grid.Nearest(UnitList{}, {0, 0, 0}), nullptr);
 }
 
+// A long narrow army (rows of five, as fights line up) searched from beyond its ends,
+// beside it and from inside it: the rings start where the army's cells begin.
+TEST_F(UnitGridTest, ALongColumnIsSearchedFromAnywhere) {
+  UnitList column;
+  for (int i = 0; i < 200; ++i) column.push_back(Enemy({static_cast<float>(i % 5 - 2), 0, 3.0f + (i / 5) * 1.5f}));
+  for (int i = 0; i < 200; i += 7) column[i]->SetCurrentHealth(0);  // gaps of the fallen
+  Step();
+  UnitGrid& grid = UnitGrid::Get();
+  const glm::vec3 from[] = {{0, 0, -100}, {1.5f, 0, -3}, {0, 0, 200}, {-40, 0, 30}, {60, 0, 61},
+                            {0.5f, 0, 30.2f}, {-2, 0, 3}, {3e9f, 0, -3e9f}};
+  for (const glm::vec3& f : from) EXPECT_EQ(grid.Nearest(column, f), Scan(column, f)) << f.x << "," << f.z;
+}
+
 // Each level's fight searches new team lists; once their units are gone, so are their grids
 // (a thousand levels must not leave two thousand grids behind).
 TEST_F(UnitGridTest, GridsOfListsWhoseUnitsAreAllGoneAreDropped) {
