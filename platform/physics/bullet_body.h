@@ -1,6 +1,8 @@
 // What a collider holds in Bullet (internal to platform/physics).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include <btBulletDynamicsCommon.h>
@@ -10,6 +12,19 @@
 namespace engine {
 
 class Rigidbody;
+
+// What Bullet's ray test of one object gave for one ray (its ends in world space) with the
+// object at one pose. The test depends on nothing else, so a query that meets the same
+// object at the same pose with the same ray takes the answer from here.
+struct RayMemo {
+  btVector3 from{0, 0, 0}, to{0, 0, 0};
+  btTransform pose = btTransform::getIdentity();
+  uint64_t used = 0;  // the world's ray count when last read; 0: empty
+  bool hit = false;
+  btScalar fraction = 1;
+  btVector3 normal{0, 0, 0};
+  btVector3 point{0, 0, 0};
+};
 
 struct ColliderBody {
   std::unique_ptr<btCollisionShape> shape;
@@ -24,6 +39,8 @@ struct ColliderBody {
   glm::vec3 scale{1.0f};
   uint64_t syncedVersion = 0;  // the transform's hierarchy version the pose above was read at
   int layer = 0;
+  // The last rays that met it: its own and those of its neighbours.
+  std::array<RayMemo, 4> rays;
 };
 
 inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }

@@ -182,6 +182,104 @@ std::optional<bool> ShapesTouch(const btCollisionObject& a, const btCollisionObj
   return std::nullopt;
 }
 
+// Bullet's ray test of one object by itself: what it reports for that object, as if no
+// other object had been hit before it.
+RayMemo TestOneObject(const btTransform& fromTrans, const btTransform& toTrans, btCollisionObject* obj) {
+  btCollisionWorld::ClosestRayResultCallback probe(fromTrans.getOrigin(), toTrans.getOrigin());
+  btCollisionWorld::rayTestSingle(fromTrans, toTrans, obj, obj->getCollisionShape(), obj->getWorldTransform(), probe);
+  RayMemo m;
+  m.hit = probe.hasHit();
+  if (m.hit) {
+    m.fraction = probe.m_closestHitFraction;
+    m.normal = probe.m_hitNormalWorld;
+    m.point = probe.m_hitPointWorld;
+  }
+  return m;
+}
+
+bool SamePose(const btTransform& a, const btTransform& b) {
+  return a.getOrigin() == b.getOrigin() && a.getBasis()[0] == b.getBasis()[0] && a.getBasis()[1] == b.getBasis()[1] &&
+         a.getBasis()[2] == b.getBasis()[2];
+}
+
+// The nearest hit of a ray, visiting the broadphase as btCollisionWorld::rayTest does (the
+// same objects in the same order, the same rule: a hit counts when it is nearer than the
+// nearest so far, and a hit at the ray's start ends the walk). A convex object's own test
+// depends only on the ray and its pose, so it is remembered on the object (RayMemo): a
+// ray that stays where it was meets neighbours that stayed where they were without
+// running the test again.
+template <class Accept>
+struct MemoRayCallback : btBroadphaseRayCallback {
+  MemoRayCallback(const btVector3& from, const btVector3& to, Accept accept, uint64_t count)
+      : from(from), to(to), accept(accept), count(count) {
+    fromTrans.setIdentity();
+    fromTrans.setOrigin(from);
+    toTrans.setIdentity();
+    toTrans.setOrigin(to);
+    btVector3 dir = (to - from).normalized();
+    for (int i = 0; i < 3; ++i) {
+      m_rayDirectionInverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
+      m_signs[i] = m_rayDirectionInverse[i] < 0;
+    }
+    m_lambda_max = dir.dot(to - from);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (fraction == btScalar(0)) return false;
+    auto* obj = static_cast<btCollisionObject*>(proxy->m_clientObject);
+    Collider* c = ColliderOf(obj);
+    if (!c || !accept(c)) return true;
+    ColliderBody* body = PhysicsWorld::BodyOf(c);
+    if (!obj->getCollisionShape()->isConvex() || !body || body->object.get() != obj) {
+      // Compound and concave shapes report part by part: Bullet's own callback.
+      btCollisionWorld::ClosestRayResultCallback cb(from, to);
+      cb.m_closestHitFraction = fraction;
+      cb.m_collisionObject = object;
+      cb.m_hitNormalWorld = normal;
+      cb.m_hitPointWorld = point;
+      btCollisionWorld::rayTestSingle(fromTrans, toTrans, obj, obj->getCollisionShape(), obj->getWorldTransform(), cb);
+      fraction = cb.m_closestHitFraction;
+      object = cb.m_collisionObject;
+      normal = cb.m_hitNormalWorld;
+      point = cb.m_hitPointWorld;
+      return true;
+    }
+    const RayMemo& m = Remembered(*body, *obj);
+    if (m.hit && m.fraction < fraction) {
+      fraction = m.fraction;
+      object = obj;
+      normal = m.normal;
+      point = m.point;
+    }
+    return true;
+  }
+
+  const RayMemo& Remembered(ColliderBody& body, btCollisionObject& obj) {
+    RayMemo* oldest = &body.rays[0];
+    for (RayMemo& m : body.rays) {
+      if (m.used && m.from == from && m.to == to && SamePose(m.pose, obj.getWorldTransform())) {
+        m.used = count;
+        return m;
+      }
+      if (m.used < oldest->used) oldest = &m;
+    }
+    *oldest = TestOneObject(fromTrans, toTrans, &obj);
+    oldest->from = from;
+    oldest->to = to;
+    oldest->pose = obj.getWorldTransform();
+    oldest->used = count;
+    return *oldest;
+  }
+
+  btVector3 from, to;
+  btTransform fromTrans, toTrans;
+  Accept accept;
+  uint64_t count;
+  btScalar fraction = 1;  // the nearest hit so far
+  const btCollisionObject* object = nullptr;
+  btVector3 normal{0, 0, 0}, point{0, 0, 0};
+};
+
 struct NearestRayCallback : btCollisionWorld::ClosestRayResultCallback {
   NearestRayCallback(const btVector3& from, const btVector3& to) : ClosestRayResultCallback(from, to) {}
   std::function<bool(const Collider*)> accept;
@@ -570,15 +668,25 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Ray
   glm::vec3 dir = ray.direction / len;
   float reach = std::min(maxDistance, kMaxRayLength);
   btVector3 from = ToBt(ray.origin), to = ToBt(ray.origin + dir * reach);
-  NearestRayCallback cb(from, to);
-  cb.accept = [this, layerMask](const Collider* c) { return Queryable(c, layerMask); };
-  _impl->world.rayTest(from, to, cb);
-  if (!cb.hasHit()) return false;
-  hit.collider = ColliderOf(cb.m_collisionObject);
-  hit.point = ToGlm(cb.m_hitPointWorld);
-  btVector3 n = cb.m_hitNormalWorld;
+  auto accept = [this, layerMask](const Collider* c) { return Queryable(c, layerMask); };
+  const btCollisionObject* object = nullptr;
+  btVector3 point, n;
+  btScalar fraction = 1;
+  if (reuseRayTests) {
+    MemoRayCallback<decltype(accept)> cb(from, to, accept, ++_rayCount);
+    _impl->broadphase.rayTest(from, to, cb);
+    object = cb.object, point = cb.point, n = cb.normal, fraction = cb.fraction;
+  } else {
+    NearestRayCallback cb(from, to);
+    cb.accept = accept;
+    _impl->world.rayTest(from, to, cb);
+    object = cb.m_collisionObject, point = cb.m_hitPointWorld, n = cb.m_hitNormalWorld, fraction = cb.m_closestHitFraction;
+  }
+  if (!object) return false;
+  hit.collider = ColliderOf(object);
+  hit.point = ToGlm(point);
   hit.normal = n.length2() > 0 ? ToGlm(n.normalized()) : glm::vec3(0.0f);
-  hit.distance = cb.m_closestHitFraction * reach;
+  hit.distance = fraction * reach;
   return hit.collider != nullptr;
 }
 

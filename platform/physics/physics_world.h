@@ -53,6 +53,9 @@ class PhysicsWorld {
   double fixedDeltaTime = 1.0 / 60.0;
   int maxStepsPerFrame = 8;
   bool queriesHitTriggers = true;
+  // Ray casts take an object's ray test from its memo when ray and pose are unchanged
+  // (the same answer as Bullet's full query; off: every object is tested again).
+  bool reuseRayTests = true;
 
   void IgnoreLayerCollision(int a, int b, bool ignore);
   bool LayersCollide(int a, int b) const;
@@ -97,6 +100,7 @@ class PhysicsWorld {
   glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
   uint32_t _ignore[32] = {};          // bit b of _ignore[a]: layers a and b do not collide
   uint64_t _syncedChangeCount = ~0ull;
+  uint64_t _rayCount = 0;
   double _accumulator = 0.0;
   std::set<std::pair<unsigned long, unsigned long>> _contacts;  // trigger pairs touching
 };

@@ -3,13 +3,16 @@
 // listed), and overlaps decide near-touching shapes as the contact solver does (boxes
 // with corners rounded by their margin).
 #include <array>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/physics_world.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;
@@ -92,6 +95,71 @@ TEST_F(QuerySyncTest, NearTouchingShapesAreDecidedAsTheContactSolverDoes) {
                      : Physics::OverlapBoxNonAlloc(c.at, glm::vec3(c.size), out, c.turn);
     EXPECT_EQ(n, c.found ? 1 : 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Ray casts that reuse each object's remembered test must report exactly what Bullet's
+// own query reports (collider, point, normal, distance) while some of a crowd of
+// overlapping, turned boxes, spheres and capsules move between rounds and others stay,
+// for rays starting inside and outside them, along the axes and slanted.
+TEST_F(QuerySyncTest, RayCastsWithRememberedTestsAgreeWithBulletsOwn) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<float> place(-4.0f, 4.0f), size(0.2f, 1.2f), unit(0.0f, 1.0f);
+  std::vector<Collider*> crowd;
+  for (int i = 0; i < 60; ++i) {
+    GameObject* go = GameObject::Create("C" + std::to_string(i));
+    go->transform()->SetPosition({place(rng), place(rng) * 0.2f, place(rng)});
+    go->transform()->SetRotation(glm::angleAxis(i % 3 == 0 ? 0.0f : unit(rng) * 6.3f, glm::vec3(0, 1, 0)));
+    if (i % 7 == 3) {
+      go->AddComponent<SphereCollider>()->SetRadius(size(rng) * 0.5f);
+    } else if (i % 7 == 5) {
+      auto* capsule = go->AddComponent<CapsuleCollider>();
+      capsule->SetRadius(size(rng) * 0.3f);
+      capsule->SetHeight(size(rng) * 2.0f);
+    } else {
+      auto* box = go->AddComponent<BoxCollider>();
+      box->SetSize({size(rng), size(rng), size(rng)});
+      box->SetCenter({0, size(rng) * 0.2f, 0});
+    }
+    crowd.push_back(go->GetComponent<Collider>());
+  }
+  struct Ray {
+    glm::vec3 origin, direction;
+    float length;
+  };
+  std::vector<Ray> rays;
+  for (int i = 0; i < 150; ++i) {
+    glm::vec3 dir = i % 3 == 0 ? glm::vec3(0, 0, i % 2 ? 1.0f : -1.0f)
+                               : glm::vec3(place(rng), place(rng) * 0.1f, place(rng));
+    // Half of them start where a collider stands (inside it, as a unit's own ray does).
+    glm::vec3 from = i % 2 ? crowd[i % crowd.size()]->transform()->position() : glm::vec3(place(rng), 0, place(rng));
+    rays.push_back({from, dir, 0.5f + unit(rng) * 6.0f});
+  }
+  PhysicsWorld& world = PhysicsWorld::Get();
+  int hits = 0;
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    for (size_t i = 0; i < crowd.size(); i += 4)  // a quarter walks on, the rest stays
+      crowd[(i + round) % crowd.size()]->transform()->Translate({0.05f * round, 0, 0.07f});
+    for (const Ray& r : rays) {
+      RaycastHit want, got;
+      world.reuseRayTests = false;
+      bool wanted = Physics::Raycast(r.origin, r.direction, want, r.length);
+      world.reuseRayTests = true;
+      bool found = Physics::Raycast(r.origin, r.direction, got, r.length);
+      ASSERT_EQ(found, wanted);
+      if (!wanted) continue;
+      ++hits;
+      ASSERT_EQ(got.collider, want.collider);
+      EXPECT_EQ(got.point, want.point);
+      EXPECT_EQ(got.normal, want.normal);
+      EXPECT_EQ(got.distance, want.distance);
+    }
+  }
+  EXPECT_GT(hits, 300);  // most rays meet something: the test is about choosing among hits
 }
 
 }  // namespace
