@@ -27,6 +27,7 @@ struct Slot {
   Transform* transform = nullptr;
   glm::vec3 position{0.0f};
   int x = 0, z = 0;  // its cell
+  const Transform* parent = nullptr;  // the transform's parent when the ones above it were noted
 };
 
 struct Grid {
@@ -128,7 +129,20 @@ struct Grid {
 struct UnitGrid::Impl {
   std::unordered_map<const UnitList*, Grid> grids;
   std::unordered_map<const Transform*, std::vector<std::pair<Grid*, int>>> byTransform;
+  // Every transform above a slot's transform, with the parent it had when noted. A changed
+  // transform that is neither a slot's nor one of these has no slot below it: the walk
+  // does not go down into it (a unit's figure parts, its label). Entries are only keys;
+  // one left by a transform gone or moved elsewhere costs a needless walk, nothing more.
+  std::unordered_map<const Transform*, const Transform*> above;
   std::vector<Transform*> changed, walk;
+
+  void NoteAbove(const Transform* t) {
+    for (const Transform* p = t->parent(); p; p = p->parent()) {
+      auto [it, added] = above.try_emplace(p, p->parent());
+      if (!added && it->second == p->parent()) break;  // noted with the same chain above it
+      it->second = p->parent();
+    }
+  }
 
   void Release(Grid& g, int i) {
     Slot& s = g.slots[i];
@@ -157,6 +171,8 @@ struct UnitGrid::Impl {
       s.transform = u->transform();
       s.transform->Watch(Transform::SpatialChanges, true);
       byTransform[s.transform].emplace_back(&g, i);
+      s.parent = s.transform->parent();
+      NoteAbove(s.transform);
       s.position = s.transform->position();
       g.Place(i);
     }
@@ -174,7 +190,19 @@ struct UnitGrid::Impl {
         walk.pop_back();
         if (t->watched(Transform::SpatialChanges))
           if (auto it = byTransform.find(t); it != byTransform.end())
-            for (auto& [g, i] : it->second) g->Move(i);
+            for (auto& [g, i] : it->second) {
+              g->Move(i);
+              if (g->slots[i].parent != t->parent()) {  // moved to another parent
+                g->slots[i].parent = t->parent();
+                NoteAbove(t);
+              }
+            }
+        auto a = above.find(t);
+        if (a == above.end()) continue;
+        if (a->second != t->parent()) {
+          a->second = t->parent();
+          NoteAbove(t);
+        }
         for (Transform* child : t->children()) walk.push_back(child);
       }
     }
@@ -225,6 +253,7 @@ void UnitGrid::Forget(Unit* unit) {
     if (anyLeft) ++it;
     else it = _impl->grids.erase(it);
   }
+  if (_impl->grids.empty()) _impl->above.clear();
 }
 
 size_t UnitGrid::GridCount() const { return _impl->grids.size(); }

@@ -39,6 +39,7 @@ struct ColliderBody {
   glm::vec3 scale{1.0f};
   uint64_t syncedVersion = 0;  // the transform's hierarchy version the pose above was read at
   int layer = 0;
+  const void* parent = nullptr;  // the transform's parent when the ones above it were noted
   // The last rays that met it: its own and those of its neighbours.
   std::array<RayMemo, 4> rays;
 };

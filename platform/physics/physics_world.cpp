@@ -435,6 +435,8 @@ void PhysicsWorld::Attach(Collider* c) {
   c->_watched = c->transform();
   c->_watched->Watch(Transform::PhysicsChanges, true);
   _onTransform[c->_watched].push_back(c);
+  c->_body->parent = c->_watched->parent();
+  NoteAbove(c->_watched);
   AddToBullet(c);
   SyncOne(c, true);  // a body kept while disabled may have been moved meanwhile
 }
@@ -447,6 +449,7 @@ void PhysicsWorld::Unlist(Collider* c, bool purgeContacts, bool transformAlive) 
     if (auto it = _onTransform.find(t); it != _onTransform.end()) {
       std::erase(it->second, c);
       if (it->second.empty()) _onTransform.erase(it);
+      if (_onTransform.empty()) _above.clear();
     }
     if (transformAlive) t->Watch(Transform::PhysicsChanges, false);
     c->_watched = nullptr;
@@ -534,6 +537,8 @@ bool PhysicsWorld::SyncOne(Collider* c, bool checkLayer) {
 void PhysicsWorld::SyncTransforms(bool force) {
   if (force) {
     Transform::TakeChanged(Transform::PhysicsChanges, _changed);  // every collider is visited below
+    for (Transform* t : _changed)  // but what moved to another parent is noted
+      if (t) NoteMoves(t);
     // A copy: a collider whose scale changed is rebuilt, which reorders the list.
     auto colliders = _colliders;
     for (Collider* c : colliders)
@@ -559,7 +564,8 @@ void PhysicsWorld::SyncChanged() {
   }
 }
 
-// The colliders on t and below it: a moved parent moves them all.
+// The colliders on t and below it: a moved parent moves them all. Only transforms noted
+// as above a collider's are walked down into.
 void PhysicsWorld::CollectUnder(Transform* root) {
   _walk.clear();
   _walk.push_back(root);
@@ -569,7 +575,35 @@ void PhysicsWorld::CollectUnder(Transform* root) {
     if (t->watched(Transform::PhysicsChanges))
       if (auto it = _onTransform.find(t); it != _onTransform.end())
         _syncing.insert(_syncing.end(), it->second.begin(), it->second.end());
+    if (!NoteMoves(t)) continue;
     for (Transform* child : t->children()) _walk.push_back(child);
+  }
+}
+
+// A collider's transform or one above it changed: if it went to another parent, the
+// chain above it is noted again. True when t is above some collider's transform.
+bool PhysicsWorld::NoteMoves(const Transform* t) {
+  if (t->watched(Transform::PhysicsChanges))
+    if (auto it = _onTransform.find(t); it != _onTransform.end())
+      for (Collider* c : it->second)
+        if (c->_body && c->_body->parent != t->parent()) {
+          c->_body->parent = t->parent();
+          NoteAbove(t);
+        }
+  auto a = _above.find(t);
+  if (a == _above.end()) return false;
+  if (a->second != t->parent()) {
+    a->second = t->parent();
+    NoteAbove(t);
+  }
+  return true;
+}
+
+void PhysicsWorld::NoteAbove(const Transform* t) {
+  for (const Transform* p = t->parent(); p; p = p->parent()) {
+    auto [it, added] = _above.try_emplace(p, p->parent());
+    if (!added && it->second == p->parent()) break;  // noted with the same chain above it
+    it->second = p->parent();
   }
 }
 

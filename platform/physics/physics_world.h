@@ -76,6 +76,8 @@ class PhysicsWorld {
   void Unlist(Collider* c, bool purgeContacts, bool transformAlive = true);
   void SyncChanged();
   void CollectUnder(Transform* t);
+  bool NoteMoves(const Transform* t);
+  void NoteAbove(const Transform* t);
   void ApplyPendingForces();
   bool BuildBody(Collider* c);
   void AddToBullet(Collider* c);
@@ -93,6 +95,10 @@ class PhysicsWorld {
   std::vector<Collider*> _colliders;  // in the world
   std::vector<Collider*> _known;      // every collider that points at this world
   std::unordered_map<const Transform*, std::vector<Collider*>> _onTransform;  // listed colliders by transform
+  // Every transform above a listed collider's, with the parent it had when noted; a changed
+  // transform neither listed nor noted here has no collider below it. Keys only: one left
+  // by a transform gone or moved elsewhere costs a needless walk, nothing more.
+  std::unordered_map<const Transform*, const Transform*> _above;
   std::vector<Transform*> _changed;   // scratch: transforms changed since the last sync
   std::vector<Transform*> _walk;      // scratch: the subtree walk
   std::vector<Collider*> _syncing;    // scratch: colliders to sync

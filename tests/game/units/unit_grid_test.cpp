@@ -42,6 +42,7 @@ TEST_F(UnitGridTest, AgreesWithAScanWhileTheArmyMovesDiesAndChanges) {
   std::uniform_real_distribution<float> coord(-30.0f, 30.0f);
   std::uniform_int_distribution<int> pick(0, 1 << 20);
   GameObject* formation = GameObject::Create("Formation");
+  GameObject* wing = GameObject::Create("Wing");  // moved under the formation and out again
   UnitList list;
   for (int i = 0; i < 60; ++i) {
     // Whole-number places on a coarse lattice make equal distances (ties) common.
@@ -53,7 +54,7 @@ TEST_F(UnitGridTest, AgreesWithAScanWhileTheArmyMovesDiesAndChanges) {
   for (int round = 0; round < 400; ++round) {
     SCOPED_TRACE(round);
     Unit* some = list[pick(rng) % list.size()];
-    switch (pick(rng) % 6) {
+    switch (pick(rng) % 9) {
       case 0: some->transform()->SetPosition({coord(rng), 0, coord(rng)}); break;  // a walk or a jump
       case 1: some->SetCurrentHealth(0); break;                                     // died, still listed
       case 2: std::erase(list, some); break;                                        // taken off the list
@@ -63,6 +64,9 @@ TEST_F(UnitGridTest, AgreesWithAScanWhileTheArmyMovesDiesAndChanges) {
         std::erase(list, some);
         DestroyImmediate(some->gameObject());
         break;
+      case 6: some->transform()->SetParent(pick(rng) % 2 ? wing->transform() : nullptr); break;  // joins or leaves
+      case 7: wing->transform()->SetParent(pick(rng) % 2 ? formation->transform() : nullptr); break;
+      case 8: wing->transform()->Translate({coord(rng) / 10, 0, coord(rng) / 10}); break;
     }
     if (list.empty()) list.push_back(Enemy({0, 0, 0}));
     for (int q = 0; q < 5; ++q) {
@@ -84,6 +88,26 @@ TEST_F(UnitGridTest, FarApartUnitsAndTwoListsAreFound) {
   far[0]->SetCurrentHealth(0);
   EXPECT_EQ(grid.Nearest(far, {0, 0, 0}), nullptr);
   EXPECT_EQ(grid.Nearest(UnitList{}, {0, 0, 0}), nullptr);
+}
+
+// A unit put under a new parent (or its parent under another) goes on following it, with
+// the team list unchanged in between.
+TEST_F(UnitGridTest, UnitsFollowParentsTheyWereMovedUnder) {
+  UnitList list{Enemy({0, 0, 5}), Enemy({0, 0, 9})};
+  GameObject* wing = GameObject::Create("Wing");
+  GameObject* army = GameObject::Create("Army");
+  Step();
+  UnitGrid& grid = UnitGrid::Get();
+  ASSERT_EQ(grid.Nearest(list, {0, 0, 0}), list[0]);
+  list[1]->transform()->SetParent(wing->transform());
+  EXPECT_EQ(grid.Nearest(list, {0, 0, 0}), list[0]);
+  wing->transform()->SetPosition({0, 0, -6});  // the unit in the wing is at z = 3 now
+  EXPECT_EQ(grid.Nearest(list, {0, 0, 0}), list[1]);
+  wing->transform()->SetParent(army->transform());
+  EXPECT_EQ(grid.Nearest(list, {0, 0, 0}), list[1]);
+  army->transform()->SetPosition({0, 0, 10});  // and now at z = 13
+  EXPECT_EQ(grid.Nearest(list, {0, 0, 0}), list[0]);
+  EXPECT_EQ(grid.Nearest(list, {0, 0, 14}), list[1]);
 }
 
 // A long narrow army (rows of five, as fights line up) searched from beyond its ends,

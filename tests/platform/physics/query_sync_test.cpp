@@ -65,6 +65,31 @@ TEST_F(QuerySyncTest, MovedParentsDisabledMovesAndDestroyedTransforms) {
   EXPECT_EQ(At({0, 0, 30}), "A");
 }
 
+// Put under another parent (or its parent under another), a collider follows that parent,
+// whether a frame's physics step or a query came between.
+TEST_F(QuerySyncTest, CollidersFollowParentsTheyWereMovedUnder) {
+  BoxCollider* b = Box("B", {0, 0, 0});
+  GameObject* wing = GameObject::Create("Wing");
+  GameObject* army = GameObject::Create("Army");
+  Step();
+  b->transform()->SetParent(wing->transform());
+  Step();
+  wing->transform()->SetPosition({0, 0, 10});
+  EXPECT_EQ(At({0, 0, 10}), "B");
+  wing->transform()->SetParent(army->transform());
+  Step();
+  army->transform()->SetPosition({0, 0, 10});
+  EXPECT_EQ(At({0, 0, 20}), "B");
+  wing->transform()->SetParent(nullptr);
+  EXPECT_EQ(At({0, 0, 20}), "B");
+  army->transform()->SetPosition({0, 0, 0});
+  EXPECT_EQ(At({0, 0, 20}), "B");
+  b->transform()->SetParent(army->transform());
+  EXPECT_EQ(At({0, 0, 20}), "B");
+  army->transform()->SetPosition({0, 0, -5});
+  EXPECT_EQ(At({0, 0, 15}), "B");
+}
+
 TEST_F(QuerySyncTest, NearTouchingShapesAreDecidedAsTheContactSolverDoes) {
   Box("Cube", {0, 0, 0});
   Step();
