@@ -26,6 +26,19 @@ struct RayMemo {
   btVector3 point{0, 0, 0};
 };
 
+// What the overlap test of one query shape against the object decided, with the query
+// shape (its kind, size, margin and pose) and the object's pose it was decided at. The
+// decision depends on nothing else.
+struct TouchMemo {
+  int kind = 0;
+  btVector3 size{0, 0, 0};
+  btScalar margin = 0;
+  btTransform probe = btTransform::getIdentity();
+  btTransform pose = btTransform::getIdentity();
+  uint64_t used = 0;  // the world's overlap count when last read; 0: empty
+  bool touching = false;
+};
+
 struct ColliderBody {
   std::unique_ptr<btCollisionShape> shape;
   std::unique_ptr<btCollisionObject> object;  // a btRigidBody when a Rigidbody moves it
@@ -42,6 +55,8 @@ struct ColliderBody {
   const void* parent = nullptr;  // the transform's parent when the ones above it were noted
   // The last rays that met it: its own and those of its neighbours.
   std::array<RayMemo, 4> rays;
+  // The last query shapes that met it: its own unit's attack box and its neighbours'.
+  std::array<TouchMemo, 6> touches;
 };
 
 inline btVector3 ToBt(const glm::vec3& v) { return {v.x, v.y, v.z}; }

@@ -182,6 +182,49 @@ std::optional<bool> ShapesTouch(const btCollisionObject& a, const btCollisionObj
   return std::nullopt;
 }
 
+// A query shape as its overlap memo knows it (TouchMemo): kind, size, margin and pose.
+struct ProbeKey {
+  int kind = 0;
+  btVector3 size{0, 0, 0};
+  btScalar margin = 0;
+  btTransform pose;
+};
+
+ProbeKey KeyOf(const btBoxShape& box, const btTransform& pose) {
+  return {BOX_SHAPE_PROXYTYPE, box.getHalfExtentsWithMargin(), box.getMargin(), pose};
+}
+ProbeKey KeyOf(const btSphereShape& sphere, const btTransform& pose) {
+  btScalar r = sphere.getRadius();
+  return {SPHERE_SHAPE_PROXYTYPE, btVector3(r, r, r), sphere.getMargin(), pose};
+}
+
+bool SamePose(const btTransform& a, const btTransform& b);
+
+// The object's memo entry for this query shape at the object's pose now (marked read
+// at `count`), or the entry to overwrite (the least recently read, `used` unchanged).
+TouchMemo* Remembered(ColliderBody& body, const ProbeKey& key, const btCollisionObject& obj, uint64_t count) {
+  TouchMemo* oldest = &body.touches[0];
+  for (TouchMemo& m : body.touches) {
+    if (m.used && m.kind == key.kind && m.probe.getOrigin() == key.pose.getOrigin() && m.size == key.size &&
+        m.margin == key.margin && SamePose(m.probe, key.pose) && SamePose(m.pose, obj.getWorldTransform())) {
+      m.used = count;
+      return &m;
+    }
+    if (m.used < oldest->used) oldest = &m;
+  }
+  return oldest;
+}
+
+void Remember(TouchMemo& m, const ProbeKey& key, const btCollisionObject& obj, bool touching, uint64_t count) {
+  m.kind = key.kind;
+  m.size = key.size;
+  m.margin = key.margin;
+  m.probe = key.pose;
+  m.pose = obj.getWorldTransform();
+  m.touching = touching;
+  m.used = count;
+}
+
 // Bullet's ray test of one object by itself: what it reports for that object, as if no
 // other object had been hit before it.
 RayMemo TestOneObject(const btTransform& fromTrans, const btTransform& toTrans, btCollisionObject* obj) {
@@ -706,7 +749,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Ray
   const btCollisionObject* object = nullptr;
   btVector3 point, n;
   btScalar fraction = 1;
-  if (reuseRayTests) {
+  if (reuseObjectTests) {
     MemoRayCallback<decltype(accept)> cb(from, to, accept, ++_rayCount);
     _impl->broadphase.rayTest(from, to, cb);
     object = cb.object, point = cb.point, n = cb.normal, fraction = cb.fraction;
@@ -743,21 +786,32 @@ int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat
   candidates.out = &_candidates;
   _candidates.clear();
   _impl->broadphase.aabbTest(lo, hi, candidates);
+  ProbeKey key = KeyOf(shape, probe.getWorldTransform());
+  const uint64_t count = ++_overlapCount;
   size_t found = 0;
   for (const btCollisionObject* obj : _candidates) {
     if (found >= results.size()) break;
     Collider* c = ColliderOf(obj);
     if (!c || !Queryable(c, layerMask)) continue;
-    auto touching = ShapesTouch(probe, *obj);
-    if (!touching) {
-      // Capsules, hulls, and pairs on the line: the contact solver.
-      TouchCallback cb;
-      cb.self = &probe;
-      cb.accept = [](const Collider*) { return true; };
-      _impl->world.contactPairTest(&probe, const_cast<btCollisionObject*>(obj), cb);
-      touching = !cb.found.empty();
+    ColliderBody* body = BodyOf(c);
+    TouchMemo* memo = reuseObjectTests && body && body->object.get() == obj ? Remembered(*body, key, *obj, count) : nullptr;
+    bool touching = false;
+    if (memo && memo->used == count && memo->kind == key.kind) {
+      touching = memo->touching;
+    } else {
+      auto exact = ShapesTouch(probe, *obj);
+      if (!exact) {
+        // Capsules, hulls, and pairs on the line: the contact solver.
+        TouchCallback cb;
+        cb.self = &probe;
+        cb.accept = [](const Collider*) { return true; };
+        _impl->world.contactPairTest(&probe, const_cast<btCollisionObject*>(obj), cb);
+        exact = !cb.found.empty();
+      }
+      touching = *exact;
+      if (memo) Remember(*memo, key, *obj, touching, count);
     }
-    if (*touching && std::find(results.begin(), results.begin() + found, c) == results.begin() + found)
+    if (touching && std::find(results.begin(), results.begin() + found, c) == results.begin() + found)
       results[found++] = c;
   }
   return static_cast<int>(found);

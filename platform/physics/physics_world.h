@@ -53,9 +53,10 @@ class PhysicsWorld {
   double fixedDeltaTime = 1.0 / 60.0;
   int maxStepsPerFrame = 8;
   bool queriesHitTriggers = true;
-  // Ray casts take an object's ray test from its memo when ray and pose are unchanged
-  // (the same answer as Bullet's full query; off: every object is tested again).
-  bool reuseRayTests = true;
+  // Ray casts and overlaps take an object's own test from its memo when the ray (or the
+  // query shape) and the object's pose are unchanged: the same answers as testing it
+  // again (off: every object is tested again).
+  bool reuseObjectTests = true;
 
   void IgnoreLayerCollision(int a, int b, bool ignore);
   bool LayersCollide(int a, int b) const;
@@ -107,6 +108,7 @@ class PhysicsWorld {
   uint32_t _ignore[32] = {};          // bit b of _ignore[a]: layers a and b do not collide
   uint64_t _syncedChangeCount = ~0ull;
   uint64_t _rayCount = 0;
+  uint64_t _overlapCount = 0;
   double _accumulator = 0.0;
   std::set<std::pair<unsigned long, unsigned long>> _contacts;  // trigger pairs touching
 };

@@ -126,11 +126,13 @@ TEST_F(QuerySyncTest, NearTouchingShapesAreDecidedAsTheContactSolverDoes) {
 
 namespace {
 
-// Ray casts that reuse each object's remembered test must report exactly what Bullet's
-// own query reports (collider, point, normal, distance) while some of a crowd of
-// overlapping, turned boxes, spheres and capsules move between rounds and others stay,
-// for rays starting inside and outside them, along the axes and slanted.
-TEST_F(QuerySyncTest, RayCastsWithRememberedTestsAgreeWithBulletsOwn) {
+// Ray casts and overlaps that reuse each object's remembered test must report exactly
+// what testing every object again reports (for rays: collider, point, normal, distance;
+// for overlaps: the colliders in order) while some of a crowd of overlapping, turned
+// boxes, spheres and capsules move between rounds and others stay, for rays starting
+// inside and outside them, along the axes and slanted, and query boxes and spheres
+// of many sizes, some on the line between touching and not.
+TEST_F(QuerySyncTest, QueriesWithRememberedTestsAgreeWithFreshOnes) {
   std::mt19937 rng(11);
   std::uniform_real_distribution<float> place(-4.0f, 4.0f), size(0.2f, 1.2f), unit(0.0f, 1.0f);
   std::vector<Collider*> crowd;
@@ -163,17 +165,31 @@ TEST_F(QuerySyncTest, RayCastsWithRememberedTestsAgreeWithBulletsOwn) {
     glm::vec3 from = i % 2 ? crowd[i % crowd.size()]->transform()->position() : glm::vec3(place(rng), 0, place(rng));
     rays.push_back({from, dir, 0.5f + unit(rng) * 6.0f});
   }
+  struct Query {
+    glm::vec3 center, half;
+    glm::quat rotation;
+    bool sphere;
+  };
+  std::vector<Query> queries;
+  for (int i = 0; i < 80; ++i) {
+    // Half of them just touch a crowd member's side (a unit's box against its neighbour's).
+    glm::vec3 at = crowd[i % crowd.size()]->transform()->position();
+    glm::vec3 half(0.5f, 1.0f, 0.5f + unit(rng));
+    if (i % 2) at.x += crowd[i % crowd.size()]->bounds().extents.x + half.x + (unit(rng) - 0.5f) * 0.1f;
+    else at = glm::vec3(place(rng), 0, place(rng));
+    queries.push_back({at, half, glm::angleAxis(i % 4 == 0 ? 0.0f : unit(rng) * 6.3f, glm::vec3(0, 1, 0)), i % 5 == 0});
+  }
   PhysicsWorld& world = PhysicsWorld::Get();
-  int hits = 0;
+  int hits = 0, touches = 0;
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE(round);
     for (size_t i = 0; i < crowd.size(); i += 4)  // a quarter walks on, the rest stays
       crowd[(i + round) % crowd.size()]->transform()->Translate({0.05f * round, 0, 0.07f});
     for (const Ray& r : rays) {
       RaycastHit want, got;
-      world.reuseRayTests = false;
+      world.reuseObjectTests = false;
       bool wanted = Physics::Raycast(r.origin, r.direction, want, r.length);
-      world.reuseRayTests = true;
+      world.reuseObjectTests = true;
       bool found = Physics::Raycast(r.origin, r.direction, got, r.length);
       ASSERT_EQ(found, wanted);
       if (!wanted) continue;
@@ -183,7 +199,21 @@ TEST_F(QuerySyncTest, RayCastsWithRememberedTestsAgreeWithBulletsOwn) {
       EXPECT_EQ(got.normal, want.normal);
       EXPECT_EQ(got.distance, want.distance);
     }
+    for (const Query& q : queries) {
+      std::array<Collider*, 12> want{}, got{};
+      auto overlap = [&](std::array<Collider*, 12>& out) {
+        return q.sphere ? Physics::OverlapSphereNonAlloc(q.center, q.half.z, out)
+                        : Physics::OverlapBoxNonAlloc(q.center, q.half, out, q.rotation);
+      };
+      world.reuseObjectTests = false;
+      int wanted = overlap(want);
+      world.reuseObjectTests = true;
+      ASSERT_EQ(overlap(got), wanted);
+      EXPECT_EQ(got, want);
+      touches += wanted;
+    }
   }
+  EXPECT_GT(touches, 300);
   EXPECT_GT(hits, 300);  // most rays meet something: the test is about choosing among hits
 }
 
