@@ -110,6 +110,7 @@ RewardController* BuildLuckyFlyer(engine::Transform* parent) {
   GameObject* root = GameObject::Create("RewardController", parent);
   auto* canvas = root->AddComponent<engine::Canvas>();
   canvas->sortingOrder = kFlyerSortingOrder;
+  canvas->expand = true;  // at the HUD's scale on a wide window too
   root->AddComponent<engine::RectTransform>()->Stretch();
   auto* controller = root->AddComponent<RewardController>();
 

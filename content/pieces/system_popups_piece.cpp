@@ -466,14 +466,16 @@ void BuildDebug(engine::Transform* parent, PopupController& popups) {
 void BuildFpsMeter(engine::Transform* canvas) {
   engine::Engine::ConstructionScope scope;
   GameObject* go = GameObject::Create("FPSDisplay", canvas);
-  Place(go, {0, -150}, {240, 60}, {0.5f, 1.0f});
-  // Under the HUD's title, which keeps clear of a notch: so does the meter.
+  // In the top left corner under the HUD's debug button, away from the fight and the
+  // enemy camp in the middle, and clear of a notch like the HUD.
+  Place(go, {140, -280}, {240, 60}, {0.0f, 1.0f});
   go->GetComponent<engine::RectTransform>()->keepInSafeArea = true;
   auto* meter = go->AddComponent<FPSDisplay>();
   GameObject* textObject = GameObject::Create("Text", go->transform());
   textObject->AddComponent<engine::RectTransform>()->Stretch();
   auto* text = textObject->AddComponent<engine::Text>();
   text->fontSize = 34;
+  text->alignment = engine::TextAnchor::MiddleLeft;
   text->raycastTarget = false;
   UiSkin::StyleText(text, TextStyle::Light);
   meter->fpsMeter = text;

@@ -6,6 +6,8 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/graphic.h"
 #include "platform/gui/rect_transform.h"
+#include "platform/gui/safe_area.h"
+#include "platform/gui/ui_skin.h"
 #include "services/bootstrap/kx_mod.h"
 #include "services/cross_promo/cross_promo_const.h"
 #include "services/cross_promo/kx_cross_promo.h"
@@ -52,26 +54,34 @@ engine::RectTransform* Place(GameObject* go, glm::vec2 anchorMin, glm::vec2 anch
 void Build() {
   engine::Engine::ConstructionScope scope;
   auto* canvas = GameObject::Create("Canvas");
-  canvas->AddComponent<engine::Canvas>();
+  // At the scale the result popups show the area, on a phone and on a wide window.
+  canvas->AddComponent<engine::Canvas>()->expand = true;
   auto* background = GameObject::Create("Background", canvas->transform());
   background->AddComponent<engine::RectTransform>()->Stretch();
-  background->AddComponent<engine::Image>()->color = {0.12f, 0.16f, 0.27f, 1.0f};
+  background->AddComponent<engine::Image>()->color = {0.22f, 0.45f, 0.75f, 1.0f};  // the sky of the battlefield
 
-  auto* panel = GameObject::Create("Panel", canvas->transform());
+  // The panel and its title keep clear of a notch, rounded corners and the home bar; the
+  // background runs under them.
+  auto* safe = GameObject::Create("SafeArea", canvas->transform());
+  safe->AddComponent<engine::RectTransform>()->Stretch();
+  safe->AddComponent<engine::SafeAreaFitter>();
+
+  auto* panel = GameObject::Create("Panel", safe->transform());
   Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {960.0f, 420.0f});
-  panel->AddComponent<engine::Image>()->color = {0.23f, 0.31f, 0.52f, 1.0f};
+  engine::UiSkin::AddPanel(panel, engine::PanelStyle::Dark);
 
   auto* container = GameObject::Create("CrossPromoContainer", panel->transform());
   Place(container, {0.0f, 0.0f}, {1.0f, 1.0f}, {-40.0f, -40.0f});
   auto* area = BuildCrossPromoArea(container->transform());
   area->SetActive(false);
 
-  auto* title = GameObject::Create("Title", canvas->transform());
+  auto* title = GameObject::Create("Title", safe->transform());
   Place(title, {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 120.0f}, {0.0f, 330.0f});
   auto* text = title->AddComponent<engine::Text>();
   text->text = "Cross promotion preview";
-  text->fontSize = 56;
+  text->fontSize = 64;
   text->raycastTarget = false;
+  engine::UiSkin::StyleText(text, engine::TextStyle::Title);
 
   canvas->AddComponent<CrossPromoPreview>()->area = area;
 }

@@ -93,6 +93,7 @@ void RegisterGameScene() {
     auto* popupObject = GameObject::Create("PopupController", mainObject->transform());
     auto* canvas = popupObject->AddComponent<engine::Canvas>();
     canvas->sortingOrder = kPopupSortingOrder;
+    canvas->expand = true;  // a popup's card fits a wide window whole, at the HUD's scale
     popupObject->AddComponent<engine::RectTransform>()->Stretch();
     auto* popups = popupObject->AddComponent<PopupController>();
     BuildShellPopups(popupObject->transform(), *popups);

@@ -100,6 +100,9 @@ UIGameController* BuildHud() {
   auto* canvasGo = GameObject::Create(HudNames::Canvas);
   auto* canvas = canvasGo->AddComponent<engine::Canvas>();
   canvas->sortingOrder = 10;  // over the level's canvas, under the popups
+  // Scaled as the level's canvas is (the whole 9:16 reference fits), so on a wide window
+  // the counters and buttons keep the size of the level's buttons.
+  canvas->expand = true;
 
   auto* hud = canvasGo->AddComponent<UIGameController>();
 

@@ -28,7 +28,8 @@ GameObject* Band(GameObject* parent, const std::string& name, float yMin, float 
 
 GameObject* BuildSplashBackdrop(const std::string& canvasName) {
   auto* canvas = GameObject::Create(canvasName);
-  canvas->AddComponent<engine::Canvas>();
+  // The title plate fits a wide window whole.
+  canvas->AddComponent<engine::Canvas>()->expand = true;
   // Sky fading into the grass of the battlefield, in a few bands.
   Band(canvas, "Sky", 0.0f, 1.0f, {0.20f, 0.42f, 0.72f, 1.0f});
   Band(canvas, "SkyLow", 0.0f, 0.55f, {0.27f, 0.52f, 0.80f, 1.0f});

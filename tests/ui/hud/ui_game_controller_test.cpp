@@ -221,32 +221,57 @@ TEST_F(HudTest, TheSettingsAndHintButtonsOpenTheirPopups) {
   }
 }
 
-TEST_F(HudTest, ButtonsOfTheHudTheLevelAndAPopupStayOnTheSafeArea) {
-  // A phone with a notch, rounded corners and a home bar.
-  const engine::SafeAreaInsets insets{130, 24, 90, 24};
-  engine::Screen::SetSafeAreaInsets(insets);
-  StartShell();
-  RunSeconds(1.0);
-  Popups().HideAll();
-  Hud().SetUIOnPlayingImmediately();
-  engine::EventSystem::SendClick(Hud().BtnSetting->gameObject(), engine::PointerEventData{});
-  RunSeconds(1.0);
-  const glm::vec4 safe = engine::Screen::safeArea();
-  ASSERT_EQ(safe, glm::vec4(24, 90, 1080 - 48, 1920 - 220));
-  int checked = 0;
-  for (engine::GameObject* root : {Hud().gameObject(), engine::GameObject::Find("LevelCanvas"), Popups().gameObject()}) {
-    if (!root) continue;
-    for (engine::Button* b : root->GetComponentsInChildren<engine::Button>()) {
-      const engine::UiRect r = engine::RectTransform::ScreenRectOf(b->gameObject());
-      SCOPED_TRACE(b->gameObject()->name());
+// A phone with a notch, rounded corners and a home bar, and a wide desktop window with a
+// notch on its left: the buttons of the HUD, the level and a popup stay on the safe area,
+// the HUD is drawn at the level's scale (not three times larger on the wide window), and
+// the frame-rate meter sits in the top left corner, away from the fight in the middle.
+TEST_F(HudTest, ButtonsOfTheHudTheLevelAndAPopupStayOnTheSafeAreaAtTheLevelsScale) {
+  struct Case {
+    int width, height;
+    engine::SafeAreaInsets insets;
+  };
+  for (const Case& c : {Case{1080, 1920, {130, 24, 90, 24}}, Case{1280, 720, {0, 30, 24, 60}}}) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    engine::Screen::SetResolution(c.width, c.height);
+    engine::Screen::SetSafeAreaInsets(c.insets);
+    StartShell();
+    RunSeconds(1.0);
+    Popups().HideAll();
+    Hud().SetUIOnPlayingImmediately();
+    engine::EventSystem::SendClick(Hud().BtnSetting->gameObject(), engine::PointerEventData{});
+    RunSeconds(1.0);
+    const glm::vec4 safe = engine::Screen::safeArea();
+    ASSERT_EQ(safe, glm::vec4(c.insets.left, c.insets.bottom, c.width - c.insets.left - c.insets.right,
+                              c.height - c.insets.top - c.insets.bottom));
+    auto inside = [&safe](const engine::UiRect& r) {
       EXPECT_GE(r.x, safe.x - 0.5f);
       EXPECT_GE(r.y, safe.y - 0.5f);
       EXPECT_LE(r.x + r.width, safe.x + safe.z + 0.5f);
       EXPECT_LE(r.y + r.height, safe.y + safe.w + 0.5f);
-      ++checked;
+    };
+    engine::GameObject* level = engine::GameObject::Find("LevelCanvas");
+    ASSERT_NE(level, nullptr);
+    int checked = 0;
+    for (engine::GameObject* root : {Hud().gameObject(), level, Popups().gameObject()}) {
+      for (engine::Button* b : root->GetComponentsInChildren<engine::Button>()) {
+        SCOPED_TRACE(b->gameObject()->name());
+        inside(engine::RectTransform::ScreenRectOf(b->gameObject()));
+        ++checked;
+      }
     }
+    EXPECT_GE(checked, 6);  // the HUD's column, the level's row, the settings popup's own
+    const float levelScale = level->GetComponent<engine::Canvas>()->scaleFactor();
+    EXPECT_FLOAT_EQ(Hud().GetComponent<engine::Canvas>()->scaleFactor(), levelScale);
+    EXPECT_FLOAT_EQ(Popups().GetComponent<engine::Canvas>()->scaleFactor(), levelScale);
+    engine::GameObject* meter = engine::GameObject::Find("FPSDisplay");
+    ASSERT_NE(meter, nullptr);
+    const engine::UiRect m = engine::RectTransform::ScreenRectOf(meter);
+    inside(m);
+    EXPECT_GT(m.y, c.height * 0.75f);          // in the top quarter
+    EXPECT_LT(m.x + m.width, c.width * 0.3f);  // on the left, clear of the enemy camp
+    engine::Screen::SetSafeAreaInsets({});
+    RestartProgram();
   }
-  EXPECT_GE(checked, 6);  // the HUD's column, the level's row, the settings popup's own
 }
 
 }  // namespace
