@@ -26,6 +26,8 @@ struct DropCase {
   Layout after;
   int merges;
 };
+// ctest lists a case by what gtest prints of it: the name, not the bytes.
+void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 
 class DropTest : public BoardTest, public testing::WithParamInterface<DropCase> {};
 
@@ -69,6 +71,7 @@ struct LightCase {
   int from, to;
   PlaceBox::DropLight light;
 };
+void PrintTo(const LightCase& c, std::ostream* os) { *os << c.name; }
 
 class DropLightTest : public BoardTest, public testing::WithParamInterface<LightCase> {};
 
@@ -188,6 +191,9 @@ struct DeleteCase {
   int savedUnits;
   bool deleted;
 };
+void PrintTo(const DeleteCase& c, std::ostream* os) {
+  *os << "viewport y " << c.viewportY << ", " << c.savedUnits << " units";
+}
 
 class DeleteModeTest : public BoardTest, public testing::WithParamInterface<DeleteCase> {};
 

@@ -143,6 +143,10 @@ struct GeographyCase {
   std::string region;  // where the device really is
   ConsentStatus status;
 };
+// ctest lists a case by what gtest prints of it: readable text, not the bytes.
+void PrintTo(const GeographyCase& c, std::ostream* os) {
+  *os << "device " << (c.device.empty() ? "unnamed" : c.device) << " in " << c.region;
+}
 
 class DebugGeographyTest : public ConsentFlowTest, public testing::WithParamInterface<GeographyCase> {};
 

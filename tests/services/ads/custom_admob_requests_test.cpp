@@ -22,6 +22,10 @@ struct ConsentCase {
   int storedCcpaConsent;
   std::string npa, rdp;
 };
+// ctest lists a case by what gtest prints of it: readable text, not the bytes.
+void PrintTo(const ConsentCase& c, std::ostream* os) {
+  *os << "stored " << c.storedUserConsent << "/" << c.storedCcpaConsent;
+}
 
 class ConsentExtrasTest : public AdnetTest, public testing::WithParamInterface<ConsentCase> {};
 
@@ -77,6 +81,9 @@ struct CollapsibleCase {
   int interval, levelStart, levelIndex;
   bool collapsible;
 };
+void PrintTo(const CollapsibleCase& c, std::ostream* os) {
+  *os << "interval " << c.interval << " from " << c.levelStart << " at " << c.levelIndex;
+}
 
 class CollapsibleBannerTest : public AdnetTest, public testing::WithParamInterface<CollapsibleCase> {};
 

@@ -76,6 +76,10 @@ struct AfterSuccessCase {
   bool disableReset;
   std::string nextUnit;
 };
+// ctest lists a case by what gtest prints of it: readable text, not the bytes.
+void PrintTo(const AfterSuccessCase& c, std::ostream* os) {
+  *os << (c.disableReset ? "reset off" : "reset on");
+}
 
 class IndexAfterSuccessTest : public AdnetTest, public testing::WithParamInterface<AfterSuccessCase> {};
 
