@@ -1,5 +1,7 @@
 // One engine frame with 1,000 active objects that each run an update hook and 100 running
 // tweens. The "budget_pct" counter is the per cent of a 60 fps frame (16.67 ms) one frame takes.
+// Beside it, the look-ups a frame makes many times: a component by class on an object of
+// several, a search of every object for one component, a world pose deep in a hierarchy.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -42,5 +44,67 @@ void BM_EngineFrame(benchmark::State& state) {
   Engine::Destroy();
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+template <int N>
+class Part : public Behaviour {};
+class Missing : public Behaviour {};
+
+EngineOptions QuietOptions() {
+  EngineOptions o;
+  o.consoleLog = false;
+  o.dataDir = "/tmp/mb-bench-engine";
+  return o;
+}
+
+// GetComponent of the last of eight components, and of a class the object lacks.
+void BM_GetComponent(benchmark::State& state) {
+  Engine::Create(QuietOptions());
+  GameObject* go = GameObject::Create("o");
+  go->AddComponent<Part<0>>(), go->AddComponent<Part<1>>(), go->AddComponent<Part<2>>(), go->AddComponent<Part<3>>();
+  go->AddComponent<Part<4>>(), go->AddComponent<Part<5>>(), go->AddComponent<Part<6>>(), go->AddComponent<Wobble>();
+  const bool present = state.range(0) == 1;
+  for (auto _ : state) {
+    if (present) benchmark::DoNotOptimize(go->GetComponent<Wobble>());
+    else benchmark::DoNotOptimize(go->GetComponent<Missing>());
+  }
+  Engine::Destroy();
+}
+BENCHMARK(BM_GetComponent)->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond);
+
+// FindObjectOfType over 2,000 objects, the one asked for made last; asked once a frame with
+// one object's activity switched in between (arg 1), or with nothing changed (arg 0).
+void BM_FindObjectOfType(benchmark::State& state) {
+  Engine::Create(QuietOptions());
+  for (int i = 0; i < 2000; ++i) GameObject::Create("o")->AddComponent<Part<0>>();
+  GameObject* flipped = GameObject::Create("flip");
+  GameObject::Create("last")->AddComponent<Missing>();
+  const bool changing = state.range(0) == 1;
+  for (auto _ : state) {
+    if (changing) flipped->SetActive(!flipped->activeSelf());
+    benchmark::DoNotOptimize(FindObjectOfType<Missing>());
+  }
+  Engine::Destroy();
+}
+BENCHMARK(BM_FindObjectOfType)->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond);
+
+// A leaf eight levels down placed in world space and read back, its parents still.
+void BM_DeepWorldPose(benchmark::State& state) {
+  Engine::Create(QuietOptions());
+  Transform* t = nullptr;
+  for (int i = 0; i < 8; ++i) {
+    t = GameObject::Create("n", t)->transform();
+    t->SetLocalPosition({1, 0, 0});
+    t->SetLocalEulerAngles({0, 10, 0});
+  }
+  float x = 0;
+  for (auto _ : state) {
+    x += 0.001f;
+    t->SetPosition({x, 1, 2});
+    benchmark::DoNotOptimize(t->position());
+    benchmark::DoNotOptimize(t->rotation());
+  }
+  Engine::Destroy();
+}
+BENCHMARK(BM_DeepWorldPose)->Unit(benchmark::kNanosecond);
 
 }  // namespace

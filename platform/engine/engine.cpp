@@ -69,9 +69,11 @@ Engine::Engine(const EngineOptions& options) : _options(options) {
   persistent->_persistent = true;
   _persistentScene = persistent.get();
   _scenes.push_back(std::move(persistent));
+  SearchChanged();
 }
 
 Engine::~Engine() {
+  SearchChanged();
   // Every object goes the way a scene unload takes it, so OnDestroy hooks run and
   // singletons let go of themselves before the subsystems they use disappear.
   for (size_t i = 0; i < _objects.size(); ++i) {
@@ -82,6 +84,10 @@ Engine::~Engine() {
   KillAllTweens();
   Compact();
   _objects.clear();
+  SearchChanged();
+  // No service is remembered from here on: each goes while the others may still ask.
+  _closingSubsystems = true;
+  _id = ++s_nextId;
   for (auto it = _subsystemOrder.rbegin(); it != _subsystemOrder.rend(); ++it) _subsystems.erase(*it);
   PlayerPrefs::Close();
 }
@@ -151,7 +157,8 @@ void Engine::RunFrameHook(std::vector<Component*>& list, bool late) {
   size_t n = list.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = list[i];
-    if (c->_dead || !c->_started || !c->isActiveAndEnabled()) continue;
+    // isActiveAndEnabled, read in place: this runs for every component twice a frame.
+    if (c->_dead || !c->_started || !c->_awoken || !c->_enabled || !c->_gameObject->_activeInHierarchy) continue;
     if (late) SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
     else SafeCall(c, "Update", [c] { c->Update(); });
     if (late ? c->_noLateUpdate : c->_noUpdate) {
@@ -179,7 +186,7 @@ int Engine::StartPending() {
   size_t n = _components.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = _components[i];
-    if (c->_dead || c->_started || !c->isActiveAndEnabled()) continue;
+    if (c->_dead || c->_started || !c->_awoken || !c->_enabled || !c->_gameObject->_activeInHierarchy) continue;
     c->_started = true;
     ++started;
     SafeCall(c, "Start", [c] { c->Start(); });
@@ -296,6 +303,7 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
   }
   raw->_scene = scene;
   _objects.push_back(std::move(go));
+  SearchChanged();
   auto t = std::unique_ptr<Transform>(new Transform());
   t->_gameObject = raw;
   t->_awoken = true;
@@ -310,6 +318,7 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
 }
 
 void Engine::ComponentAdded(Component* c) {
+  SearchChanged();
   _components.push_back(c);
   auto known = _emptyHooks.find(&typeid(*c));
   const uint8_t empty = known == _emptyHooks.end() ? 0 : known->second;
@@ -348,7 +357,7 @@ void Engine::HierarchyActivated(GameObject* go) {
   _startsPending = true;
   for (size_t i = 0; i < go->_components.size(); ++i) {
     Component* c = go->_components[i].get();
-    if (c->_dead || dynamic_cast<Transform*>(c)) continue;
+    if (c->_dead || c == go->_transform) continue;
     if (_constructionDepth > 0) _pendingActivation.emplace_back(c);
     else ActivateComponent(c);
   }
@@ -376,17 +385,19 @@ void Engine::MarkDestroy(GameObject* go) {
     for (auto* child : g->_transform->_children) mark(child->gameObject());
   };
   mark(go);
+  SearchChanged();
   _destroyQueue.push_back(go);
   if (!_inFrame && _deferDepth == 0) FlushDestroys();
 }
 
 void Engine::MarkDestroy(Component* c) {
   if (c->_destroyPending) return;
-  if (dynamic_cast<Transform*>(c)) {
+  if (c == c->_gameObject->_transform) {
     Debug::LogError("Destroying the Transform of '" + c->name() + "' is not allowed; destroy its GameObject");
     return;
   }
   c->_destroyPending = true;
+  SearchChanged();
   _destroyComponentQueue.push_back(c);
   if (!_inFrame && _deferDepth == 0) FlushDestroys();
 }
@@ -401,6 +412,7 @@ void Engine::DestroyNow(GameObject* go) {
   };
   collect(go);
   for (auto* g : tree) g->_destroyPending = true;
+  SearchChanged();
   if (go->_activeInHierarchy) {
     for (auto* g : tree) g->_activeInHierarchy = false;
     HierarchyDeactivated(go);
@@ -409,7 +421,7 @@ void Engine::DestroyNow(GameObject* go) {
     for (size_t i = 0; i < g->_components.size(); ++i) {
       Component* c = g->_components[i].get();
       if (c->_dead) continue;
-      if (c->_awoken && !dynamic_cast<Transform*>(c)) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
+      if (c->_awoken && c != g->_transform) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
       StopCoroutinesOf(c);
     }
   }
@@ -429,6 +441,7 @@ void Engine::DestroyNow(GameObject* go) {
 void Engine::DestroyNow(Component* c) {
   if (c->_dead) return;
   c->_destroyPending = true;
+  SearchChanged();
   DisableComponent(c);
   if (c->_awoken) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
   StopCoroutinesOf(c);

@@ -71,9 +71,13 @@ class Engine {
   void RemoveStageHandler(int id);
 
   // Per-engine services of other layers (physics world, audio backend, ...), created on
-  // first use and destroyed with the engine, newest first.
+  // first use and destroyed with the engine, newest first. Each class's service is
+  // remembered with this engine's id, so later asks skip the map (whose type keys compare
+  // class names).
   template <class T>
   T& Subsystem() {
+    SubsystemMemo& memo = g_subsystemMemo<T>;
+    if (memo.engineId == _id) return *static_cast<T*>(memo.service);
     auto key = std::type_index(typeid(T));
     auto it = _subsystems.find(key);
     if (it == _subsystems.end()) {
@@ -81,13 +85,24 @@ class Engine {
       _subsystemOrder.push_back(key);
       it = _subsystems.emplace(key, std::move(holder)).first;
     }
+    Remember(memo, it->second.get());
     return *static_cast<T*>(it->second.get());
   }
   template <class T>
   T* FindSubsystem() {
+    SubsystemMemo& memo = g_subsystemMemo<T>;
+    if (memo.engineId == _id) return static_cast<T*>(memo.service);
     auto it = _subsystems.find(std::type_index(typeid(T)));
-    return it == _subsystems.end() ? nullptr : static_cast<T*>(it->second.get());
+    if (it == _subsystems.end()) return nullptr;
+    Remember(memo, it->second.get());
+    return static_cast<T*>(it->second.get());
   }
+
+  // Grows whenever what a search of the objects (FindObjectOfType) answers may change: an
+  // object made, a component added, an object or component marked for destruction, an
+  // object's activity in the hierarchy changed, an engine made or destroyed. Never the same
+  // value for two engines, so an answer remembered with it is right while it stays.
+  static uint64_t SearchVersion() { return s_searchVersion; }
 
   // Application notifications, delivered to every live component.
   void SendApplicationPause(bool paused);
@@ -144,6 +159,18 @@ class Engine {
   friend struct CoroutineEntry;
 
   explicit Engine(const EngineOptions& options);
+
+  struct SubsystemMemo {
+    uint64_t engineId = 0;
+    void* service = nullptr;
+  };
+  template <class T>
+  static inline SubsystemMemo g_subsystemMemo;
+  // Services are remembered only while none is being destroyed.
+  void Remember(SubsystemMemo& memo, void* service) {
+    if (!_closingSubsystems) memo = {_id, service};
+  }
+  static void SearchChanged() { ++s_searchVersion; }
 
   GameObject* NewObject(std::string name, Transform* parent);
   void Register(Component* c);
@@ -232,17 +259,39 @@ class Engine {
 
   std::map<std::type_index, std::shared_ptr<void>> _subsystems;
   std::vector<std::type_index> _subsystemOrder;
+  uint64_t _id = ++s_nextId;  // what remembered services are kept with
+  bool _closingSubsystems = false;
+  static inline uint64_t s_nextId = 0;
+  static inline uint64_t s_searchVersion = 1;
 };
 
-// Finds components among the loaded scenes' objects (active ones unless asked).
+namespace detail {
+template <class T>
+struct FoundMemo {
+  uint64_t version = 0;
+  T* found = nullptr;
+};
+// The last answer of FindObjectOfType<T>, active objects only [0] or all [1].
+template <class T>
+inline FoundMemo<T> g_foundMemo[2];
+}  // namespace detail
+
+// Finds components among the loaded scenes' objects (active ones unless asked). The answer
+// is remembered until the objects change (Engine::SearchVersion), so a caller may ask
+// every frame.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
+  detail::FoundMemo<T>& memo = detail::g_foundMemo<T>[includeInactive ? 1 : 0];
+  const uint64_t version = Engine::SearchVersion();
+  if (memo.version == version) return memo.found;
+  T* found = nullptr;
   for (auto& go : Engine::Get().objects()) {
     if (go->IsDestroyPending()) continue;
     if (!includeInactive && !go->activeInHierarchy()) continue;
-    if (auto* t = go->GetComponent<T>()) return t;
+    if ((found = go->GetComponent<T>())) break;
   }
-  return nullptr;
+  memo = {version, found};
+  return found;
 }
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
@@ -250,7 +299,7 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
   for (auto& go : Engine::Get().objects()) {
     if (go->IsDestroyPending()) continue;
     if (!includeInactive && !go->activeInHierarchy()) continue;
-    for (auto* t : go->GetComponents<T>()) out.push_back(t);
+    go->AppendComponents(out);
   }
   return out;
 }

@@ -102,6 +102,7 @@ void GameObject::RefreshActiveInHierarchy() {
       if (child->gameObject()->_activeSelf) set(child->gameObject(), value);
   };
   set(this, now);
+  Engine::SearchChanged();
   if (now) Engine::Get().HierarchyActivated(this);
   else Engine::Get().HierarchyDeactivated(this);
 }

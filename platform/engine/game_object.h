@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/cast_table.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/engine/transform.h"
@@ -61,17 +62,29 @@ class GameObject final : public Object {
     return added.Get();
   }
 
+  // Components being destroyed (this frame's Destroy) are not found.
   template <class T>
   T* GetComponent() const {
+    if constexpr (std::is_same_v<T, Transform>) {
+      return _transform->_destroyPending ? nullptr : _transform;
+    } else {
+      for (auto& c : _components)
+        if (!c->_destroyPending)
+          if (auto* t = CachedCast<T>(c.get())) return t;
+      return nullptr;
+    }
+  }
+  // Adds the components of class T to out, in the order they were added.
+  template <class T>
+  void AppendComponents(std::vector<T*>& out) const {
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyPending) return t;
-    return nullptr;
+      if (!c->_destroyPending)
+        if (auto* t = CachedCast<T>(c.get())) out.push_back(t);
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
-    for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyPending) out.push_back(t);
+    AppendComponents<T>(out);
     return out;
   }
   template <class T>
@@ -108,8 +121,7 @@ class GameObject final : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !_activeInHierarchy) return;
-    for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyPending) out.push_back(t);
+    AppendComponents<T>(out);
     for (auto* child : _transform->children())
       child->gameObject()->CollectInChildren<T>(out, includeInactive);
   }

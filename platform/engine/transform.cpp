@@ -42,15 +42,29 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return _cachedWorld;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+  uint64_t version = HierarchyVersion();
+  if (version != _inverseVersion) {
+    _cachedInverse = glm::inverse(localToWorldMatrix());
+    _inverseVersion = version;
+  }
+  return _cachedInverse;
+}
 
 glm::vec3 Transform::position() const {
   if (!_parent) return _localPosition;
-  return glm::vec3(_parent->localToWorldMatrix()[3]) + glm::mat3(_parent->localToWorldMatrix()) * _localPosition;
+  const glm::mat4 parentWorld = _parent->localToWorldMatrix();
+  return glm::vec3(parentWorld[3]) + glm::mat3(parentWorld) * _localPosition;
 }
 
 glm::quat Transform::rotation() const {
-  return _parent ? _parent->rotation() * _localRotation : _localRotation;
+  if (!_parent) return _localRotation;
+  uint64_t version = HierarchyVersion();
+  if (version != _rotationVersion) {
+    _cachedRotation = _parent->rotation() * _localRotation;
+    _rotationVersion = version;
+  }
+  return _cachedRotation;
 }
 
 glm::vec3 Transform::lossyScale() const {

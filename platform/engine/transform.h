@@ -109,6 +109,11 @@ class Transform final : public Component {
   // The world matrix as of _cachedVersion (a HierarchyVersion); read often, changed rarely.
   mutable glm::mat4 _cachedWorld{1.0f};
   mutable uint64_t _cachedVersion = UINT64_MAX;
+  // Its inverse as of _inverseVersion: placing a child in world space asks for it.
+  mutable glm::mat4 _cachedInverse{1.0f};
+  mutable uint64_t _inverseVersion = UINT64_MAX;
+  mutable glm::quat _cachedRotation{1.0f, 0.0f, 0.0f, 0.0f};  // the world rotation, likewise
+  mutable uint64_t _rotationVersion = UINT64_MAX;
   static inline uint64_t s_changeCount = 0;
   static inline int s_listeners[kChangeLists] = {};
   static inline std::vector<Transform*> s_changed[kChangeLists];

@@ -23,20 +23,42 @@ float Camera::pixelWidth() const { return static_cast<float>(std::max(Screen::wi
 float Camera::pixelHeight() const { return static_cast<float>(std::max(Screen::height(), 1)); }
 float Camera::aspect() const { return _aspect > 0 ? _aspect : pixelWidth() / pixelHeight(); }
 
-glm::mat4 Camera::cameraToWorldMatrix() const {
+void Camera::RefreshView() const {
+  const uint64_t version = transform()->HierarchyVersion();
+  if (version == _viewVersion) return;
   // Position and rotation only: the camera's scale never distorts the view.
   glm::mat4 rt = glm::translate(glm::mat4(1.0f), transform()->position()) * glm::toMat4(transform()->rotation());
-  return rt * glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1));
+  _cameraToWorld = rt * glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1));
+  _worldToCamera = glm::inverse(_cameraToWorld);
+  _viewVersion = version;
 }
 
-glm::mat4 Camera::worldToCameraMatrix() const { return glm::inverse(cameraToWorldMatrix()); }
+glm::mat4 Camera::cameraToWorldMatrix() const {
+  RefreshView();
+  return _cameraToWorld;
+}
+
+glm::mat4 Camera::worldToCameraMatrix() const {
+  RefreshView();
+  return _worldToCamera;
+}
+
+Camera::Lens Camera::CurrentLens() const {
+  return {orthographic, orthographicSize, fieldOfView, aspect(), nearClipPlane, farClipPlane};
+}
 
 glm::mat4 Camera::projectionMatrix() const {
-  if (orthographic) {
-    float h = orthographicSize, w = h * aspect();
-    return glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+  const Lens lens = CurrentLens();
+  if (_hasProjection && lens == _lens) return _projection;
+  if (lens.orthographic) {
+    float h = lens.orthographicSize, w = h * lens.aspect;
+    _projection = glm::ortho(-w, w, -h, h, lens.nearClip, lens.farClip);
+  } else {
+    _projection = glm::perspective(glm::radians(lens.fieldOfView), lens.aspect, lens.nearClip, lens.farClip);
   }
-  return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+  _lens = lens;
+  _hasProjection = true;
+  return _projection;
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {

@@ -5,6 +5,8 @@
 // The main camera is the enabled camera on an active object tagged "MainCamera".
 #pragma once
 
+#include <cstdint>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -59,8 +61,23 @@ class Camera : public Behaviour {
   void OnDisable() override;
 
  private:
+  // What the projection was made from: it is made again when any of these changes.
+  struct Lens {
+    bool orthographic = false;
+    float orthographicSize = 0, fieldOfView = 0, aspect = 0, nearClip = 0, farClip = 0;
+    bool operator==(const Lens&) const = default;
+  };
+  Lens CurrentLens() const;
+  void RefreshView() const;
+
   float _aspect = 0.0f;
   RenderWorld* _world = nullptr;
+  // The view matrix, its inverse and the projection, kept while the camera stands still
+  // (its transform's hierarchy version) and its lens is the same.
+  mutable glm::mat4 _cameraToWorld{1.0f}, _worldToCamera{1.0f}, _projection{1.0f};
+  mutable uint64_t _viewVersion = UINT64_MAX;
+  mutable Lens _lens;
+  mutable bool _hasProjection = false;
 };
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 // Hook order, activation, deferred destroy and weak references.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/engine.h"
@@ -243,6 +245,38 @@ TEST_F(TransformCacheTest, CachedWorldPoseFollowsEveryChange) {
   EXPECT_EQ(c->transform()->position(), glm::vec3(5, 0, 2));
   a->transform()->SetLocalEulerAngles({0, 90, 0});
   EXPECT_NEAR(c->transform()->position().x, 7.0f, 1e-5);
+}
+
+// World rotations and inverse matrices are cached as well: after each change up the chain
+// (read in between, so the caches are full), they must match the chain as it is now.
+TEST_F(TransformCacheTest, CachedRotationAndInverseFollowEveryChange) {
+  auto* a = GameObject::Create("A");
+  auto* b = GameObject::Create("B", a->transform());
+  auto* c = GameObject::Create("C", b->transform());
+  c->transform()->SetLocalPosition({0, 1, 2});
+  std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"nothing", [] {}},
+      {"root turned", [&] { a->transform()->SetLocalEulerAngles({0, 90, 0}); }},
+      {"middle moved", [&] { b->transform()->SetLocalPosition({1, 2, 3}); }},
+      {"middle rotated", [&] { b->transform()->Rotate({30, 0, 0}); }},
+      {"root scaled", [&] { a->transform()->SetLocalScale(glm::vec3(2.0f)); }},
+      {"reparented", [&] { c->transform()->SetParent(a->transform(), true); }},
+      {"root placed in world", [&] { a->transform()->SetPosition({-3, 0, 4}); }},
+  };
+  for (auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    Transform* t = c->transform();
+    glm::quat expected = t->localRotation();
+    for (Transform* p = t->parent(); p; p = p->parent()) expected = p->localRotation() * expected;
+    glm::quat got = t->rotation();
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(got[i], expected[i], 1e-5f);
+    const glm::vec3 point(1, -2, 0.5f);
+    EXPECT_NEAR(glm::length(t->InverseTransformPoint(t->TransformPoint(point)) - point), 0.0f, 1e-4f);
+    const glm::vec3 world(4, 5, 6);
+    t->SetPosition(world);
+    EXPECT_NEAR(glm::length(t->position() - world), 0.0f, 1e-4f);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include <glm/geometric.hpp>
 
 #include "platform/engine/game_object.h"
@@ -71,6 +74,51 @@ TEST_F(CameraTest, ScreenRayPassesThroughTheWorldPointsOfItsScreenPoint) {
     EXPECT_NEAR(glm::length(glm::cross(toP, ray.direction)), 0.0f, 1e-3f);
   }
   EXPECT_NEAR(cam->WorldToScreenPoint(ray.origin).z, cam->nearClipPlane, 1e-4f);
+}
+
+// A camera keeps its view and projection while nothing changes; after a move, a turn, a
+// parent's move or a new lens it projects exactly as a camera made anew in its place.
+TEST_F(CameraTest, AMovedOrReLensedCameraProjectsAsANewOne) {
+  GameObject* rig = GameObject::Create("Rig");
+  Camera* cam = MakeCamera();
+  cam->transform()->SetParent(rig->transform(), true);
+  struct Change {
+    const char* what;
+    std::function<void(Camera&)> apply;
+  };
+  std::vector<Change> changes = {
+      {"nothing", [](Camera&) {}},
+      {"moved", [](Camera& c) { c.transform()->SetLocalPosition({2, 9, -11}); }},
+      {"turned", [](Camera& c) { c.transform()->LookAt({1, 0, 3}); }},
+      {"parent moved", [&](Camera&) { rig->transform()->SetPosition({0, 1, 0}); }},
+      {"field of view", [](Camera& c) { c.fieldOfView = 40.0f; }},
+      {"clip planes", [](Camera& c) { c.nearClipPlane = 1.0f; c.farClipPlane = 80.0f; }},
+      {"orthographic", [](Camera& c) { c.orthographic = true; }},
+      {"orthographic size", [](Camera& c) { c.orthographicSize = 7.0f; }},
+      {"screen", [](Camera&) { Screen::SetResolution(800, 600); }},
+      {"aspect", [](Camera& c) { c.SetAspect(0.5f); }},
+  };
+  const glm::vec3 world(1.5f, 0.5f, 2.0f);
+  for (auto& change : changes) {
+    SCOPED_TRACE(change.what);
+    (void)cam->WorldToViewportPoint(world);  // fills what the camera keeps
+    change.apply(*cam);
+    GameObject* freshObject = GameObject::Create("Fresh");
+    freshObject->transform()->SetPosition(cam->transform()->position());
+    freshObject->transform()->SetRotation(cam->transform()->rotation());
+    Camera* fresh = freshObject->AddComponent<Camera>();
+    fresh->fieldOfView = cam->fieldOfView;
+    fresh->nearClipPlane = cam->nearClipPlane;
+    fresh->farClipPlane = cam->farClipPlane;
+    fresh->orthographic = cam->orthographic;
+    fresh->orthographicSize = cam->orthographicSize;
+    fresh->SetAspect(cam->aspect());
+    EXPECT_EQ(cam->projectionMatrix(), fresh->projectionMatrix());
+    EXPECT_NEAR(glm::length(cam->WorldToViewportPoint(world) - fresh->WorldToViewportPoint(world)), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::length(cam->ScreenToWorldPoint({100, 200, 5}) - fresh->ScreenToWorldPoint({100, 200, 5})), 0.0f,
+                1e-4f);
+    Destroy(freshObject);
+  }
 }
 
 TEST_F(CameraTest, TheMainCameraIsTheEnabledOneTaggedMainCamera) {

@@ -1,0 +1,186 @@
+// Component look-ups by class: the remembered casts must answer as dynamic_cast does for
+// every dynamic class (bases, interfaces at an offset, unrelated classes), however many
+// classes a table holds, and must not return components destroyed this frame.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/engine/engine.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+using namespace engine;
+using testing_support::EngineTest;
+
+struct Shape {
+  virtual ~Shape() = default;
+  int sides = 0;
+};
+struct Tagged {
+  virtual ~Tagged() = default;
+  int tag = 7;
+};
+
+class Body : public Behaviour {};
+class Heavy : public Body {};
+// The interface after the component: its part sits at an offset from the Component.
+class Square : public Body, public Shape {
+ public:
+  Square() { sides = 4; }
+};
+// The interface first: the Component part itself sits at an offset.
+class Triangle : public Shape, public Behaviour {
+ public:
+  Triangle() { sides = 3; }
+};
+class Marked : public Tagged, public Heavy, public Shape {};
+
+template <int N>
+class Numbered : public Body {};
+
+class ComponentLookupTest : public EngineTest {};
+
+TEST_F(ComponentLookupTest, AnswersAsDynamicCastForEveryClassAndAskedTwice) {
+  auto* go = GameObject::Create("A");
+  std::vector<Component*> all = {go->AddComponent<Body>(), go->AddComponent<Heavy>(), go->AddComponent<Square>(),
+                                 go->AddComponent<Triangle>(), go->AddComponent<Marked>()};
+  for (int pass = 0; pass < 2; ++pass) {  // the second pass reads what the first remembered
+    for (Component* c : all) {
+      SCOPED_TRACE(typeid(*c).name());
+      EXPECT_EQ(CachedCast<Shape>(c), dynamic_cast<Shape*>(c));
+      EXPECT_EQ(CachedCast<Tagged>(c), dynamic_cast<Tagged*>(c));
+      EXPECT_EQ(CachedCast<Body>(c), dynamic_cast<Body*>(c));
+      EXPECT_EQ(CachedCast<Heavy>(c), dynamic_cast<Heavy*>(c));
+      EXPECT_EQ(CachedCast<Transform>(c), dynamic_cast<Transform*>(c));
+      EXPECT_EQ(CachedCast<Behaviour>(c), dynamic_cast<Behaviour*>(c));
+    }
+  }
+  // Through the object: the first of each class in the order they were added.
+  EXPECT_EQ(go->GetComponent<Heavy>(), all[1]);
+  EXPECT_EQ(go->GetComponent<Shape>()->sides, 4);
+  EXPECT_EQ(go->GetComponents<Shape>().size(), 3u);
+  EXPECT_EQ(go->GetComponent<Tagged>()->tag, 7);
+  EXPECT_EQ(go->GetComponent<Transform>(), go->transform());
+  EXPECT_EQ(go->GetComponents<Body>().size(), 4u);
+}
+
+template <int... N>
+std::vector<Component*> AddNumbered(GameObject* go, std::integer_sequence<int, N...>) {
+  return {go->AddComponent<Numbered<N>>()...};
+}
+
+TEST_F(ComponentLookupTest, ManyClassesInOneTableKeepTheirAnswers) {
+  auto* go = GameObject::Create("A");
+  std::vector<Component*> numbered = AddNumbered(go, std::make_integer_sequence<int, 60>());
+  auto* square = go->AddComponent<Square>();
+  // Every class met by one wanted class's table, then each asked again after it grew.
+  for (Component* c : numbered) EXPECT_EQ(CachedCast<Shape>(c), nullptr);
+  for (Component* c : numbered) EXPECT_EQ(CachedCast<Body>(c), static_cast<Body*>(c));
+  EXPECT_EQ(CachedCast<Shape>(static_cast<Component*>(square)), static_cast<Shape*>(square));
+  EXPECT_EQ(go->GetComponent<Numbered<59>>(), numbered[59]);
+  EXPECT_EQ(go->GetComponent<Shape>(), static_cast<Shape*>(square));
+  EXPECT_EQ(go->GetComponents<Body>().size(), 61u);
+}
+
+// A component destroyed in a frame stays in its object's list until the frame ends; no
+// look-up may hand it out meanwhile. An object destroyed in a frame still answers for its
+// own components until then, its Transform too.
+class DestroysAndLooks : public Behaviour {
+ public:
+  Body* first = nullptr;
+  std::vector<Body*> seen;
+  Body* found = nullptr;
+  Transform* transformSeen = nullptr;
+  Transform* victimTransform = nullptr;
+  void Update() override {
+    Destroy(first);
+    Destroy(first->gameObject()->GetComponent<Square>());
+    seen = first->gameObject()->GetComponents<Body>();
+    found = FindObjectOfType<Body>();
+    if (auto* victim = GameObject::Find("Victim")) {
+      Destroy(victim);
+      transformSeen = victim->GetComponent<Transform>();
+      victimTransform = victim->transform();
+    }
+  }
+};
+
+TEST_F(ComponentLookupTest, ComponentsDestroyedThisFrameAreNotFound) {
+  auto* go = GameObject::Create("A");
+  auto* first = go->AddComponent<Body>();
+  go->AddComponent<Square>();
+  auto* heavy = go->AddComponent<Heavy>();
+  GameObject::Create("Victim");
+  auto* looker = GameObject::Create("Looker")->AddComponent<DestroysAndLooks>();
+  looker->first = first;
+  EXPECT_EQ(FindObjectOfType<Body>(), first);
+  Step();
+  EXPECT_EQ(looker->seen, std::vector<Body*>{heavy});
+  EXPECT_EQ(looker->found, heavy);
+  EXPECT_NE(looker->victimTransform, nullptr);
+  EXPECT_EQ(looker->transformSeen, looker->victimTransform);
+  EXPECT_EQ(GameObject::Find("Victim"), nullptr);
+  EXPECT_EQ(go->GetComponent<Body>(), heavy);
+}
+
+}  // namespace
+
+namespace {
+using namespace engine;
+using testing_support::EngineTest;
+
+class ObjectSearchTest : public EngineTest {};
+
+// The remembered answer of a search must follow every change that can alter it.
+TEST_F(ObjectSearchTest, FindObjectOfTypeFollowsEveryChangeOfTheObjects) {
+  auto* a = GameObject::Create("A");
+  auto* parent = GameObject::Create("Parent");
+  EXPECT_EQ(FindObjectOfType<Heavy>(), nullptr);
+  Heavy* first = a->AddComponent<Heavy>();
+  EXPECT_EQ(FindObjectOfType<Heavy>(), first);
+  Heavy* second = GameObject::Create("B")->AddComponent<Heavy>();
+  EXPECT_EQ(FindObjectOfType<Heavy>(), first);
+  a->SetActive(false);
+  EXPECT_EQ(FindObjectOfType<Heavy>(), second);
+  EXPECT_EQ(FindObjectOfType<Heavy>(true), first);
+  a->SetActive(true);
+  EXPECT_EQ(FindObjectOfType<Heavy>(), first);
+  parent->SetActive(false);
+  a->transform()->SetParent(parent->transform());  // now inactive through its parent
+  EXPECT_EQ(FindObjectOfType<Heavy>(), second);
+  a->transform()->SetParent(nullptr);
+  EXPECT_EQ(FindObjectOfType<Heavy>(), first);
+  Destroy(first);
+  EXPECT_EQ(FindObjectOfType<Heavy>(), second);
+  Destroy(second->gameObject());
+  EXPECT_EQ(FindObjectOfType<Heavy>(), nullptr);
+  EXPECT_EQ(FindObjectOfType<Heavy>(true), nullptr);
+  Heavy* third = a->AddComponent<Heavy>();
+  EXPECT_EQ(FindObjectOfType<Heavy>(), third);
+  EXPECT_EQ(FindObjectsOfType<Body>(), std::vector<Body*>{third});
+}
+
+TEST_F(ObjectSearchTest, AnAnswerIsNotCarriedIntoTheNextEngine) {
+  Heavy* before = GameObject::Create("A")->AddComponent<Heavy>();
+  EXPECT_EQ(FindObjectOfType<Heavy>(), before);
+  Restart();
+  EXPECT_EQ(FindObjectOfType<Heavy>(), nullptr);
+}
+
+// Services are remembered per engine: the next engine makes its own.
+struct Counter {
+  int asks = 0;
+};
+
+TEST_F(ObjectSearchTest, ServicesBelongToTheirEngine) {
+  EXPECT_EQ(Engine::Get().FindSubsystem<Counter>(), nullptr);
+  Engine::Get().Subsystem<Counter>().asks = 5;
+  EXPECT_EQ(Engine::Get().Subsystem<Counter>().asks, 5);
+  EXPECT_EQ(Engine::Get().FindSubsystem<Counter>()->asks, 5);
+  Restart();
+  EXPECT_EQ(Engine::Get().FindSubsystem<Counter>(), nullptr);
+  EXPECT_EQ(Engine::Get().Subsystem<Counter>().asks, 0);
+}
+
+}  // namespace
