@@ -24,19 +24,39 @@ float Camera::pixelHeight() const { return static_cast<float>(std::max(Screen::h
 float Camera::aspect() const { return _aspect > 0 ? _aspect : pixelWidth() / pixelHeight(); }
 
 glm::mat4 Camera::cameraToWorldMatrix() const {
-  // Position and rotation only: the camera's scale never distorts the view.
-  glm::mat4 rt = glm::translate(glm::mat4(1.0f), transform()->position()) * glm::toMat4(transform()->rotation());
-  return rt * glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1));
+  const uint64_t version = transform()->HierarchyVersion();
+  if (!_viewKnown || version != _viewVersion) {
+    // Position and rotation only: the camera's scale never distorts the view.
+    glm::mat4 rt = glm::translate(glm::mat4(1.0f), transform()->position()) * glm::toMat4(transform()->rotation());
+    _cameraToWorld = rt * glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1));
+    _worldToCamera = glm::inverse(_cameraToWorld);
+    _viewVersion = version;
+    _viewKnown = true;
+  }
+  return _cameraToWorld;
 }
 
-glm::mat4 Camera::worldToCameraMatrix() const { return glm::inverse(cameraToWorldMatrix()); }
+glm::mat4 Camera::worldToCameraMatrix() const {
+  cameraToWorldMatrix();
+  return _worldToCamera;
+}
+
+Camera::ProjectionInputs Camera::CurrentProjectionInputs() const {
+  return {orthographic, fieldOfView, nearClipPlane, farClipPlane, orthographicSize, aspect()};
+}
 
 glm::mat4 Camera::projectionMatrix() const {
+  const ProjectionInputs now = CurrentProjectionInputs();
+  if (_projectionKnown && now == _projectionInputs) return _projection;
   if (orthographic) {
-    float h = orthographicSize, w = h * aspect();
-    return glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+    float h = orthographicSize, w = h * now.aspect;
+    _projection = glm::ortho(-w, w, -h, h, nearClipPlane, farClipPlane);
+  } else {
+    _projection = glm::perspective(glm::radians(fieldOfView), now.aspect, nearClipPlane, farClipPlane);
   }
-  return glm::perspective(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+  _projectionInputs = now;
+  _projectionKnown = true;
+  return _projection;
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {

@@ -5,6 +5,8 @@
 // The main camera is the enabled camera on an active object tagged "MainCamera".
 #pragma once
 
+#include <cstdint>
+
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -41,6 +43,8 @@ class Camera : public Behaviour {
   float pixelHeight() const;
 
   // View matrix as GL expects it (the camera looks along its +Z, which becomes -Z here).
+  // The view and projection are worked out again only when the camera's transform (or a
+  // parent) or its settings changed, not for every point projected.
   glm::mat4 worldToCameraMatrix() const;
   glm::mat4 cameraToWorldMatrix() const;
   glm::mat4 projectionMatrix() const;
@@ -61,6 +65,22 @@ class Camera : public Behaviour {
  private:
   float _aspect = 0.0f;
   RenderWorld* _world = nullptr;
+
+  // The view as of a transform version, and the projection as of the settings it was
+  // made from.
+  struct ProjectionInputs {
+    bool orthographic = false;
+    float fieldOfView = 0, nearClipPlane = 0, farClipPlane = 0, orthographicSize = 0, aspect = 0;
+    bool operator==(const ProjectionInputs&) const = default;
+  };
+  ProjectionInputs CurrentProjectionInputs() const;
+  mutable bool _viewKnown = false;
+  mutable uint64_t _viewVersion = 0;
+  mutable glm::mat4 _cameraToWorld{1.0f};
+  mutable glm::mat4 _worldToCamera{1.0f};
+  mutable bool _projectionKnown = false;
+  mutable ProjectionInputs _projectionInputs;
+  mutable glm::mat4 _projection{1.0f};
 };
 
 }  // namespace engine
