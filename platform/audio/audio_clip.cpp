@@ -1,5 +1,6 @@
 #include "platform/audio/audio_clip.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -26,19 +27,124 @@ void PutU16(std::vector<uint8_t>& out, uint16_t v) {
   out.push_back(static_cast<uint8_t>(v >> 8));
 }
 
+// Where a WAV file keeps its samples and how they are written; what FromWav and the file
+// loader both read from the chunks.
+struct WavLayout {
+  int format = 0, channels = 0, rate = 0, bits = 0;
+  bool hasData = false;
+  size_t dataOffset = 0, dataSize = 0;  // the data chunk's body, cut to the bytes there are
+  size_t width() const { return static_cast<size_t>(bits / 8); }
+  bool ieee() const { return format == 3; }
+};
+
+// Walks the chunks through read(offset, count, into) -> bytes read, of a file `total`
+// bytes long. Empty with `why` set when it is not a usable WAV.
+template <class Read>
+bool ReadLayout(size_t total, Read&& read, WavLayout& out, const char** why) {
+  uint8_t head[12];
+  if (total < 12 || read(0, 12, head) != 12 || std::memcmp(head, "RIFF", 4) != 0 ||
+      std::memcmp(head + 8, "WAVE", 4) != 0) {
+    *why = "no RIFF/WAVE header";
+    return false;
+  }
+  for (size_t at = 12; at + 8 <= total;) {
+    uint8_t chunk[8 + 26];
+    if (read(at, 8, chunk) != 8) break;
+    size_t size = ReadU32(chunk + 4);
+    size_t body = at + 8;
+    size_t avail = std::min(size, total - body);
+    if (std::memcmp(chunk, "fmt ", 4) == 0 && avail >= 16) {
+      size_t want = std::min<size_t>(avail, 26);
+      if (read(body, want, chunk + 8) != want) break;
+      out.format = ReadU16(chunk + 8);
+      out.channels = ReadU16(chunk + 10);
+      out.rate = static_cast<int>(ReadU32(chunk + 12));
+      out.bits = ReadU16(chunk + 22);
+      if (out.format == 0xFFFE && avail >= 26) out.format = ReadU16(chunk + 8 + 24);  // extensible: the sub-format
+    } else if (std::memcmp(chunk, "data", 4) == 0) {
+      out.hasData = true;
+      out.dataOffset = body;
+      out.dataSize = avail;
+    }
+    at = body + size + (size & 1);
+  }
+  if (!out.hasData) *why = "no data chunk";
+  else if (out.channels <= 0 || out.rate <= 0) *why = "no usable format chunk";
+  else if (!(out.format == 1 && (out.bits == 8 || out.bits == 16 || out.bits == 24 || out.bits == 32)) &&
+           !(out.ieee() && out.bits == 32))
+    *why = "unsupported sample format";
+  else return true;
+  return false;
+}
+
+// `count` samples of the layout's format from data, as 16-bit.
+void Convert(const WavLayout& layout, const uint8_t* data, size_t count, std::vector<int16_t>& out) {
+  const size_t width = layout.width();
+  const bool ieee = layout.ieee();
+  const int bits = layout.bits;
+  out.clear();
+  out.reserve(count);
+  for (size_t i = 0; i < count; ++i) {
+    const uint8_t* s = data + i * width;
+    int32_t v = 0;
+    if (ieee) {
+      float f;
+      std::memcpy(&f, s, 4);
+      v = static_cast<int32_t>(std::clamp(f, -1.0f, 1.0f) * 32767.0f);
+    } else if (bits == 8) {
+      v = (static_cast<int32_t>(s[0]) - 128) << 8;
+    } else if (bits == 16) {
+      v = static_cast<int16_t>(ReadU16(s));
+    } else if (bits == 24) {
+      v = static_cast<int32_t>((s[0] << 8) | (s[1] << 16) | (static_cast<uint32_t>(s[2]) << 24)) >> 16;
+    } else {
+      v = static_cast<int32_t>(ReadU32(s)) >> 16;
+    }
+    out.push_back(static_cast<int16_t>(v));
+  }
+}
+
+size_t ReadAt(std::ifstream& in, size_t offset, size_t count, uint8_t* into) {
+  in.clear();
+  in.seekg(static_cast<std::streamoff>(offset));
+  in.read(reinterpret_cast<char*>(into), static_cast<std::streamsize>(count));
+  return in ? count : static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0));
+}
+
+// Reads the header now and the samples when first asked for: a clip that is never
+// played (the headless program plays none) costs a few reads of its file.
 AudioClipPtr LoadFile(const std::string& path) {
   auto file = Resources::ResolveFile(path, {".wav"});
   if (!file) return nullptr;
-  std::ifstream in(*file, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::string error;
-  auto slash = path.find_last_of('/');
-  auto clip = AudioClip::FromWav(slash == std::string::npos ? path : path.substr(slash + 1), bytes, &error);
-  if (!clip) {
-    Debug::LogError("Audio: '" + file->string() + "' is not a usable WAV file: " + error);
+  std::ifstream in(*file, std::ios::binary | std::ios::ate);
+  const std::streamoff end = in ? static_cast<std::streamoff>(in.tellg()) : 0;
+  const size_t total = end > 0 ? static_cast<size_t>(end) : 0;
+  WavLayout layout;
+  const char* why = "";
+  auto read = [&in](size_t offset, size_t count, uint8_t* into) { return ReadAt(in, offset, count, into); };
+  if (!ReadLayout(total, read, layout, &why)) {
+    Debug::LogError("Audio: '" + file->string() + "' is not a usable WAV file: " + why);
     return nullptr;
   }
+  auto slash = path.find_last_of('/');
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = slash == std::string::npos ? path : path.substr(slash + 1);
+  clip->channels = layout.channels;
+  clip->frequency = layout.rate;
   clip->path = file->string();
+  const size_t count = layout.dataSize / layout.width();
+  clip->samples.LoadLater(count, [layout, count, source = clip->path](std::vector<int16_t>& out) {
+    std::vector<uint8_t> bytes(count * layout.width());
+    std::ifstream again(source, std::ios::binary);
+    if (!again || ReadAt(again, layout.dataOffset, bytes.size(), bytes.data()) != bytes.size()) {
+      // The file changed or went away since its header was read: silence of the same
+      // length, so the clip's length and its users stay as they were.
+      Debug::LogError("Audio: '" + source + "' could not be read again; the clip plays silence");
+      out.assign(count, 0);
+      return;
+    }
+    Convert(layout, bytes.data(), count, out);
+  });
   return clip;
 }
 
@@ -66,60 +172,21 @@ AudioClipPtr AudioClip::FromSamples(std::string name, std::vector<int16_t> sampl
 }
 
 AudioClipPtr AudioClip::FromWav(std::string name, const std::vector<uint8_t>& bytes, std::string* error) {
-  auto fail = [error](const char* why) -> AudioClipPtr {
+  WavLayout layout;
+  const char* why = "";
+  auto read = [&bytes](size_t offset, size_t count, uint8_t* into) {
+    if (offset >= bytes.size()) return size_t{0};
+    size_t n = std::min(count, bytes.size() - offset);
+    std::memcpy(into, bytes.data() + offset, n);
+    return n;
+  };
+  if (!ReadLayout(bytes.size(), read, layout, &why)) {
     if (error) *error = why;
     return nullptr;
-  };
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
-    return fail("no RIFF/WAVE header");
-  int format = 0, channels = 0, rate = 0, bits = 0;
-  const uint8_t* data = nullptr;
-  size_t dataSize = 0;
-  for (size_t at = 12; at + 8 <= bytes.size();) {
-    const uint8_t* chunk = bytes.data() + at;
-    size_t size = ReadU32(chunk + 4);
-    size_t body = at + 8;
-    size_t avail = std::min(size, bytes.size() - body);
-    if (std::memcmp(chunk, "fmt ", 4) == 0 && avail >= 16) {
-      format = ReadU16(chunk + 8);
-      channels = ReadU16(chunk + 10);
-      rate = static_cast<int>(ReadU32(chunk + 12));
-      bits = ReadU16(chunk + 22);
-      if (format == 0xFFFE && avail >= 26) format = ReadU16(chunk + 8 + 24);  // extensible: the sub-format
-    } else if (std::memcmp(chunk, "data", 4) == 0) {
-      data = bytes.data() + body;
-      dataSize = avail;
-    }
-    at = body + size + (size & 1);
   }
-  if (!data) return fail("no data chunk");
-  if (channels <= 0 || rate <= 0) return fail("no usable format chunk");
-  bool pcm = format == 1, ieee = format == 3;
-  if (!(pcm && (bits == 8 || bits == 16 || bits == 24 || bits == 32)) && !(ieee && bits == 32))
-    return fail("unsupported sample format");
-  size_t width = static_cast<size_t>(bits / 8);
-  size_t count = dataSize / width;
   std::vector<int16_t> out;
-  out.reserve(count);
-  for (size_t i = 0; i < count; ++i) {
-    const uint8_t* s = data + i * width;
-    int32_t v = 0;
-    if (ieee) {
-      float f;
-      std::memcpy(&f, s, 4);
-      v = static_cast<int32_t>(std::clamp(f, -1.0f, 1.0f) * 32767.0f);
-    } else if (bits == 8) {
-      v = (static_cast<int32_t>(s[0]) - 128) << 8;
-    } else if (bits == 16) {
-      v = static_cast<int16_t>(ReadU16(s));
-    } else if (bits == 24) {
-      v = static_cast<int32_t>((s[0] << 8) | (s[1] << 16) | (static_cast<uint32_t>(s[2]) << 24)) >> 16;
-    } else {
-      v = static_cast<int32_t>(ReadU32(s)) >> 16;
-    }
-    out.push_back(static_cast<int16_t>(v));
-  }
-  return FromSamples(std::move(name), std::move(out), channels, rate);
+  Convert(layout, bytes.data() + layout.dataOffset, layout.dataSize / layout.width(), out);
+  return FromSamples(std::move(name), std::move(out), layout.channels, layout.rate);
 }
 
 std::vector<uint8_t> AudioClip::ToWav() const {

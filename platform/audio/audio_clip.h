@@ -2,7 +2,8 @@
 // Clips come from WAV files by resource path ("Audios/Bg" -> assets/Audios/Bg.wav),
 // from clips registered in code under a path (generated sounds), or from samples.
 // A path with nothing behind it gives no clip and a log line, and is tried again next
-// time.
+// time. A file's header is read at load (a broken file fails there, with its log line);
+// its samples are decoded the first time they are read.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/sample_buffer.h"
 #include "platform/engine/object.h"
 
 namespace engine {
@@ -22,11 +24,11 @@ class AudioClip : public Object {
   std::string name;
   int frequency = 44100;
   int channels = 1;
-  std::vector<int16_t> samples;  // interleaved
+  SampleBuffer samples;  // interleaved
   std::string path;               // the file it came from, if any
 
   float length() const;  // seconds
-  int sampleFrames() const { return channels > 0 ? static_cast<int>(samples.size()) / channels : 0; }
+  int sampleFrames() const { return channels > 0 ? static_cast<int>(samples.knownSize()) / channels : 0; }
 
   static AudioClipPtr FromSamples(std::string name, std::vector<int16_t> samples, int channels = 1,
                                   int frequency = 44100);

@@ -8,6 +8,7 @@
 #include "platform/gui/canvas_group.h"
 #include "platform/gui/event_system.h"
 #include "platform/gui/graphic.h"
+#include "platform/gui/ui_parts.h"
 
 namespace engine {
 
@@ -34,32 +35,56 @@ struct Inherited {
   bool blocks = true;
 };
 
-void Visit(GameObject* go, Canvas* canvas, float factor, Inherited in, std::vector<UiDrawItem>& out) {
-  if (!go->activeInHierarchy() || go->IsDestroyPending()) return;
-  for (auto* group : go->GetComponents<CanvasGroup>()) {
-    if (!group->enabled()) continue;
-    if (group->ignoreParentGroups) {
-      in.alpha = 1.0f;
-      in.blocks = true;
+// Walks one root canvas's tree in drawing order. Each child's rectangle is laid out in
+// its parent's (or, kept in the safe area, in the part of it on the root canvas's safe
+// area), as RectTransform::ChildRect does.
+struct Walker {
+  UiParts& parts;
+  Canvas* canvas;
+  float factor;
+  UiRect safeArea;  // the root canvas's, canvas units
+  bool safeAreaKnown = false;
+  std::vector<UiDrawItem>& out;
+
+  const UiRect& SafeArea() {
+    if (!safeAreaKnown) {
+      safeArea = canvas->SafeAreaRect();
+      safeAreaKnown = true;
     }
-    in.alpha *= group->alpha;
-    in.blocks = in.blocks && group->blocksRaycasts;
+    return safeArea;
   }
-  UiRect screen = in.rect.Scaled(factor);
-  for (auto* g : go->GetComponents<Graphic>()) {
-    if (!g->enabled()) continue;
-    out.push_back({g, screen, in.clip, in.clipped, g->color.a * in.alpha, in.blocks, canvas});
+
+  void Visit(GameObject* go, const UiPartsOfObject& parts, Inherited in) {
+    if (!go->activeInHierarchy() || go->IsDestroyPending()) return;
+    for (auto* group : parts.groups) {
+      if (!group->enabled()) continue;
+      if (group->ignoreParentGroups) {
+        in.alpha = 1.0f;
+        in.blocks = true;
+      }
+      in.alpha *= group->alpha;
+      in.blocks = in.blocks && group->blocksRaycasts;
+    }
+    UiRect screen = in.rect.Scaled(factor);
+    for (auto* g : parts.graphics) {
+      if (!g->enabled()) continue;
+      out.push_back({g, screen, in.clip, in.clipped, g->color.a * in.alpha, in.blocks, canvas});
+    }
+    if (parts.mask && parts.mask->enabled()) {
+      in.clip = in.clipped ? in.clip.Intersect(screen) : screen;
+      in.clipped = true;
+    }
+    for (auto* child : go->transform()->children()) {
+      GameObject* childObject = child->gameObject();
+      const UiPartsOfObject& childParts = this->parts.Of(childObject);
+      const RectTransform* rt = childParts.rect;
+      const UiRect room = rt && rt->keepInSafeArea ? in.rect.Intersect(SafeArea()) : in.rect;
+      Inherited next = in;
+      next.rect = RectTransform::PlaceIn(childObject, rt, room, in.scale, &next.scale);
+      Visit(childObject, childParts, next);
+    }
   }
-  if (auto* mask = go->GetComponent<RectMask2D>(); mask && mask->enabled()) {
-    in.clip = in.clipped ? in.clip.Intersect(screen) : screen;
-    in.clipped = true;
-  }
-  for (auto* child : go->transform()->children()) {
-    Inherited next = in;
-    next.rect = RectTransform::ChildRect(child->gameObject(), in.rect, in.scale, &next.scale);
-    Visit(child->gameObject(), canvas, factor, next, out);
-  }
-}
+};
 }  // namespace
 
 void Canvas::Awake() {
@@ -89,9 +114,11 @@ bool Canvas::isRootCanvas() const { return RootOf(gameObject()) == this; }
 Canvas* Canvas::rootCanvas() const { return RootOf(gameObject()); }
 
 Canvas* Canvas::RootOf(const GameObject* go) {
+  if (!go) return nullptr;
+  UiParts& parts = UiParts::Get();
   Canvas* found = nullptr;
   for (const GameObject* g = go; g; g = ParentOf(g))
-    if (auto* c = g->GetComponent<Canvas>()) found = c;
+    if (Canvas* c = parts.Of(g).canvas) found = c;
   return found;
 }
 
@@ -101,11 +128,13 @@ Canvas::~Canvas() { std::erase(LiveCanvases(), this); }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
   std::vector<Canvas*> out;
+  if (LiveCanvases().empty()) return out;
+  UiParts& parts = UiParts::Get();
   for (Canvas* c : LiveCanvases()) {
     GameObject* go = c->gameObject();
     if (!go || go->IsDestroyPending() || !go->activeInHierarchy()) continue;
     // One canvas per object: the first, as GetComponent finds it.
-    if (c->enabled() && c->isRootCanvas() && go->GetComponent<Canvas>() == c) out.push_back(c);
+    if (c->enabled() && parts.Of(go).canvas == c && c->isRootCanvas()) out.push_back(c);
   }
   // By sorting order, then in the objects' creation order (their instance ids rise).
   std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
@@ -117,11 +146,16 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 
 std::vector<UiDrawItem> CollectUiDrawList() {
   std::vector<UiDrawItem> out;
-  for (Canvas* c : Canvas::RootCanvases()) {
+  std::vector<Canvas*> roots = Canvas::RootCanvases();
+  if (roots.empty()) return out;
+  UiParts& parts = UiParts::Get();
+  UiParts::Walk walk(parts);
+  for (Canvas* c : roots) {
     Inherited root;
     glm::vec2 size = c->size();
     root.rect = {0, 0, size.x, size.y};
-    Visit(c->gameObject(), c, c->scaleFactor(), root, out);
+    Walker walker{parts, c, c->scaleFactor(), {}, false, out};
+    walker.Visit(c->gameObject(), parts.Of(c->gameObject()), root);
   }
   return out;
 }

@@ -5,6 +5,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/screen.h"
 #include "platform/gui/canvas.h"
+#include "platform/gui/ui_parts.h"
 
 namespace engine {
 
@@ -27,16 +28,19 @@ UiRect RoomFor(const GameObject* go, const RectTransform* rt, const UiRect& pare
   return c ? parentRect.Intersect(c->SafeAreaRect()) : parentRect;
 }
 
-Layout Compute(const GameObject* go) {
-  if (auto* c = go->GetComponent<Canvas>(); c && c->isRootCanvas()) {
+Layout Compute(UiParts& parts, const GameObject* go) {
+  const UiPartsOfObject& own = parts.Of(go);
+  Canvas* c = own.canvas;
+  const RectTransform* rt = own.rect;
+  if (c && c->isRootCanvas()) {
     glm::vec2 s = c->size();
     return {{0, 0, s.x, s.y}, {1.0f, 1.0f}};
   }
   GameObject* parentObject = ParentOf(go);
-  Layout parent = parentObject ? Compute(parentObject)
+  Layout parent = parentObject ? Compute(parts, parentObject)
                                : Layout{{0, 0, float(Screen::width()), float(Screen::height())}, {1.0f, 1.0f}};
   Layout out;
-  out.rect = RectTransform::ChildRect(go, parent.rect, parent.scale, &out.scale);
+  out.rect = RectTransform::PlaceIn(go, rt, RoomFor(go, rt, parent.rect), parent.scale, &out.scale);
   return out;
 }
 }  // namespace
@@ -65,17 +69,21 @@ void RectTransform::SetSizeWithCurrentAnchors(const glm::vec2& s) { sizeDelta +=
 
 UiRect RectTransform::ChildRect(const GameObject* go, const UiRect& parentRect, const glm::vec2& parentScale,
                                 glm::vec2* scale) {
-  glm::vec3 ls3 = go->transform()->localScale();
-  glm::vec3 lp3 = go->transform()->localPosition();
+  const RectTransform* rt = UiParts::Get().Of(go).rect;
+  return PlaceIn(go, rt, RoomFor(go, rt, parentRect), parentScale, scale);
+}
+
+UiRect RectTransform::PlaceIn(const GameObject* go, const RectTransform* rt, const UiRect& room,
+                              const glm::vec2& parentScale, glm::vec2* scale) {
+  const glm::vec3& ls3 = go->transform()->localScale();
+  const glm::vec3& lp3 = go->transform()->localPosition();
   glm::vec2 ls(ls3.x, ls3.y), lp(lp3.x, lp3.y);
-  auto* rt = go->GetComponent<RectTransform>();
   glm::vec2 anchorMin = rt ? rt->anchorMin : glm::vec2(0.0f);
   glm::vec2 anchorMax = rt ? rt->anchorMax : glm::vec2(1.0f);
   glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);
   glm::vec2 sizeDelta = rt ? rt->sizeDelta : glm::vec2(0.0f);
   glm::vec2 anchored = rt ? rt->anchoredPosition : glm::vec2(0.0f);
 
-  const UiRect room = RoomFor(go, rt, parentRect);
   glm::vec2 pmin = room.min(), psize(room.width, room.height);
   glm::vec2 aMin = pmin + psize * anchorMin, aMax = pmin + psize * anchorMax;
   glm::vec2 size = (aMax - aMin) + sizeDelta * parentScale;
@@ -92,7 +100,7 @@ Canvas* RectTransform::canvas() const { return Canvas::RootOf(gameObject()); }
 
 UiRect RectTransform::CanvasRectOf(const GameObject* go) {
   if (!go) return {};
-  return Compute(go).rect;
+  return Compute(UiParts::Get(), go).rect;
 }
 
 UiRect RectTransform::ScreenRectOf(const GameObject* go) {

@@ -56,6 +56,10 @@ class RectTransform : public Component {
   // One step of the layout: go's rectangle inside its parent's rectangle, where the
   // parent's accumulated local scale is parentScale; *scale receives go's own.
   static UiRect ChildRect(const GameObject* go, const UiRect& parentRect, const glm::vec2& parentScale, glm::vec2* scale);
+  // The same step for a walk that knows go's RectTransform (null: none) and the room it
+  // lays out in: the parent's rectangle, or for keepInSafeArea its part on the safe area.
+  static UiRect PlaceIn(const GameObject* go, const RectTransform* rt, const UiRect& room, const glm::vec2& parentScale,
+                        glm::vec2* scale);
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "platform/audio/audio_clip.h"
@@ -101,6 +103,33 @@ TEST_F(AudioTest, MissingClipGivesNothingAndIsTriedAgain) {
   EXPECT_TRUE(recorder->plays.empty());
 }
 
+// A WAV file of the given sample format with an odd-sized chunk before the samples.
+std::vector<uint8_t> Wav(uint16_t format, uint16_t channels, uint16_t bits, const std::vector<uint8_t>& data) {
+  std::vector<uint8_t> out;
+  auto put = [&](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+  tag("RIFF");
+  put(0, 4);
+  tag("WAVE");
+  tag("fmt ");
+  put(16, 4);
+  put(format, 2);
+  put(channels, 2);
+  put(8000, 4);
+  put(8000u * channels * bits / 8, 4);
+  put(channels * bits / 8, 2);
+  put(bits, 2);
+  tag("LIST");
+  put(3, 4);
+  out.insert(out.end(), {'a', 'b', 'c', 0});  // padded to even
+  tag("data");
+  put(static_cast<uint32_t>(data.size()), 4);
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
+}
+
 TEST_F(AudioTest, ClipsLoadFromWavFilesAndRegisteredPaths) {
   auto savedRoot = Resources::AssetsRoot();
   testing_support::TempDir assets;
@@ -116,6 +145,7 @@ TEST_F(AudioTest, ClipsLoadFromWavFilesAndRegisteredPaths) {
   ASSERT_NE(clip, nullptr);
   EXPECT_EQ(clip->name, "Bg");
   EXPECT_NEAR(clip->length(), 0.25f, 1e-3f);
+  EXPECT_FALSE(clip->samples.loaded()) << "the length comes from the header alone";
   EXPECT_EQ(clip->samples, tone->samples);
   EXPECT_EQ(AudioClip::Load("Audios/Broken"), nullptr);
   EXPECT_TRUE(log->Contains("is not a usable WAV file"));
@@ -146,6 +176,56 @@ TEST_F(AudioTest, SdlBackendFallsBackToSilenceWithoutASoundCard) {
   }
   if (restore.empty()) unsetenv("SDL_AUDIODRIVER");
   else setenv("SDL_AUDIODRIVER", restore.c_str(), 1);
+}
+
+// A clip read from a file decodes its samples the first time they are read, to what the
+// bytes decode to at once; a file gone bad since its header was read gives silence of the
+// same length and a log line.
+TEST_F(AudioTest, FileClipsDecodeWhenFirstReadToWhatTheBytesHold) {
+  auto savedRoot = Resources::AssetsRoot();
+  testing_support::TempDir assets;
+  Resources::SetAssetsRoot(assets.path());
+  std::filesystem::create_directories(assets.path() / "Audios");
+  auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::ofstream(assets.path() / ("Audios/" + name + ".wav"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  };
+  struct Case {
+    const char* name;
+    uint16_t format, channels, bits;
+    std::vector<uint8_t> data;
+    std::vector<int16_t> samples;
+  };
+  const float half = 0.5f;
+  std::vector<uint8_t> halfBytes(4);
+  std::memcpy(halfBytes.data(), &half, 4);
+  const std::vector<Case> cases = {
+      {"Pcm8", 1, 1, 8, {0, 128, 255}, {-32768, 0, 32512}},
+      {"Pcm16Stereo", 1, 2, 16, {0x34, 0x12, 0xff, 0xff}, {0x1234, -1}},
+      {"Pcm24", 1, 1, 24, {0x00, 0x80, 0x7f, 0x00, 0x00, 0x80}, {0x7f80, -32768}},
+      {"Float", 3, 1, 32, halfBytes, {16383}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto bytes = Wav(c.format, c.channels, c.bits, c.data);
+    write(c.name, bytes);
+    auto clip = AudioClip::Load(std::string("Audios/") + c.name);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->channels, c.channels);
+    EXPECT_EQ(clip->sampleFrames(), static_cast<int>(c.samples.size()) / c.channels);
+    EXPECT_FALSE(clip->samples.loaded());
+    EXPECT_EQ(clip->samples, c.samples);
+    EXPECT_EQ(AudioClip::FromWav(c.name, bytes)->samples, c.samples);
+  }
+
+  write("Shrinks", Wav(1, 1, 16, std::vector<uint8_t>(800, 7)));
+  auto clip = AudioClip::Load("Audios/Shrinks");
+  ASSERT_NE(clip, nullptr);
+  write("Shrinks", {'R', 'I', 'F', 'F'});
+  EXPECT_EQ(clip->samples, std::vector<int16_t>(400, 0));
+  EXPECT_NEAR(clip->length(), 400.0f / 8000.0f, 1e-6f);
+  EXPECT_TRUE(log->Contains("could not be read again"));
+  Resources::SetAssetsRoot(savedRoot);
 }
 
 }  // namespace

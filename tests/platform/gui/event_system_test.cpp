@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/engine/automation.h"
@@ -302,6 +305,75 @@ class PressProbe : public engine::Behaviour, public engine::IPointerDownHandler 
   int downs = 0;
   void OnPointerDown(const engine::PointerEventData&) override { ++downs; }
 };
+
+// Hit tests read what they know of each object's components again only when its list of
+// components changes: every other change must still show in the very next hit test.
+TEST_F(GuiTest, HitTestsFollowEveryChangeToTheTree) {
+  auto* canvas = MakeCanvas();
+  auto* panel = engine::GameObject::Create("Panel", canvas->transform());
+  panel->AddComponent<engine::RectTransform>()->Stretch();
+  auto* item = engine::GameObject::Create("Item", panel->transform());
+  auto* rt = Place(item, {300, 300}, {100, 100});
+  const glm::vec2 at{300, 300};  // on a 1080x1920 screen a canvas unit is a pixel
+  auto hit = [&](glm::vec2 p) { return EventSystem::current->Raycast(p); };
+  engine::GameObject* other = nullptr;
+  struct Step {
+    const char* change;
+    std::function<void()> apply;
+    glm::vec2 point;
+    bool hits;
+  };
+  const std::vector<Step> steps = {
+      {"no graphic yet", [] {}, at, false},
+      {"an image added", [&] { item->AddComponent<engine::Image>(); }, at, true},
+      {"moved away", [&] { rt->anchoredPosition = {600, 300}; }, at, false},
+      {"found where it went", [] {}, {600, 300}, true},
+      {"moved back by its transform", [&] { item->transform()->SetLocalPosition({-300, 0, 0}); }, at, true},
+      {"shrunk by its scale", [&] { item->transform()->SetLocalScale({0.1f, 0.1f, 1.0f}); }, {320, 300}, false},
+      {"grown back", [&] { item->transform()->SetLocalScale({1, 1, 1}); }, {320, 300}, true},
+      {"image disabled", [&] { item->GetComponent<engine::Image>()->SetEnabled(false); }, at, false},
+      {"image enabled", [&] { item->GetComponent<engine::Image>()->SetEnabled(true); }, at, true},
+      {"not a ray cast target", [&] { item->GetComponent<engine::Image>()->raycastTarget = false; }, at, false},
+      {"a target again", [&] { item->GetComponent<engine::Image>()->raycastTarget = true; }, at, true},
+      {"parent hidden", [&] { panel->SetActive(false); }, at, false},
+      {"parent shown", [&] { panel->SetActive(true); }, at, true},
+      {"group lets pointers through", [&] { panel->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false; }, at, false},
+      {"group blocks again", [&] { panel->GetComponent<engine::CanvasGroup>()->blocksRaycasts = true; }, at, true},
+      {"masked out by the parent",
+       [&] {
+         panel->AddComponent<engine::RectMask2D>();
+         auto* prt = panel->GetComponent<engine::RectTransform>();
+         prt->anchorMin = prt->anchorMax = {0, 0};
+         prt->sizeDelta = {100, 100};
+         prt->anchoredPosition = {900, 900};
+       },
+       at, false},
+      {"mask removed", [&] {
+         engine::DestroyImmediate(panel->GetComponent<engine::RectMask2D>());
+         panel->GetComponent<engine::RectTransform>()->Stretch();
+       },
+       at, true},
+      {"image destroyed", [&] { engine::DestroyImmediate(item->GetComponent<engine::Image>()); }, at, false},
+      {"a text in its place", [&] { item->AddComponent<engine::Text>(); }, at, true},
+      {"object destroyed, a bare one made",
+       [&] {
+         engine::DestroyImmediate(item);
+         other = engine::GameObject::Create("Bare", panel->transform());
+         Place(other, {300, 300}, {100, 100});
+       },
+       at, false},
+      {"moved under another canvas", [&] {
+         other->AddComponent<engine::Image>();
+         other->transform()->SetParent(MakeCanvas("Second", 3)->transform(), false);
+       },
+       at, true},
+  };
+  for (const Step& step : steps) {
+    step.apply();
+    for (int again = 0; again < 2; ++again)
+      EXPECT_EQ(hit(step.point) != nullptr, step.hits) << step.change << (again ? " (asked again)" : "");
+  }
+}
 
 TEST_F(GuiTest, OtherHandlersOnALockedButtonStillSeePresses) {
   auto* canvas = MakeCanvas();
