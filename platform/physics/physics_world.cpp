@@ -297,6 +297,33 @@ struct MemoRayCallback : btBroadphaseRayCallback {
     return true;
   }
 
+  // The broadphase's objects whose boxes the ray meets, in the order its own ray walk
+  // gives them: both walk each tree depth first, the second child before the first, and
+  // a box the ray meets lies in boxes the ray meets all the way up. So the tree is walked
+  // with the ray's bounding box (a cheaper test than the ray's, grown a little so that
+  // rounding cannot drop a box the ray's test takes) and each object's box is put to the
+  // ray's own test (btRayAabb2 as the ray walk calls it) before it is processed.
+  void Walk(btDbvtBroadphase& broadphase) {
+    struct Leaves : btDbvt::ICollide {
+      MemoRayCallback* self = nullptr;
+      void Process(const btDbvtNode* leaf) override {
+        btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
+        btScalar tmin = 1;
+        if (btRayAabb2(self->from, self->m_rayDirectionInverse, self->m_signs, bounds, tmin, 0, self->m_lambda_max))
+          self->process(static_cast<const btBroadphaseProxy*>(leaf->data));
+      }
+    } leaves;
+    leaves.self = this;
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    btScalar extent = std::max({btFabs(lo.x()), btFabs(lo.y()), btFabs(lo.z()), btFabs(hi.x()), btFabs(hi.y()), btFabs(hi.z())});
+    btScalar grow = btScalar(1e-3) + btScalar(1e-5) * extent;
+    btVector3 g(grow, grow, grow);
+    const btDbvtVolume box = btDbvtVolume::FromMM(lo - g, hi + g);
+    for (btDbvt& set : broadphase.m_sets) set.collideTV(set.m_root, box, leaves);
+  }
+
   const RayMemo& Remembered(ColliderBody& body, btCollisionObject& obj) {
     RayMemo* oldest = &body.rays[0];
     for (RayMemo& m : body.rays) {
@@ -751,7 +778,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Ray
   btScalar fraction = 1;
   if (reuseObjectTests) {
     MemoRayCallback<decltype(accept)> cb(from, to, accept, ++_rayCount);
-    _impl->broadphase.rayTest(from, to, cb);
+    cb.Walk(_impl->broadphase);
     object = cb.object, point = cb.point, n = cb.normal, fraction = cb.fraction;
   } else {
     NearestRayCallback cb(from, to);

@@ -136,6 +136,7 @@ TEST_F(QuerySyncTest, QueriesWithRememberedTestsAgreeWithFreshOnes) {
   std::mt19937 rng(11);
   std::uniform_real_distribution<float> place(-4.0f, 4.0f), size(0.2f, 1.2f), unit(0.0f, 1.0f);
   std::vector<Collider*> crowd;
+  std::vector<Transform*> twins;
   for (int i = 0; i < 60; ++i) {
     GameObject* go = GameObject::Create("C" + std::to_string(i));
     go->transform()->SetPosition({place(rng), place(rng) * 0.2f, place(rng)});
@@ -152,6 +153,19 @@ TEST_F(QuerySyncTest, QueriesWithRememberedTestsAgreeWithFreshOnes) {
       box->SetCenter({0, size(rng) * 0.2f, 0});
     }
     crowd.push_back(go->GetComponent<Collider>());
+    if (i % 9 == 0) {  // a twin in the very same place: equally near hits, the broadphase's order decides
+      GameObject* twin = GameObject::Create("T" + std::to_string(i));
+      twin->transform()->SetPosition(go->transform()->position());
+      twin->transform()->SetRotation(go->transform()->rotation());
+      twins.push_back(twin->transform());
+      if (auto* box = go->GetComponent<BoxCollider>()) {
+        auto* copy = twin->AddComponent<BoxCollider>();
+        copy->SetSize(box->size());
+        copy->SetCenter(box->center());
+      } else {
+        twin->AddComponent<SphereCollider>()->SetRadius(0.3f);
+      }
+    }
   }
   struct Ray {
     glm::vec3 origin, direction;
@@ -185,6 +199,11 @@ TEST_F(QuerySyncTest, QueriesWithRememberedTestsAgreeWithFreshOnes) {
     SCOPED_TRACE(round);
     for (size_t i = 0; i < crowd.size(); i += 4)  // a quarter walks on, the rest stays
       crowd[(i + round) % crowd.size()]->transform()->Translate({0.05f * round, 0, 0.07f});
+    // Twins stepped away and back take new places in the broadphase's tree.
+    std::vector<glm::vec3> home;
+    for (Transform* t : twins) home.push_back(t->position()), t->Translate({0, 5, 0});
+    Step();
+    for (size_t i = 0; i < twins.size(); ++i) twins[i]->SetPosition(home[i]);
     for (const Ray& r : rays) {
       RaycastHit want, got;
       world.reuseObjectTests = false;
@@ -215,6 +234,33 @@ TEST_F(QuerySyncTest, QueriesWithRememberedTestsAgreeWithFreshOnes) {
   }
   EXPECT_GT(touches, 300);
   EXPECT_GT(hits, 300);  // most rays meet something: the test is about choosing among hits
+}
+
+}  // namespace
+
+namespace {
+
+// Two boxes in the very same place are hit at the same distance: the one the broadphase
+// gives first is reported, as the order of its tree changes with what moved.
+TEST_F(QuerySyncTest, EquallyNearHitsAreReportedInTheBroadphasesOrder) {
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B");
+  a->AddComponent<BoxCollider>();
+  b->AddComponent<BoxCollider>();
+  PhysicsWorld& world = PhysicsWorld::Get();
+  for (GameObject* moved : {a, b, a}) {
+    SCOPED_TRACE(moved->name());
+    for (int i = 0; i < 4; ++i) Step();  // both rest
+    moved->transform()->SetPosition({0, 5, 0});
+    Step();
+    moved->transform()->SetPosition({0, 0, 0});
+    RaycastHit want, got;
+    world.reuseObjectTests = false;
+    ASSERT_TRUE(Physics::Raycast({3, 0.1f, 0.2f}, {-1, 0, 0}, want, 10.0f));
+    world.reuseObjectTests = true;
+    ASSERT_TRUE(Physics::Raycast({3, 0.1f, 0.2f}, {-1, 0, 0}, got, 10.0f));
+    EXPECT_EQ(got.collider, want.collider);
+  }
 }
 
 }  // namespace
