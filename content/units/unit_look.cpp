@@ -63,6 +63,7 @@ void UnitLook::Apply(Unit& unit) {
 }
 
 void UnitLook::Paint(float flash) {
+  _painted = flash;
   const glm::vec4 tint = _team == Team::Enemy ? kEnemyTint : glm::vec4(1.0f);
   for (size_t i = 0; i < _parts.size(); ++i) {
     glm::vec4 c = glm::min(_colors[i] * tint, glm::vec4(1.0f));
@@ -86,7 +87,8 @@ void UnitLook::Update() {
   _lastHealth = health;
   if (_flashLeft > 0.0f) {
     _flashLeft -= dt;
-    Paint(_flashLeft > 0.0f ? 0.85f : 0.0f);
+    const float flash = _flashLeft > 0.0f ? 0.85f : 0.0f;
+    if (flash != _painted) Paint(flash);  // the parts keep their colour between changes
   }
 
   // A death: a puff of dust, and the number goes.

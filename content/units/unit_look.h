@@ -46,6 +46,7 @@ class UnitLook : public engine::Behaviour {
   bool _seenAlive = false;
   bool _dead = false;
   float _flashLeft = 0.0f;
+  float _painted = -1.0f;  // the flash the parts were last painted with
   float _popAge = 0.0f;
   glm::vec3 _modelScale{1.0f};
   engine::Ref<Unit> _unit;

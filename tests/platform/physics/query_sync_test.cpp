@@ -126,6 +126,53 @@ TEST_F(QuerySyncTest, NearTouchingShapesAreDecidedAsTheContactSolverDoes) {
 
 namespace {
 
+// Upright boxes turned every way (a unit's attack box against the units around it) and
+// spheres, placed within a little of touching: the exact tests answer as the contact
+// solver does.
+TEST_F(QuerySyncTest, ExactShapeTestsAnswerAsTheContactSolver) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  std::vector<BoxCollider*> boxes;
+  for (int i = 0; i < 12; ++i) {
+    GameObject* go = GameObject::Create("B" + std::to_string(i));
+    go->transform()->SetPosition({static_cast<float>(i % 4) * 4.0f, 0, static_cast<float>(i / 4) * 4.0f});
+    go->transform()->SetRotation(glm::angleAxis(i % 3 == 0 ? 0.0f : unit(rng) * 6.3f, glm::vec3(0, 1, 0)));
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetSize({0.4f + unit(rng), 0.5f + unit(rng), 0.4f + unit(rng)});
+    box->SetCenter({0, 0.3f, 0});
+    boxes.push_back(box);
+  }
+  Step();
+  PhysicsWorld& world = PhysicsWorld::Get();
+  world.reuseObjectTests = false;
+  int touching = 0, apart = 0;
+  for (int i = 0; i < 3000; ++i) {
+    BoxCollider* target = boxes[i % boxes.size()];
+    glm::vec3 half(0.2f + unit(rng) * 0.5f, 0.2f + unit(rng), 0.2f + unit(rng) * 1.5f);
+    glm::quat turn = glm::angleAxis(i % 5 == 0 ? 0.0f : unit(rng) * 6.3f, glm::vec3(0, 1, 0));
+    // From the target's centre out along a random ground direction to about where the
+    // two would touch, then a little nearer or further.
+    float a = unit(rng) * 6.3f;
+    glm::vec3 dir(std::cos(a), (unit(rng) - 0.5f) * 0.3f, std::sin(a));
+    glm::vec3 from = target->bounds().center;
+    float reach = glm::length(target->bounds().extents * glm::abs(dir)) + glm::length(half * glm::abs(dir));
+    glm::vec3 at = from + glm::normalize(dir) * (reach * (0.6f + unit(rng) * 0.5f));
+    std::array<Collider*, 4> exact{}, solver{};
+    bool sphere = i % 7 == 0;
+    auto overlap = [&](std::array<Collider*, 4>& out) {
+      return sphere ? Physics::OverlapSphereNonAlloc(at, half.x, out) : Physics::OverlapBoxNonAlloc(at, half, out, turn);
+    };
+    world.exactShapeTests = false;
+    int want = overlap(solver);
+    world.exactShapeTests = true;
+    ASSERT_EQ(overlap(exact), want) << i;
+    EXPECT_EQ(exact, solver) << i;
+    (want > 0 ? touching : apart)++;
+  }
+  EXPECT_GT(touching, 500);
+  EXPECT_GT(apart, 500);
+}
+
 // Ray casts and overlaps that reuse each object's remembered test must report exactly
 // what testing every object again reports (for rays: collider, point, normal, distance;
 // for overlaps: the colliders in order) while some of a crowd of overlapping, turned
