@@ -193,7 +193,7 @@ std::optional<bool> BoxesTouch(const Box& a, const Box& b) {
   if (gap > a.margin + b.margin + kUnsure) return false;  // apart along some axis
   // Between: rounded corners and edges decide. Upright boxes (units, their attack
   // boxes) are measured here; others, and pairs on the line, go to the solver.
-  if (gap > kUnsure && Upright(a.axes) && Upright(b.axes)) {
+  if (Upright(a.axes) && Upright(b.axes)) {
     btScalar beyond = UprightCoreDistance(a, b) - (a.margin + b.margin);
     if (beyond < -kUnsure) return true;
     if (beyond > kUnsure) return false;
