@@ -1,22 +1,30 @@
 // One desktop frame at 540x960 through the GL renderer on this machine's software GL
-// (Mesa llvmpipe): 30 of the game's unit figures walking, 30 health bars,
-// and a HUD-like canvas (top bar, counters, a scroll list, a bottom row of buttons), plain
-// (argument 0) or drawn with the game's UI skin (argument 1).
+// (Mesa llvmpipe): 30 of the game's unit figures walking, 30 health bars, and a HUD-like
+// canvas (top bar, counters, a scroll list, a bottom row of buttons), plain (argument 0)
+// or drawn with the game's UI skin (argument 1); argument 2 is the skinned HUD over a busy
+// fight's effects: 24 projectiles in flight with their trails and blob shadows, and merge
+// pops, death puffs, hits and explosions bursting among the units (the game's own
+// effects where it has them).
 // Each frame is timed on the wall clock from the start of the engine step to the end of
 // the buffer swap, with the GL finished (glFinish) so no queued drawing escapes the clock.
 // "goal_share" is the share of the 8 ms desktop-frame goal one frame takes (median
-// frame); "budget_pct" the per cent of a 60 fps frame (16.67 ms).
+// frame); "budget_pct" the per cent of a 60 fps frame (16.67 ms); "vs_plain" and
+// "cpu_vs_plain" the median frame and the processor time against argument 0 of the same
+// run.
 // Run under a display: xvfb-run -a build/bench/bench_desktop_frame
 // (without one it tries SDL's offscreen driver, and skips when that fails too).
-// MB_BENCH_SHOT=file.png saves the last frame.
+// MB_BENCH_SHOT=file.png saves the last frame. MB_BENCH_SKIP=hud,units,bars,floor,effects
+// (any of them) leaves those out, to see what each costs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <vector>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "content/units/unit_prefabs.h"
 #include "game/config/const.h"
@@ -33,7 +41,12 @@
 #include "platform/render/gl/gl_render_backend.h"
 #include "platform/render/healthbar_overlay.h"
 #include "platform/render/light.h"
+#include "platform/render/blob_shadow.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/trail_renderer.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/time.h"
 
 namespace {
 using namespace engine;
@@ -184,6 +197,116 @@ void BuildSkinnedHud() {
   }
 }
 
+// A projectile flying an arc from one army to the other, again and again.
+class Flight : public Behaviour {
+ public:
+  glm::vec3 from{0.0f}, to{0.0f};
+  float duration = 0.8f, t = 0.0f;
+  TrailRenderer* trail = nullptr;
+  void Update() override {
+    t += Time::deltaTime() / duration;
+    if (t >= 1.0f) {
+      t -= 1.0f;
+      if (trail) trail->Clear();
+    }
+    glm::vec3 p = from + (to - from) * t;
+    p.y += 2.0f * t * (1.0f - t) * 2.0f;
+    transform()->SetPosition(p);
+  }
+};
+
+// Bursts among the units: every few frames one of the effects at a unit's place.
+class Bursts : public Behaviour {
+ public:
+  std::vector<PrefabPtr> effects;
+  std::vector<glm::vec3> places;
+  float every = 0.05f;
+  void Update() override {
+    _wait -= Time::deltaTime();
+    while (_wait <= 0.0f && !effects.empty() && !places.empty()) {
+      _wait += every;
+      if (GameObject* go = Instantiate(effects[_next % effects.size()]))
+        go->transform()->SetPosition(places[(_next * 7) % places.size()] + glm::vec3(0, 0.8f, 0));
+      ++_next;
+    }
+  }
+
+ private:
+  float _wait = 0.0f;
+  size_t _next = 0;
+};
+
+// A burst as the game's effects are made, for one the benchmark has no prefab of.
+PrefabPtr BurstPrefab(const std::string& name, glm::vec4 color, int count, float speed, float size, float life) {
+  if (PrefabPtr p = Resources::LoadPrefab(name)) return p;
+  Resources::RegisterPrefab(name, [=](GameObject& root) {
+    auto* ps = root.AddComponent<ParticleSystem>();
+    ps->loop = false;
+    ps->duration = 0.3f;
+    ps->startLifetime = life;
+    ps->startSpeed = speed;
+    ps->startSize = size;
+    ps->startColor = color;
+    ps->rateOverTime = 0;
+    ps->burstCount = count;
+    ps->coneAngle = 60.0f;
+    ps->maxParticles = count;
+    ps->OnStopped = [](ParticleSystem& s) { Destroy(s.gameObject()); };
+  });
+  return Resources::LoadPrefab(name);
+}
+
+// A busy fight's effects over the two armies.
+void BuildFightEffects(const std::vector<glm::vec3>& places) {
+  // Projectiles: arrows, bullets and shells, each with its trail and blob shadow.
+  struct Look {
+    PrimitiveType shape;
+    glm::vec3 scale;
+    glm::vec4 color;
+    float trailWidth;
+  };
+  const Look looks[] = {{PrimitiveType::Cube, {0.04f, 0.04f, 0.35f}, {0.55f, 0.4f, 0.24f, 1}, 0.03f},
+                        {PrimitiveType::Sphere, {0.1f, 0.1f, 0.1f}, {1, 0.86f, 0.31f, 1}, 0.05f},
+                        {PrimitiveType::Sphere, {0.2f, 0.2f, 0.2f}, {1, 0.47f, 0.16f, 1}, 0.1f}};
+  for (int i = 0; i < 24; ++i) {
+    const Look& look = looks[i % 3];
+    auto* shot = GameObject::Create("Projectile");
+    auto* shape = GameObject::Create("Shape", shot->transform());
+    shape->transform()->SetLocalScale(look.scale);
+    auto* r = shape->AddComponent<MeshRenderer>();
+    r->SetPrimitive(look.shape);
+    r->SetSharedMaterial(std::make_shared<Material>("Shot", look.color));
+    auto* trail = GameObject::Create("Trail", shot->transform())->AddComponent<TrailRenderer>();
+    trail->time = 0.2f;
+    trail->SetWidth(look.trailWidth);
+    trail->startColor = look.color;
+    trail->endColor = glm::vec4(glm::vec3(look.color), 0.0f);
+    auto* shadow = shot->AddComponent<BlobShadow>();
+    shadow->radius = std::max(0.12f, std::max(look.scale.x, look.scale.z) * 0.5f);
+    shadow->opacity = 0.3f;
+    auto* flight = shot->AddComponent<Flight>();
+    flight->from = places[i % places.size()] + glm::vec3(0, 1.0f, 0);
+    flight->to = glm::vec3(flight->from.x * 0.5f, 0.5f, 12.5f);
+    flight->t = static_cast<float>(i) / 24.0f;
+    flight->trail = trail;
+  }
+  auto* bursts = GameObject::Create("Bursts")->AddComponent<Bursts>();
+  bursts->places = places;
+  // The game's death puff, hit and explosion; the level's merge pop.
+  for (const char* name : {"Effects/DeathPuff", "Effects/MeleeHit", "Effects/Explosion"})
+    if (PrefabPtr p = Resources::LoadPrefab(name)) bursts->effects.push_back(p);
+  bursts->effects.push_back(BurstPrefab("Bench/MergePop", {1.0f, 0.85f, 0.3f, 1.0f}, 28, 3.0f, 0.15f, 0.5f));
+  bursts->effects.push_back(BurstPrefab("Bench/DeathPuff", {0.92f, 0.9f, 0.86f, 1.0f}, 14, 1.2f, 0.45f, 0.55f));
+}
+
+// The plain case's figures of this run, for the other cases' ratios.
+double gPlainFrameMs = 0.0, gPlainCpuMs = 0.0;
+
+bool Skipped(const char* part) {
+  const char* skip = std::getenv("MB_BENCH_SKIP");
+  return skip && std::string(skip).find(part) != std::string::npos;
+}
+
 void BM_DesktopFrame(benchmark::State& state) {
   EngineOptions o;
   o.consoleLog = false;
@@ -236,7 +359,8 @@ void BM_DesktopFrame(benchmark::State& state) {
   // The game's own figures, both races over the levels; a figure of nine parts where a
   // prefab is missing.
   content::RegisterUnitPrefabs();
-  for (int i = 0; i < 30; ++i) {
+  std::vector<glm::vec3> places;
+  for (int i = 0; i < 30 && !Skipped("units"); ++i) {
     Race race = i % 2 ? Race::Ranger : Race::Melee;
     int level = (i / 2) % CONST::MAX_UNIT_LEVEL;
     GameObject* unit = Instantiate(content::UnitPrefabName(race, level));
@@ -246,10 +370,18 @@ void BM_DesktopFrame(benchmark::State& state) {
     } else {
       unit = Figure(i, body, trim);
     }
-    overlay->RequestHealthbar()->SetupUI(100, 30.0f + i * 2, unit->transform(), {0, 2.4f, 0});
+    places.push_back(unit->transform()->position());
+    if (!Skipped("bars")) overlay->RequestHealthbar()->SetupUI(100, 30.0f + i * 2, unit->transform(), {0, 2.4f, 0});
   }
-  if (state.range(0)) BuildSkinnedHud();
-  else BuildHud();
+  if (Skipped("floor")) floor->SetActive(false);
+  if (!Skipped("hud")) {
+    if (state.range(0)) BuildSkinnedHud();
+    else BuildHud();
+  }
+  if (state.range(0) == 2 && !Skipped("effects")) {
+    if (places.empty()) places.push_back({0, 0, 6});
+    BuildFightEffects(places);
+  }
 
   Engine::Get().RunFrames(3);  // uploads and text textures happen here, not in the timing
   GlRenderBackend::WaitForGpu();
@@ -267,6 +399,14 @@ void BM_DesktopFrame(benchmark::State& state) {
   state.counters["cpu_ms"] = (ProcessCpuMs() - cpuStart) / static_cast<double>(std::max<size_t>(frames.size(), 1));
   std::sort(frames.begin(), frames.end());
   const double median = frames.empty() ? 0.0 : frames[frames.size() / 2];
+  const double cpuMs = state.counters["cpu_ms"];
+  if (state.range(0) == 0) {
+    gPlainFrameMs = median;
+    gPlainCpuMs = cpuMs;
+  } else if (gPlainFrameMs > 0.0 && gPlainCpuMs > 0.0) {
+    state.counters["vs_plain"] = median / gPlainFrameMs;
+    state.counters["cpu_vs_plain"] = cpuMs / gPlainCpuMs;
+  }
   state.counters["frame_ms"] = median;
   state.counters["goal_share"] = median / 8.0;
   state.counters["budget_pct"] = 100.0 * median / (1000.0 / 60.0);
@@ -274,6 +414,7 @@ void BM_DesktopFrame(benchmark::State& state) {
   state.counters["meshes"] = static_cast<double>(gl->lastFrame().meshes);
   state.counters["healthbars"] = static_cast<double>(gl->lastFrame().healthbars);
   state.counters["ui_items"] = static_cast<double>(gl->lastFrame().uiItems);
+  state.counters["particles"] = static_cast<double>(gl->lastFrame().particles);
   // MB_BENCH_SHOT=file.png keeps a picture of the scene, to see what was measured.
   if (const char* shot = std::getenv("MB_BENCH_SHOT")) {
     window->RequestScreenshot(shot);
@@ -283,7 +424,8 @@ void BM_DesktopFrame(benchmark::State& state) {
   window.reset();
   Engine::Destroy();
 }
-// 0: the plain HUD (as measured before the skin); 1: the HUD in the game's skin.
-BENCHMARK(BM_DesktopFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
+// 0: the plain HUD (as measured before the skin); 1: the HUD in the game's skin; 2: the
+// skinned HUD over a busy fight's effects.
+BENCHMARK(BM_DesktopFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseManualTime();
 
 }  // namespace

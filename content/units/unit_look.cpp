@@ -63,6 +63,7 @@ void UnitLook::Apply(Unit& unit) {
 }
 
 void UnitLook::Paint(float flash) {
+  _painted = flash;
   const glm::vec4 tint = _team == Team::Enemy ? kEnemyTint : glm::vec4(1.0f);
   for (size_t i = 0; i < _parts.size(); ++i) {
     glm::vec4 c = glm::min(_colors[i] * tint, glm::vec4(1.0f));
@@ -86,7 +87,8 @@ void UnitLook::Update() {
   _lastHealth = health;
   if (_flashLeft > 0.0f) {
     _flashLeft -= dt;
-    Paint(_flashLeft > 0.0f ? 0.85f : 0.0f);
+    const float flash = _flashLeft > 0.0f ? 0.85f : 0.0f;
+    if (flash != _painted) Paint(flash);  // the parts keep their colour between changes
   }
 
   // A death: a puff of dust, and the number goes.
@@ -117,17 +119,25 @@ void UnitLook::PlaceLabel() {
   if (!_label) return;
   Unit* unit = FindUnit();
   engine::Transform* label = _label->transform();
-  const glm::vec3 base = transform()->position() + glm::vec3(0.0f, labelHeight, 0.0f);
   engine::Healthbar* bar = unit ? unit->healthbar() : nullptr;
   engine::HealthbarOverlay* overlay = bar ? bar->overlay() : nullptr;
   engine::Camera* camera = overlay ? overlay->PlacingCamera() : nullptr;
   glm::vec3 barPoint;
   if (!camera || !bar->isShown() || !overlay->isActiveAndEnabled() || !overlay->ScreenPosition(*bar, barPoint) ||
       barPoint.z <= 0.0f) {
-    // Most frames it is there already (it rides on the unit): no change to report.
+    // Straight over the pivot. It rides on the unit: unless something moved (or the height
+    // changed) since it was put there, it is there still, and most frames it is there
+    // already after the unit's own move, with no change to report.
+    if (_placedOver && label->HierarchyVersion() == _placedAt && labelHeight == _placedHeight) return;
+    const glm::vec3 base = transform()->position() + glm::vec3(0.0f, labelHeight, 0.0f);
     if (label->position() != base) label->SetPosition(base);
+    _placedOver = true;
+    _placedAt = label->HierarchyVersion();
+    _placedHeight = labelHeight;
     return;
   }
+  _placedOver = false;
+  const glm::vec3 base = transform()->position() + glm::vec3(0.0f, labelHeight, 0.0f);
   const int height = engine::Screen::height();
   const float wanted = barPoint.y + overlay->ScreenBarSize(height).y * 0.5f +
                        kLabelGapPixels * engine::HealthbarOverlay::PixelScale(height);

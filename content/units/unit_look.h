@@ -5,6 +5,7 @@
 // Watches the unit; changes nothing of the fight.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -46,6 +47,12 @@ class UnitLook : public engine::Behaviour {
   bool _seenAlive = false;
   bool _dead = false;
   float _flashLeft = 0.0f;
+  float _painted = -1.0f;  // the flash the parts were last painted with
+  // The label last put straight over the pivot: at which version of its transform chain
+  // and at which height.
+  bool _placedOver = false;
+  uint64_t _placedAt = 0;
+  float _placedHeight = 0.0f;
   float _popAge = 0.0f;
   glm::vec3 _modelScale{1.0f};
   engine::Ref<Unit> _unit;

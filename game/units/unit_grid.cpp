@@ -15,6 +15,7 @@ using engine::Transform;
 
 namespace {
 constexpr float kCell = 2.0f;  // world units a side; about two ranks of a formation
+constexpr size_t kScanBelow = 24;  // lists this long or shorter are scanned
 
 int CellOf(float v) {
   float c = std::floor(v / kCell);
@@ -232,7 +233,8 @@ Unit* UnitGrid::Nearest(const UnitList& list, const glm::vec3& from) {
   _impl->Drain();
   Grid& g = _impl->grids[&list];
   if (g.members != list) _impl->Rebuild(g, list);
-  int best = g.Search(from);
+  // A small army is quicker scanned than searched.
+  int best = g.slots.size() <= kScanBelow ? g.Scan(from) : g.Search(from);
   return best >= 0 ? g.slots[best].unit : nullptr;
 }
 

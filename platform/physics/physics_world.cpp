@@ -139,11 +139,65 @@ btScalar CoreGap(const Box& a, const Box& b) {
   return gap;
 }
 
+// Turned about the vertical only: the box's up axis is the world's, exactly.
+bool Upright(const btMatrix3x3& axes) {
+  return axes[1][1] == 1 && axes[0][1] == 0 && axes[2][1] == 0 && axes[1][0] == 0 && axes[1][2] == 0;
+}
+
+// The distance between the cores of two upright boxes: their footprints (rectangles on
+// the ground) and their heights (intervals) are apart independently, so the distance
+// is the root of the two squared gaps; two rectangles that do not overlap are nearest
+// at a corner of one of them.
+btScalar UprightCoreDistance(const Box& a, const Box& b) {
+  auto corners = [](const Box& box, btVector3 (&out)[4]) {
+    btVector3 x = box.axes.getColumn(0) * box.core[0], z = box.axes.getColumn(2) * box.core[2];
+    out[0] = box.center + x + z, out[1] = box.center - x + z, out[2] = box.center - x - z, out[3] = box.center + x - z;
+  };
+  btVector3 ca[4], cb[4];
+  corners(a, ca);
+  corners(b, cb);
+  // Separated on the ground: along one of the four edge directions.
+  auto apart = [](const btVector3 (&p)[4], const btVector3 (&q)[4], const btVector3& axis) {
+    btScalar pmin = BT_LARGE_FLOAT, pmax = -BT_LARGE_FLOAT, qmin = BT_LARGE_FLOAT, qmax = -BT_LARGE_FLOAT;
+    for (int i = 0; i < 4; ++i) {
+      btScalar u = p[i].x() * axis.x() + p[i].z() * axis.z(), v = q[i].x() * axis.x() + q[i].z() * axis.z();
+      pmin = std::min(pmin, u), pmax = std::max(pmax, u), qmin = std::min(qmin, v), qmax = std::max(qmax, v);
+    }
+    return pmax < qmin || qmax < pmin;
+  };
+  bool separate = apart(ca, cb, a.axes.getColumn(0)) || apart(ca, cb, a.axes.getColumn(2)) ||
+                  apart(ca, cb, b.axes.getColumn(0)) || apart(ca, cb, b.axes.getColumn(2));
+  btScalar ground2 = 0;
+  if (separate) {
+    auto pointToEdge = [](const btVector3& p, const btVector3& e0, const btVector3& e1) {
+      btScalar dx = e1.x() - e0.x(), dz = e1.z() - e0.z();
+      btScalar len2 = dx * dx + dz * dz;
+      btScalar t = len2 > 0 ? std::clamp(((p.x() - e0.x()) * dx + (p.z() - e0.z()) * dz) / len2, btScalar(0), btScalar(1)) : 0;
+      btScalar ex = e0.x() + t * dx - p.x(), ez = e0.z() + t * dz - p.z();
+      return ex * ex + ez * ez;
+    };
+    ground2 = BT_LARGE_FLOAT;
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j) {
+        ground2 = std::min(ground2, pointToEdge(ca[i], cb[j], cb[(j + 1) % 4]));
+        ground2 = std::min(ground2, pointToEdge(cb[i], ca[j], ca[(j + 1) % 4]));
+      }
+  }
+  btScalar up = std::max(btScalar(0), btFabs(b.center.y() - a.center.y()) - (a.core[1] + b.core[1]));
+  return btSqrt(ground2 + up * up);
+}
+
 std::optional<bool> BoxesTouch(const Box& a, const Box& b) {
   btScalar gap = CoreGap(a, b);
   if (gap <= -kUnsure) return true;                      // the cores overlap
   if (gap > a.margin + b.margin + kUnsure) return false;  // apart along some axis
-  // Between: rounded corners and edges decide; the solver measures them.
+  // Between: rounded corners and edges decide. Upright boxes (units, their attack
+  // boxes) are measured here; others, and pairs on the line, go to the solver.
+  if (Upright(a.axes) && Upright(b.axes)) {
+    btScalar beyond = UprightCoreDistance(a, b) - (a.margin + b.margin);
+    if (beyond < -kUnsure) return true;
+    if (beyond > kUnsure) return false;
+  }
   return std::nullopt;
 }
 
@@ -295,6 +349,33 @@ struct MemoRayCallback : btBroadphaseRayCallback {
       point = m.point;
     }
     return true;
+  }
+
+  // The broadphase's objects whose boxes the ray meets, in the order its own ray walk
+  // gives them: both walk each tree depth first, the second child before the first, and
+  // a box the ray meets lies in boxes the ray meets all the way up. So the tree is walked
+  // with the ray's bounding box (a cheaper test than the ray's, grown a little so that
+  // rounding cannot drop a box the ray's test takes) and each object's box is put to the
+  // ray's own test (btRayAabb2 as the ray walk calls it) before it is processed.
+  void Walk(btDbvtBroadphase& broadphase) {
+    struct Leaves : btDbvt::ICollide {
+      MemoRayCallback* self = nullptr;
+      void Process(const btDbvtNode* leaf) override {
+        btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
+        btScalar tmin = 1;
+        if (btRayAabb2(self->from, self->m_rayDirectionInverse, self->m_signs, bounds, tmin, 0, self->m_lambda_max))
+          self->process(static_cast<const btBroadphaseProxy*>(leaf->data));
+      }
+    } leaves;
+    leaves.self = this;
+    btVector3 lo = from, hi = from;
+    lo.setMin(to);
+    hi.setMax(to);
+    btScalar extent = std::max({btFabs(lo.x()), btFabs(lo.y()), btFabs(lo.z()), btFabs(hi.x()), btFabs(hi.y()), btFabs(hi.z())});
+    btScalar grow = btScalar(1e-3) + btScalar(1e-5) * extent;
+    btVector3 g(grow, grow, grow);
+    const btDbvtVolume box = btDbvtVolume::FromMM(lo - g, hi + g);
+    for (btDbvt& set : broadphase.m_sets) set.collideTV(set.m_root, box, leaves);
   }
 
   const RayMemo& Remembered(ColliderBody& body, btCollisionObject& obj) {
@@ -751,7 +832,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Ray
   btScalar fraction = 1;
   if (reuseObjectTests) {
     MemoRayCallback<decltype(accept)> cb(from, to, accept, ++_rayCount);
-    _impl->broadphase.rayTest(from, to, cb);
+    cb.Walk(_impl->broadphase);
     object = cb.object, point = cb.point, n = cb.normal, fraction = cb.fraction;
   } else {
     NearestRayCallback cb(from, to);
@@ -799,7 +880,7 @@ int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat
     if (memo && memo->used == count && memo->kind == key.kind) {
       touching = memo->touching;
     } else {
-      auto exact = ShapesTouch(probe, *obj);
+      auto exact = exactShapeTests ? ShapesTouch(probe, *obj) : std::nullopt;
       if (!exact) {
         // Capsules, hulls, and pairs on the line: the contact solver.
         TouchCallback cb;

@@ -57,6 +57,9 @@ class PhysicsWorld {
   // query shape) and the object's pose are unchanged: the same answers as testing it
   // again (off: every object is tested again).
   bool reuseObjectTests = true;
+  // Overlaps of boxes and spheres are decided by exact tests of the shapes (off: every
+  // pair goes to the contact solver, whose answers the exact tests give).
+  bool exactShapeTests = true;
 
   void IgnoreLayerCollision(int a, int b, bool ignore);
   bool LayersCollide(int a, int b) const;

@@ -25,7 +25,11 @@ for size in 540x960 1280x720; do
 {"do":"buy","race":"Melee"}
 {"do":"seconds","s":4}
 {"do":"screenshot","file":"$OUT/$size-2-after-purchase.png"}
-{"do":"frames","n":2}
+{"do":"show_popup","name":"PopupSetting"}
+{"do":"seconds","s":1}
+{"do":"screenshot","file":"$OUT/$size-2-settings.png"}
+{"do":"hide_popup","name":"PopupSetting"}
+{"do":"seconds","s":1}
 {"do":"drag_cell","from":2,"to":0,"hold":true}
 {"do":"screenshot","file":"$OUT/$size-3-drag-merge.png"}
 {"do":"frames","n":2}
@@ -43,9 +47,6 @@ for size in 540x960 1280x720; do
 {"do":"screenshot","file":"$OUT/$size-6-fight-end.png"}
 {"do":"seconds","s":4}
 {"do":"screenshot","file":"$OUT/$size-7-result-popup.png"}
-{"do":"show_popup","name":"PopupSetting"}
-{"do":"seconds","s":1}
-{"do":"screenshot","file":"$OUT/$size-8-settings.png"}
 {"do":"frames","n":2}
 END
   SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1600x1200x24" \

@@ -34,6 +34,7 @@ class Batch {
   // world geometry).
   void Begin(const glm::mat4& viewProjection);
   void SetTexture(unsigned texture);
+  unsigned texture() const { return _texture; }
   void SetClip(std::optional<ClipRect> clip);
   void Triangle(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c);
   // Corners counter-clockwise from the bottom left.

@@ -3,7 +3,6 @@
 #include <GL/glcorearb.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 
 #include <glm/gtc/matrix_inverse.hpp>
@@ -151,7 +150,7 @@ bool GlRenderBackend::Init() {
   }
   glGenBuffers(1, &_instanceVbo);
   // Without a font the game still draws; only its texts are missing.
-  _textReady = _texts.Init();
+  _textReady = _texts.Init(_atlas);
   Debug::Log(std::string("GL renderer ready: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return true;
 }
@@ -195,6 +194,14 @@ void GlRenderBackend::EndFrame() {
     _meshes.Collect();
     _textures.Collect();
     _texts.Collect(_frame.frameCount);
+    _pictures.Collect();
+    // Space of dropped texts and pictures is not reused piecemeal: when the atlas has
+    // outgrown its budget, what is on screen is laid out afresh on the next frame.
+    if (_atlas.overBudget()) {
+      _texts.DropAtlasEntries();
+      _pictures.Clear();
+      _atlas.Reset();
+    }
   }
 }
 
@@ -226,19 +233,27 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
 
   // How many pixels one world unit at clip w = 1 spans on the screen's height.
   const float pixelsPerUnit = camera.projectionMatrix()[1][1] * 0.5f * static_cast<float>(_frame.height);
-  // Figures under an animator are posed about the animator's object.
-  std::map<const Animator*, glm::mat4> poses;
-  std::vector<MeshDraw> opaque, transparent;
+  // Figures under an animator are posed about the animator's object. A figure's parts
+  // mostly come one after another, so the last pose found is tried first.
+  _poses.clear();
+  _opaque.clear();
+  _transparent.clear();
+  std::vector<MeshDraw>& opaque = _opaque;
+  std::vector<MeshDraw>& transparent = _transparent;
+  size_t lastPose = 0;
   for (const MeshRenderer* r : world.meshRenderers.items()) {
     if (!r->isVisible() || !r->mesh() || !InMask(camera.cullingMask, r->gameObject())) continue;
     MeshDraw d{r, r->transform()->localToWorldMatrix(), 0};
     if (const Animator* a = r->gameObject()->GetComponentInParent<Animator>(); a && a->isActiveAndEnabled()) {
-      auto it = poses.find(a);
-      if (it == poses.end()) {
-        glm::mat4 root = a->transform()->localToWorldMatrix();
-        it = poses.emplace(a, root * gl::FigurePose(a->presentation()) * glm::inverse(root)).first;
+      if (lastPose >= _poses.size() || _poses[lastPose].first != a) {
+        lastPose = 0;
+        while (lastPose < _poses.size() && _poses[lastPose].first != a) ++lastPose;
+        if (lastPose == _poses.size()) {
+          glm::mat4 root = a->transform()->localToWorldMatrix();
+          _poses.emplace_back(a, root * gl::FigurePose(a->presentation()) * glm::inverse(root));
+        }
       }
-      d.model = it->second * d.model;
+      d.model = _poses[lastPose].second * d.model;
     }
     d.distance = glm::length(glm::vec3(d.model[3]) - eye);
     const auto shape = r->primitive();
@@ -290,7 +305,8 @@ void GlRenderBackend::DrawCamera(const RenderWorld& world, Camera& camera) {
 
 void GlRenderBackend::SetLights(const RenderWorld& world, const glm::vec3& eye) {
   const Light* sun = nullptr;
-  std::vector<const Light*> points;
+  std::vector<const Light*>& points = _pointLights;
+  points.clear();
   for (const Light* l : world.lights.items()) {
     if (!l->isActiveAndEnabled()) continue;
     if (l->type == LightType::Directional) {
@@ -336,15 +352,9 @@ void GlRenderBackend::DrawMeshes(const std::vector<MeshDraw>& draws, const glm::
     if (p.tex >= 0) glUniform1i(p.tex, 0);
   }
   glActiveTexture(GL_TEXTURE0);
-  struct Instance {
-    glm::mat4 model;
-    glm::mat3 normal;
-    glm::vec4 color;
-    glm::vec2 flags;  // lit, unused
-  };
   static_assert(sizeof(Instance) == 31 * sizeof(float));
-  std::vector<Instance> instances;
-  instances.reserve(draws.size());
+  std::vector<Instance>& instances = _instances;
+  instances.clear();
   for (const MeshDraw& d : draws) {
     const MaterialPtr& material = d.renderer->sharedMaterial();
     instances.push_back({d.model, glm::inverseTranspose(glm::mat3(d.model)), d.color,

@@ -11,14 +11,18 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "platform/render/gl/gl_atlas.h"
 #include "platform/render/gl/gl_batch.h"
 #include "platform/render/gl/gl_resources.h"
 #include "platform/render/gl/gl_text.h"
+#include "platform/render/gl/gl_ui_pictures.h"
 #include "platform/render/render_backend.h"
 
 namespace engine {
 
+class Animator;
 class Camera;
+class Light;
 class MeshRenderer;
 
 class GlRenderBackend final : public IRenderBackend {
@@ -41,6 +45,7 @@ class GlRenderBackend final : public IRenderBackend {
     long meshes = 0;
     long uiItems = 0;
     long healthbars = 0;
+    long particles = 0;
   };
   const Stats& lastFrame() const { return _last; }
   // Blocks until the GL has finished every command given so far (for timing a frame).
@@ -69,6 +74,10 @@ class GlRenderBackend final : public IRenderBackend {
   void DrawCanvases();
   void DrawSliced(glm::vec2 min, glm::vec2 max, glm::vec2 uv0, glm::vec2 uv1, glm::vec2 pixels,
                   const glm::vec4& border, float scale, const glm::vec4& color);
+  // Binds what a UI image of `texture` draws from at `texelsPerPixel` (an atlas page, else
+  // the texture itself) and maps [uv0, uv1] of the texture onto it.
+  void BindUiPicture(const TexturePtr& texture, float texelsPerPixel, bool wholeTexture, glm::vec2& uv0,
+                     glm::vec2& uv1);
   glm::mat4 PixelProjection() const;
   unsigned ParticleTexture();
   unsigned ShadowTexture();
@@ -88,8 +97,22 @@ class GlRenderBackend final : public IRenderBackend {
   unsigned _shadowTexture = 0;
   gl::MeshCache _meshes;
   gl::TextureCache _textures;
+  gl::Atlas _atlas;  // before its users, which it outlives
   gl::TextCache _texts;
+  gl::UiPictures _pictures{_atlas};
   gl::Batch _batch;
+  // Lists a frame fills, kept so frames do not allocate them again.
+  struct Instance {
+    glm::mat4 model;
+    glm::mat3 normal;
+    glm::vec4 color;
+    glm::vec2 flags;  // lit, unused
+  };
+  std::vector<MeshDraw> _opaque, _transparent;
+  std::vector<Instance> _instances;
+  std::vector<std::pair<const Animator*, glm::mat4>> _poses;
+  std::vector<const Light*> _pointLights;
+  std::vector<std::pair<gl::BatchVertex, gl::BatchVertex>> _trailEdge;
   bool _textReady = false;
   bool _glErrorLogged = false;
 };

@@ -73,13 +73,13 @@ std::string LookKey(const TextLook& l) {
 TextCache::~TextCache() {
   for (auto& [key, t] : _entries)
     if (t.own) glDeleteTextures(1, &t.texture);
-  for (Page& p : _pages) glDeleteTextures(1, &p.texture);
   for (auto& [key, f] : _fonts)
     if (f) TTF_CloseFont(static_cast<TTF_Font*>(f));
   if (_ready) TTF_Quit();
 }
 
-bool TextCache::Init() {
+bool TextCache::Init(Atlas& atlas) {
+  _atlas = &atlas;
   if (TTF_Init() != 0) {
     Debug::LogError(std::string("Text rendering off: ") + TTF_GetError());
     return false;
@@ -189,48 +189,32 @@ const TextTexture* TextCache::Styled(const Key& key, void* fontPtr, const std::s
 }
 
 namespace {
-constexpr int kPageSize = 1024;
-constexpr int kLargest = 256;  // texts larger than this either way get their own texture
-constexpr int kGap = 2;        // between neighbours, so filtering never reads one into another
+// Texts larger than this get a texture of their own (a wrapped label is as wide as its box).
+constexpr int kLargestWidth = 1024, kLargestHeight = 512;
 }  // namespace
 
 void TextCache::Store(TextTexture& t, const uint8_t* rgbaTopRows) {
-  if (t.width > kLargest || t.height > kLargest) {
-    t.own = true;
-    t.texture = TextureCache::Upload(0, t.width, t.height, rgbaTopRows);
-    t.uv0 = {0.0f, 0.0f};
-    t.uv1 = {1.0f, 1.0f};
-    return;
-  }
-  // Shelf packing: left to right along a shelf, a new shelf above when the row is full,
-  // a new page when the page is.
-  Page* page = _pages.empty() ? nullptr : &_pages.back();
-  if (page && page->x + t.width + kGap > kPageSize) {
-    page->x = 0;
-    page->y += page->shelf + kGap;
-    page->shelf = 0;
-  }
-  if (!page || page->y + t.height + kGap > kPageSize) {
-    Page fresh;
-    std::vector<uint8_t> clear(static_cast<size_t>(kPageSize) * kPageSize * 4, 0);
-    fresh.texture = TextureCache::Upload(0, kPageSize, kPageSize, clear.data());
-    _pages.push_back(fresh);
-    page = &_pages.back();
-  }
   // Rows flipped: the texture's row 0 is the picture's bottom row.
   std::vector<uint8_t> flipped(static_cast<size_t>(t.width) * t.height * 4);
   const size_t row = static_cast<size_t>(t.width) * 4;
   for (int y = 0; y < t.height; ++y)
     std::copy_n(rgbaTopRows + static_cast<size_t>(t.height - 1 - y) * row, row, flipped.data() + y * row);
-  glBindTexture(GL_TEXTURE_2D, page->texture);
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexSubImage2D(GL_TEXTURE_2D, 0, page->x, page->y, t.width, t.height, GL_RGBA, GL_UNSIGNED_BYTE, flipped.data());
-  t.own = false;
-  t.texture = page->texture;
-  t.uv0 = {static_cast<float>(page->x) / kPageSize, static_cast<float>(page->y) / kPageSize};
-  t.uv1 = {static_cast<float>(page->x + t.width) / kPageSize, static_cast<float>(page->y + t.height) / kPageSize};
-  page->x += t.width + kGap;
-  page->shelf = std::max(page->shelf, t.height);
+  if (t.width <= kLargestWidth && t.height <= kLargestHeight && _atlas) {
+    // A text's picture is see-through at its edges: the atlas's gap keeps neighbours
+    // from filtering into it.
+    const Atlas::Slot slot = _atlas->Place(t.width, t.height, flipped.data());
+    if (slot.texture) {
+      t.own = false;
+      t.texture = slot.texture;
+      t.uv0 = slot.uv0;
+      t.uv1 = slot.uv1;
+      return;
+    }
+  }
+  t.own = true;
+  t.texture = TextureCache::Upload(0, t.width, t.height, rgbaTopRows);
+  t.uv0 = {0.0f, 0.0f};
+  t.uv1 = {1.0f, 1.0f};
 }
 
 void TextCache::Collect(long frame, long keepFrames) {
@@ -242,15 +226,10 @@ void TextCache::Collect(long frame, long keepFrames) {
       ++it;
     }
   }
-  // Space of dropped texts is not reused piecemeal: when the pages fill up, every text
-  // is laid out afresh on the next frames.
-  if (_pages.size() > 2) {
-    for (auto& [key, t] : _entries)
-      if (t.own) glDeleteTextures(1, &t.texture);
-    _entries.clear();
-    for (Page& p : _pages) glDeleteTextures(1, &p.texture);
-    _pages.clear();
-  }
+}
+
+void TextCache::DropAtlasEntries() {
+  for (auto it = _entries.begin(); it != _entries.end();) it = it->second.own ? std::next(it) : _entries.erase(it);
 }
 
 }  // namespace engine::gl

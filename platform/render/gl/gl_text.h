@@ -1,6 +1,7 @@
 // Text as textures: strings are rendered white with SDL2_ttf in the bundled DejaVu font
-// (or a named TTF file) and uploaded once into shared atlas pages; the renderer tints them. Textures not used for
-// a while are released, so changing numbers do not pile up.
+// (or a named TTF file) and stored once in the shared UI atlas (a large one in a texture
+// of its own); the renderer tints them. Texts not used for a while are forgotten, so
+// changing numbers do not pile up.
 #pragma once
 
 #include <map>
@@ -11,10 +12,12 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/render/gl/gl_atlas.h"
+
 namespace engine::gl {
 
 struct TextTexture {
-  unsigned texture = 0;       // a shared atlas page, or the text's own texture when large
+  unsigned texture = 0;       // an atlas page, or the text's own texture when large
   bool own = false;
   glm::vec2 uv0{0.0f}, uv1{1.0f};  // the text's rectangle in the texture
   int width = 0, height = 0;  // pixels
@@ -41,7 +44,8 @@ class TextCache {
 
   ~TextCache();
   // False (logged once) when SDL2_ttf or the font cannot be opened; texts are then skipped.
-  bool Init();
+  // Texts are stored in `atlas`, which outlives the cache.
+  bool Init(Atlas& atlas);
 
   // The texture of a string at a pixel size; wrapWidth > 0 breaks lines at that width,
   // each line placed by lineAlign (0 left, 1 centre, 2 right). Null for an empty string
@@ -50,6 +54,8 @@ class TextCache {
                          const std::string& fontFile = {}, int lineAlign = 0, const TextLook& look = {});
   // Drops textures unused since `frame - keepFrames`.
   void Collect(long frame, long keepFrames = 120);
+  // The atlas was reset: every text stored in it is gone.
+  void DropAtlasEntries();
   void SetFrame(long frame) { _frame = frame; }
   size_t size() const { return _entries.size(); }
 
@@ -59,14 +65,10 @@ class TextCache {
   const TextTexture* Styled(const Key& key, void* font, const std::string& text, bool multiLine, int wrapWidth,
                             const TextLook& look);
 
-  // Places a rendered text (RGBA rows from the top) in an atlas page (so texts batch
-  // into few draw calls) or, when large, in a texture of its own.
+  // Places a rendered text (RGBA rows from the top) in the atlas (so texts and pictures
+  // batch into few draw calls) or, when large, in a texture of its own.
   void Store(TextTexture& t, const uint8_t* rgbaTopRows);
-  struct Page {
-    unsigned texture = 0;
-    int x = 0, y = 0, shelf = 0;  // the next free spot and the current shelf's height
-  };
-  std::vector<Page> _pages;
+  Atlas* _atlas = nullptr;
 
   bool _ready = false;
   long _frame = 0;

@@ -110,6 +110,27 @@ void GlRenderBackend::DrawSliced(glm::vec2 min, glm::vec2 max, glm::vec2 uv0, gl
     }
 }
 
+void GlRenderBackend::BindUiPicture(const TexturePtr& texture, float texelsPerPixel, bool wholeTexture,
+                                    glm::vec2& uv0, glm::vec2& uv1) {
+  if (!texture) {
+    // Untextured: the white block of the atlas page bound, so it stays in the batch.
+    _batch.SetTexture(_atlas.IsPage(_batch.texture()) ? _batch.texture() : _atlas.AnyPage());
+    uv0 = uv1 = gl::Atlas::WhiteUv();
+    return;
+  }
+  // A sprite cut from a sheet is stored at full detail: a smaller copy would blend its
+  // neighbours on the sheet into its edges.
+  const int level = wholeTexture ? gl::LevelFor(texelsPerPixel, gl::UiPictures::kMaxLevel) : 0;
+  if (const gl::Atlas::Slot* slot = _pictures.Get(texture, level)) {
+    _batch.SetTexture(slot->texture);
+    const glm::vec2 span = slot->uv1 - slot->uv0;
+    uv0 = slot->uv0 + uv0 * span;
+    uv1 = slot->uv0 + uv1 * span;
+    return;
+  }
+  _batch.SetTexture(_textures.Get(texture));
+}
+
 void GlRenderBackend::DrawCanvases() {
   _batch.Begin(PixelProjection());
   for (const UiDrawItem& item : CollectUiDrawList()) {
@@ -154,10 +175,19 @@ void GlRenderBackend::DrawCanvases() {
         min = r.center() - size * 0.5f;
         max = min + size;
       }
-      _batch.SetTexture(_textures.Get(tex));
-      if (image->type == ImageType::Sliced && sprite && tex && pw > 0 && ph > 0 && sprite->border != glm::vec4(0.0f)) {
-        DrawSliced(min, max, uv0, uv1, {pw, ph}, sprite->border, scale / std::max(image->pixelsPerUnitMultiplier, 0.01f),
-                   color);
+      const bool sliced =
+          image->type == ImageType::Sliced && sprite && tex && pw > 0 && ph > 0 && sprite->border != glm::vec4(0.0f);
+      const float sliceScale = scale / std::max(image->pixelsPerUnitMultiplier, 0.01f);
+      // How many of the picture's texels fall on a screen pixel: a sliced picture's edges
+      // are drawn at the slice scale, anything else fills its rectangle.
+      const float texelsPerPixel =
+          sliced ? 1.0f / std::max(sliceScale, 1e-3f)
+                 : std::max(pw / std::max(max.x - min.x, 1e-3f), ph / std::max(max.y - min.y, 1e-3f));
+      const bool wholeTexture = !sprite || sprite->rect.z <= 0 || sprite->rect.w <= 0 ||
+                                (sprite->rect == glm::vec4(0, 0, tex ? tex->width : 0, tex ? tex->height : 0));
+      BindUiPicture(tex, texelsPerPixel, wholeTexture, uv0, uv1);
+      if (sliced) {
+        DrawSliced(min, max, uv0, uv1, {pw, ph}, sprite->border, sliceScale, color);
         continue;
       }
       const float fill = image->type == ImageType::Filled ? image->fillAmount() : 1.0f;

@@ -103,8 +103,8 @@ void GlRenderBackend::DrawTrails(const RenderWorld& world, const Camera& camera,
     _batch.SetTexture(_textures.Get(tr->EffectiveTexture()));
     const glm::vec4 tint = tr->EffectiveColor();
     // A ribbon turned towards the eye; the oldest end thins and fades as the trail says.
-    std::vector<std::pair<gl::BatchVertex, gl::BatchVertex>> edge;
-    edge.reserve(pts.size());
+    std::vector<std::pair<gl::BatchVertex, gl::BatchVertex>>& edge = _trailEdge;
+    edge.clear();
     for (size_t i = 0; i < pts.size(); ++i) {
       glm::vec3 p = pts[i].position;
       glm::vec3 along = pts[std::min(i + 1, pts.size() - 1)].position - pts[i > 0 ? i - 1 : 0].position;
@@ -143,6 +143,7 @@ void GlRenderBackend::DrawParticles(const RenderWorld& world, const Camera& came
       c.a *= std::clamp((1.0f - life) * 5.0f, 0.0f, 1.0f);
       _batch.Quad({p.position - r - u, {0, 0}, c}, {p.position + r - u, {1, 0}, c}, {p.position + r + u, {1, 1}, c},
                   {p.position - r + u, {0, 1}, c});
+      ++_stats.particles;
     }
   }
   _batch.Flush();

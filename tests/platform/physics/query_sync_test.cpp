@@ -126,6 +126,53 @@ TEST_F(QuerySyncTest, NearTouchingShapesAreDecidedAsTheContactSolverDoes) {
 
 namespace {
 
+// Upright boxes turned every way (a unit's attack box against the units around it) and
+// spheres, placed within a little of touching: the exact tests answer as the contact
+// solver does.
+TEST_F(QuerySyncTest, ExactShapeTestsAnswerAsTheContactSolver) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  std::vector<BoxCollider*> boxes;
+  for (int i = 0; i < 12; ++i) {
+    GameObject* go = GameObject::Create("B" + std::to_string(i));
+    go->transform()->SetPosition({static_cast<float>(i % 4) * 4.0f, 0, static_cast<float>(i / 4) * 4.0f});
+    go->transform()->SetRotation(glm::angleAxis(i % 3 == 0 ? 0.0f : unit(rng) * 6.3f, glm::vec3(0, 1, 0)));
+    auto* box = go->AddComponent<BoxCollider>();
+    box->SetSize({0.4f + unit(rng), 0.5f + unit(rng), 0.4f + unit(rng)});
+    box->SetCenter({0, 0.3f, 0});
+    boxes.push_back(box);
+  }
+  Step();
+  PhysicsWorld& world = PhysicsWorld::Get();
+  world.reuseObjectTests = false;
+  int touching = 0, apart = 0;
+  for (int i = 0; i < 3000; ++i) {
+    BoxCollider* target = boxes[i % boxes.size()];
+    glm::vec3 half(0.2f + unit(rng) * 0.5f, 0.2f + unit(rng), 0.2f + unit(rng) * 1.5f);
+    glm::quat turn = glm::angleAxis(i % 5 == 0 ? 0.0f : unit(rng) * 6.3f, glm::vec3(0, 1, 0));
+    // From the target's centre out along a random ground direction to about where the
+    // two would touch, then a little nearer or further.
+    float a = unit(rng) * 6.3f;
+    glm::vec3 dir(std::cos(a), (unit(rng) - 0.5f) * 0.3f, std::sin(a));
+    glm::vec3 from = target->bounds().center;
+    float reach = glm::length(target->bounds().extents * glm::abs(dir)) + glm::length(half * glm::abs(dir));
+    glm::vec3 at = from + glm::normalize(dir) * (reach * (0.6f + unit(rng) * 0.5f));
+    std::array<Collider*, 4> exact{}, solver{};
+    bool sphere = i % 7 == 0;
+    auto overlap = [&](std::array<Collider*, 4>& out) {
+      return sphere ? Physics::OverlapSphereNonAlloc(at, half.x, out) : Physics::OverlapBoxNonAlloc(at, half, out, turn);
+    };
+    world.exactShapeTests = false;
+    int want = overlap(solver);
+    world.exactShapeTests = true;
+    ASSERT_EQ(overlap(exact), want) << i;
+    EXPECT_EQ(exact, solver) << i;
+    (want > 0 ? touching : apart)++;
+  }
+  EXPECT_GT(touching, 500);
+  EXPECT_GT(apart, 500);
+}
+
 // Ray casts and overlaps that reuse each object's remembered test must report exactly
 // what testing every object again reports (for rays: collider, point, normal, distance;
 // for overlaps: the colliders in order) while some of a crowd of overlapping, turned
@@ -136,6 +183,7 @@ TEST_F(QuerySyncTest, QueriesWithRememberedTestsAgreeWithFreshOnes) {
   std::mt19937 rng(11);
   std::uniform_real_distribution<float> place(-4.0f, 4.0f), size(0.2f, 1.2f), unit(0.0f, 1.0f);
   std::vector<Collider*> crowd;
+  std::vector<Transform*> twins;
   for (int i = 0; i < 60; ++i) {
     GameObject* go = GameObject::Create("C" + std::to_string(i));
     go->transform()->SetPosition({place(rng), place(rng) * 0.2f, place(rng)});
@@ -152,6 +200,19 @@ TEST_F(QuerySyncTest, QueriesWithRememberedTestsAgreeWithFreshOnes) {
       box->SetCenter({0, size(rng) * 0.2f, 0});
     }
     crowd.push_back(go->GetComponent<Collider>());
+    if (i % 9 == 0) {  // a twin in the very same place: equally near hits, the broadphase's order decides
+      GameObject* twin = GameObject::Create("T" + std::to_string(i));
+      twin->transform()->SetPosition(go->transform()->position());
+      twin->transform()->SetRotation(go->transform()->rotation());
+      twins.push_back(twin->transform());
+      if (auto* box = go->GetComponent<BoxCollider>()) {
+        auto* copy = twin->AddComponent<BoxCollider>();
+        copy->SetSize(box->size());
+        copy->SetCenter(box->center());
+      } else {
+        twin->AddComponent<SphereCollider>()->SetRadius(0.3f);
+      }
+    }
   }
   struct Ray {
     glm::vec3 origin, direction;
@@ -185,6 +246,11 @@ TEST_F(QuerySyncTest, QueriesWithRememberedTestsAgreeWithFreshOnes) {
     SCOPED_TRACE(round);
     for (size_t i = 0; i < crowd.size(); i += 4)  // a quarter walks on, the rest stays
       crowd[(i + round) % crowd.size()]->transform()->Translate({0.05f * round, 0, 0.07f});
+    // Twins stepped away and back take new places in the broadphase's tree.
+    std::vector<glm::vec3> home;
+    for (Transform* t : twins) home.push_back(t->position()), t->Translate({0, 5, 0});
+    Step();
+    for (size_t i = 0; i < twins.size(); ++i) twins[i]->SetPosition(home[i]);
     for (const Ray& r : rays) {
       RaycastHit want, got;
       world.reuseObjectTests = false;
@@ -215,6 +281,33 @@ TEST_F(QuerySyncTest, QueriesWithRememberedTestsAgreeWithFreshOnes) {
   }
   EXPECT_GT(touches, 300);
   EXPECT_GT(hits, 300);  // most rays meet something: the test is about choosing among hits
+}
+
+}  // namespace
+
+namespace {
+
+// Two boxes in the very same place are hit at the same distance: the one the broadphase
+// gives first is reported, as the order of its tree changes with what moved.
+TEST_F(QuerySyncTest, EquallyNearHitsAreReportedInTheBroadphasesOrder) {
+  GameObject* a = GameObject::Create("A");
+  GameObject* b = GameObject::Create("B");
+  a->AddComponent<BoxCollider>();
+  b->AddComponent<BoxCollider>();
+  PhysicsWorld& world = PhysicsWorld::Get();
+  for (GameObject* moved : {a, b, a}) {
+    SCOPED_TRACE(moved->name());
+    for (int i = 0; i < 4; ++i) Step();  // both rest
+    moved->transform()->SetPosition({0, 5, 0});
+    Step();
+    moved->transform()->SetPosition({0, 0, 0});
+    RaycastHit want, got;
+    world.reuseObjectTests = false;
+    ASSERT_TRUE(Physics::Raycast({3, 0.1f, 0.2f}, {-1, 0, 0}, want, 10.0f));
+    world.reuseObjectTests = true;
+    ASSERT_TRUE(Physics::Raycast({3, 0.1f, 0.2f}, {-1, 0, 0}, got, 10.0f));
+    EXPECT_EQ(got.collider, want.collider);
+  }
 }
 
 }  // namespace
