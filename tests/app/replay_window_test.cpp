@@ -37,6 +37,8 @@ wait_for() {
 }
 W=$(xdotool search --sync --name "Merge Battle" | head -1)
 wait_for "I Level 1:"
+# The ad button stands over the gem one once a rewarded video is loaded.
+wait_for "Admob Rewarded Video Loaded."
 sleep 2
 xdotool mousemove --window "$W" 471 749 click 1
 wait_for "On Reward Ad Complete"
