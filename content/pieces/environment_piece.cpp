@@ -1,6 +1,7 @@
 #include "content/pieces/environment_piece.h"
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstdint>
 
@@ -29,11 +30,19 @@ float Noise(int x, int y, int seed) {
   return static_cast<float>((h ^ (h >> 16)) & 0xffff) / 65535.0f;
 }
 
-engine::TexturePtr NewTexture(const std::string& name, int size) {
+// A square texture that `paint` fills the first time its pixels are read (a headless run
+// never does).
+engine::TexturePtr NewTexture(const std::string& name, int size, std::function<void(engine::Texture&)> paint) {
   auto texture = std::make_shared<engine::Texture>();
   texture->name = name;
   texture->width = texture->height = size;
-  texture->pixels.resize(static_cast<size_t>(size * size * 4));
+  texture->pixels.PaintLater([size, paint = std::move(paint)](std::vector<uint8_t>& pixels) {
+    engine::Texture canvas;
+    canvas.width = canvas.height = size;
+    canvas.pixels.resize(static_cast<size_t>(size * size * 4));
+    paint(canvas);
+    pixels = std::move(canvas.pixels.bytes());
+  });
   return texture;
 }
 
@@ -56,27 +65,27 @@ float RoundSquare(float x, float y, float half, float radius) {
 // edge), see-through enough that the ground's grain shows. Selected: a bright glow a
 // tint colours (green for a merge or a move).
 engine::TexturePtr FrameTexture(const std::string& name, Rgb edge, uint8_t fillAlpha, bool glow = false) {
-  auto texture = NewTexture(name, 64);
   const glm::vec3 rim(edge.r / 255.0f, edge.g / 255.0f, edge.b / 255.0f);
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) {
-      float px = x + 0.5f - 32.0f, py = y + 0.5f - 32.0f;
-      float d = RoundSquare(px, py, 30.0f, 9.0f);
-      float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
-      glm::vec4 c(0.0f);
-      if (glow) {
-        float inner = std::clamp((-d) / 10.0f, 0.0f, 1.0f);
-        c = glm::vec4(1.0f, 1.0f, 1.0f, (1.0f - inner * 0.55f) * cover);
-      } else if (d > -4.0f) {
-        c = glm::vec4(rim, 0.9f * cover);  // the rim
-      } else {
-        // The well: darker, a little more so under its top edge (rows from the top).
-        float shade = py < -18.0f ? 0.35f : 0.2f;
-        c = glm::vec4(0.0f, 0.05f, 0.0f, shade * fillAlpha / 40.0f);
+  return NewTexture(name, 64, [rim, fillAlpha, glow](engine::Texture& texture) {
+    for (int y = 0; y < 64; ++y)
+      for (int x = 0; x < 64; ++x) {
+        float px = x + 0.5f - 32.0f, py = y + 0.5f - 32.0f;
+        float d = RoundSquare(px, py, 30.0f, 9.0f);
+        float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+        glm::vec4 c(0.0f);
+        if (glow) {
+          float inner = std::clamp((-d) / 10.0f, 0.0f, 1.0f);
+          c = glm::vec4(1.0f, 1.0f, 1.0f, (1.0f - inner * 0.55f) * cover);
+        } else if (d > -4.0f) {
+          c = glm::vec4(rim, 0.9f * cover);  // the rim
+        } else {
+          // The well: darker, a little more so under its top edge (rows from the top).
+          float shade = py < -18.0f ? 0.35f : 0.2f;
+          c = glm::vec4(0.0f, 0.05f, 0.0f, shade * fillAlpha / 40.0f);
+        }
+        Put(texture, x, y, c);
       }
-      Put(*texture, x, y, c);
-    }
-  return texture;
+  });
 }
 
 engine::SpritePtr IconSprite(const std::string& name, Rgb colour) {
@@ -111,19 +120,19 @@ Rgb Shade(Rgb c, float f) {
 // The ground's grain: mown stripes across the field, speckles and tufts, tiling.
 engine::TexturePtr GroundTexture(const std::string& name, Rgb base, int seed) {
   const int n = 128;
-  auto texture = NewTexture(name, n);
   const glm::vec3 c = glm::vec3(Colour(base));
-  for (int y = 0; y < n; ++y)
-    for (int x = 0; x < n; ++x) {
-      float stripe = y < n / 2 ? 1.025f : 0.975f;
-      float speck = 0.94f + 0.12f * Noise(x, y, seed);
-      float patch = 0.97f + 0.06f * Noise(x / 16, y / 16, seed + 7);
-      glm::vec3 v = c * stripe * speck * patch;
-      // Tufts: short light strokes.
-      if (Noise(x, y / 3, seed + 3) > 0.985f) v = glm::mix(v, glm::vec3(1.0f), 0.25f);
-      Put(*texture, x, y, glm::vec4(v, 1.0f));
-    }
-  return texture;
+  return NewTexture(name, n, [c, seed](engine::Texture& texture) {
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        float stripe = y < n / 2 ? 1.025f : 0.975f;
+        float speck = 0.94f + 0.12f * Noise(x, y, seed);
+        float patch = 0.97f + 0.06f * Noise(x / 16, y / 16, seed + 7);
+        glm::vec3 v = c * stripe * speck * patch;
+        // Tufts: short light strokes.
+        if (Noise(x, y / 3, seed + 3) > 0.985f) v = glm::mix(v, glm::vec3(1.0f), 0.25f);
+        Put(texture, x, y, glm::vec4(v, 1.0f));
+      }
+  });
 }
 
 // The painted backdrop behind the enemy camp: a sky from deep blue to a pale horizon,

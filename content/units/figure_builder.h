@@ -22,5 +22,8 @@ engine::GameObject* Pivot(engine::Transform* parent, const std::string& name, co
 
 // Colour from 0-255 components.
 constexpr glm::vec4 Rgb(int r, int g, int b) { return {r / 255.0f, g / 255.0f, b / 255.0f, 1.0f}; }
+// A colour darkened (k < 1) or lightened, as opaque as it was: multiplying the whole
+// colour would also make the part see-through.
+constexpr glm::vec4 Shade(const glm::vec4& c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
 
 }  // namespace content

@@ -195,14 +195,14 @@ void BuildBeast(Transform* model, int level, float k, glm::vec4 skin) {
   Part(model, "Body", P::Sphere, {0, 0.45f * k, 0}, glm::vec3(0.5f, 0.45f, 0.8f) * k, skin);
   Part(model, "Belly", P::Sphere, {0, 0.38f * k, 0.02f * k}, glm::vec3(0.4f, 0.3f, 0.65f) * k, kIvory * 0.5f + skin * 0.5f);
   Part(model, "Head", P::Sphere, {0, 0.72f * k, 0.45f * k}, glm::vec3(0.36f) * k, skin);
-  Part(model, "Snout", P::Cube, {0, 0.64f * k, 0.64f * k}, glm::vec3(0.22f, 0.12f, 0.2f) * k, skin * 0.85f);
+  Part(model, "Snout", P::Cube, {0, 0.64f * k, 0.64f * k}, glm::vec3(0.22f, 0.12f, 0.2f) * k, Shade(skin, 0.85f));
   for (int side : {-1, 1}) {
     float x = static_cast<float>(side);
     Part(model, "Eye", P::Sphere, {0.1f * x * k, 0.8f * k, 0.6f * k}, glm::vec3(0.07f) * k, kDark);
     for (float z : {-0.22f, 0.22f})
-      Part(model, "Leg", P::Cylinder, {0.18f * x * k, 0.15f * k, z * k}, glm::vec3(0.13f, 0.15f, 0.13f) * k, skin * 0.8f);
+      Part(model, "Leg", P::Cylinder, {0.18f * x * k, 0.15f * k, z * k}, glm::vec3(0.13f, 0.15f, 0.13f) * k, Shade(skin, 0.8f));
   }
-  Part(model, "Tail", P::Cube, {0, 0.45f * k, -0.52f * k}, glm::vec3(0.12f, 0.12f, 0.4f) * k, skin * 0.9f, {-15, 0, 0});
+  Part(model, "Tail", P::Cube, {0, 0.45f * k, -0.52f * k}, glm::vec3(0.12f, 0.12f, 0.4f) * k, Shade(skin, 0.9f), {-15, 0, 0});
   if (level >= 3)  // horns
     for (int side : {-1, 1})
       Part(model, "Horn", P::Cylinder, {0.12f * static_cast<float>(side) * k, 0.92f * k, 0.45f * k},
@@ -214,7 +214,7 @@ void BuildBeast(Transform* model, int level, float k, glm::vec4 skin) {
   if (level >= 9)  // wings
     for (int side : {-1, 1})
       Part(model, "Wing", P::Cube, {0.42f * static_cast<float>(side) * k, 0.75f * k, -0.05f * k}, glm::vec3(0.5f, 0.03f, 0.35f) * k,
-           skin * 0.7f, {0, 0, 20.0f * static_cast<float>(side)});
+           Shade(skin, 0.7f), {0, 0, 20.0f * static_cast<float>(side)});
 }
 
 void RegisterBeast(int level, UnitStatPtr stat) {
@@ -236,7 +236,7 @@ void RegisterBeast(int level, UnitStatPtr stat) {
 void BuildHuman(Transform* model, int level, float k, glm::vec4 cloth) {
   for (int side : {-1, 1}) {
     float x = static_cast<float>(side);
-    Part(model, "Leg", P::Cylinder, {0.09f * x * k, 0.22f * k, 0}, glm::vec3(0.1f, 0.22f, 0.1f) * k, cloth * 0.6f);
+    Part(model, "Leg", P::Cylinder, {0.09f * x * k, 0.22f * k, 0}, glm::vec3(0.1f, 0.22f, 0.1f) * k, Shade(cloth, 0.6f));
     Part(model, "Arm", P::Cube, {0.2f * x * k, 0.62f * k, 0.08f * k}, glm::vec3(0.08f, 0.08f, 0.3f) * k, cloth);
   }
   Part(model, "Torso", P::Cube, {0, 0.62f * k, 0}, glm::vec3(0.32f, 0.36f, 0.2f) * k, cloth);
@@ -254,7 +254,7 @@ void BuildHuman(Transform* model, int level, float k, glm::vec4 cloth) {
   if (level >= 7)
     for (int side : {-1, 1})
       Part(model, "Pad", P::Cube, {0.2f * static_cast<float>(side) * k, 0.8f * k, 0}, glm::vec3(0.14f, 0.06f, 0.16f) * k, kSteel);
-  if (level >= 9) Part(model, "Cape", P::Cube, {0, 0.6f * k, -0.13f * k}, glm::vec3(0.34f, 0.5f, 0.03f) * k, cloth * 0.5f);
+  if (level >= 9) Part(model, "Cape", P::Cube, {0, 0.6f * k, -0.13f * k}, glm::vec3(0.34f, 0.5f, 0.03f) * k, Shade(cloth, 0.5f));
 }
 
 void RegisterHuman(int level, UnitStatPtr stat) {
@@ -295,12 +295,12 @@ void BuildBoss(Transform* model, const BossLook& b) {
   for (int i = 1; i < b.heads; ++i) {  // the extra heads either side
     float x = (i == 1 ? -0.3f : 0.3f) * k;
     Part(model, "Head", P::Sphere, {x, 0.7f * k, 0.42f * k}, glm::vec3(0.3f) * k, b.color);
-    Part(model, "Snout", P::Cube, {x, 0.62f * k, 0.6f * k}, glm::vec3(0.18f, 0.1f, 0.18f) * k, b.color * 0.85f);
+    Part(model, "Snout", P::Cube, {x, 0.62f * k, 0.6f * k}, glm::vec3(0.18f, 0.1f, 0.18f) * k, Shade(b.color, 0.85f));
   }
   if (b.wings)
     for (int side : {-1, 1})
       Part(model, "Wing", P::Cube, {0.55f * static_cast<float>(side) * k, 0.85f * k, 0}, glm::vec3(0.7f, 0.03f, 0.45f) * k,
-           b.color * 0.7f, {0, 0, 25.0f * static_cast<float>(side)});
+           Shade(b.color, 0.7f), {0, 0, 25.0f * static_cast<float>(side)});
 }
 
 // Broken pieces of a boss, hidden until its death bursts them.

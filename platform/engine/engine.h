@@ -36,6 +36,14 @@ struct EngineOptions {
   bool consoleLog = true;
 };
 
+namespace detail {
+// One class's service as last found, with the id of the engine it belongs to.
+struct SubsystemMemo {
+  uint64_t engineId = 0;
+  void* service = nullptr;
+};
+}  // namespace detail
+
 // Points in the frame where other layers hook in (physics, rendering, input backends).
 enum class FrameStage { Input, Physics, Render };
 
@@ -76,7 +84,7 @@ class Engine {
   // class names).
   template <class T>
   T& Subsystem() {
-    SubsystemMemo& memo = g_subsystemMemo<T>;
+    SubsystemMemo& memo = s_subsystemMemo<T>;
     if (memo.engineId == _id) return *static_cast<T*>(memo.service);
     auto key = std::type_index(typeid(T));
     auto it = _subsystems.find(key);
@@ -90,7 +98,7 @@ class Engine {
   }
   template <class T>
   T* FindSubsystem() {
-    SubsystemMemo& memo = g_subsystemMemo<T>;
+    SubsystemMemo& memo = s_subsystemMemo<T>;
     if (memo.engineId == _id) return static_cast<T*>(memo.service);
     auto it = _subsystems.find(std::type_index(typeid(T)));
     if (it == _subsystems.end()) return nullptr;
@@ -160,12 +168,9 @@ class Engine {
 
   explicit Engine(const EngineOptions& options);
 
-  struct SubsystemMemo {
-    uint64_t engineId = 0;
-    void* service = nullptr;
-  };
+  using SubsystemMemo = detail::SubsystemMemo;
   template <class T>
-  static inline SubsystemMemo g_subsystemMemo;
+  static inline SubsystemMemo s_subsystemMemo;
   // Services are remembered only while none is being destroyed.
   void Remember(SubsystemMemo& memo, void* service) {
     if (!_closingSubsystems) memo = {_id, service};

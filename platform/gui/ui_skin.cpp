@@ -1,6 +1,8 @@
 #include "platform/gui/ui_skin.h"
 
+#include <cstdint>
 #include <map>
+#include <vector>
 
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
@@ -68,6 +70,21 @@ void ApplyCut(Sprite& sprite, const SkinPictureInfo& info, const std::string& pa
   }
 }
 
+// The picture's pixels scaled (nearest pixel) to w x h.
+void StretchInto(const Texture& from, std::vector<uint8_t>& to, int w, int h) {
+  const std::vector<uint8_t>& src = from.pixels;
+  if (from.width <= 0 || from.height <= 0 || src.size() < static_cast<size_t>(from.width) * from.height * 4) return;
+  to.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+  for (int y = 0; y < h; ++y) {
+    const int sy = static_cast<int>(static_cast<int64_t>(y) * from.height / h);
+    for (int x = 0; x < w; ++x) {
+      const int sx = static_cast<int>(static_cast<int64_t>(x) * from.width / w);
+      const size_t s4 = (static_cast<size_t>(sy) * from.width + sx) * 4, d4 = (static_cast<size_t>(y) * w + x) * 4;
+      for (int k = 0; k < 4; ++k) to[d4 + k] = src[s4 + k];
+    }
+  }
+}
+
 float LipOf(const std::string& name) {
   const SkinPictureInfo* info = FindSkinPicture(name);
   return info ? info->lip : 0.0f;
@@ -85,8 +102,14 @@ SpritePtr UiSkin::Sprite(const std::string& name) {
   const std::string path = std::string(kPath) + name;
   TexturePtr texture;
   if (auto file = Resources::ResolveFile(path, {".png", ".jpg", ".jpeg"}); file && file->extension() != "") {
-    texture = LoadImageFile(file->string());
-    if (!texture) Debug::LogError("Skin picture '" + file->string() + "' could not be decoded; painting it");
+    // Decoded when first drawn (the headless program draws none). A file that turns out
+    // not to decode then shows the painted picture at the file's size.
+    const std::string where = file->string();
+    texture = LoadImageFileOnFirstRead(where, [name, where](std::vector<uint8_t>& pixels, int w, int h) {
+      Debug::LogError("Skin picture '" + where + "' could not be decoded; painting it");
+      if (TexturePtr painted = PaintSkinPicture(name)) StretchInto(*painted, pixels, w, h);
+    });
+    if (!texture) Debug::LogError("Skin picture '" + where + "' could not be decoded; painting it");
   }
   // Without the generated folder (a bare test build) the picture is painted here.
   if (!texture) texture = PaintSkinPicture(name);

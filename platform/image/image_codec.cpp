@@ -1,8 +1,9 @@
 #include "platform/image/image_codec.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <limits>
 
 #include <stb_image.h>
@@ -41,6 +42,59 @@ bool PngChunksFit(const uint8_t* bytes, size_t size) {
     pos += 12 + length;
   }
   return true;
+}
+
+// The PNG chunk checksum (CRC-32, as zlib computes it).
+uint32_t Crc32(const uint8_t* data, size_t size) {
+  static const auto table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t n = 0; n < 256; ++n) {
+      uint32_t c = n;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[n] = c;
+    }
+    return t;
+  }();
+  uint32_t c = 0xFFFFFFFFu;
+  for (size_t i = 0; i < size; ++i) c = table[(c ^ data[i]) & 0xFF] ^ (c >> 8);
+  return c ^ 0xFFFFFFFFu;
+}
+
+// True for a PNG that is whole: a header chunk first, image data, an end chunk, every
+// chunk inside the bytes with its checksum right. Such a file is decoded later, when its
+// pixels are first read; anything else is decoded at once, so a broken file fails while
+// it is loaded, with its log line, as it always did.
+bool PngWhole(const uint8_t* bytes, size_t size) {
+  if (!IsPng(bytes, size)) return false;
+  size_t pos = 8;
+  bool first = true, data = false;
+  while (size - pos >= 12) {
+    uint32_t length = BigEndian32(bytes + pos);
+    if (length > size - pos - 12) return false;
+    const uint8_t* type = bytes + pos + 4;
+    if (first && std::memcmp(type, "IHDR", 4) != 0) return false;
+    first = false;
+    if (Crc32(type, length + 4) != BigEndian32(type + 4 + length)) return false;
+    if (std::memcmp(type, "IDAT", 4) == 0) data = true;
+    if (std::memcmp(type, "IEND", 4) == 0) return data;
+    pos += 12 + length;
+  }
+  return false;
+}
+
+std::vector<uint8_t> ReadFileBytes(const std::string& path, bool* ok) {
+  std::ifstream f(path, std::ios::binary | std::ios::ate);
+  std::vector<uint8_t> bytes;
+  *ok = static_cast<bool>(f);
+  if (!f) return bytes;
+  const std::streamoff end = f.tellg();
+  if (end > 0) {
+    bytes.resize(static_cast<size_t>(end));
+    f.seekg(0);
+    f.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(f.gcount(), 0)));
+  }
+  return bytes;
 }
 
 }  // namespace
@@ -87,15 +141,52 @@ bool LoadImage(Texture& texture, const uint8_t* bytes, size_t size) {
 bool LoadImage(Texture& texture, const std::vector<uint8_t>& bytes) { return LoadImage(texture, bytes.data(), bytes.size()); }
 
 TexturePtr LoadImageFile(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
-  if (!f) {
+  bool ok = false;
+  std::vector<uint8_t> bytes = ReadFileBytes(path, &ok);
+  if (!ok) {
     Debug::LogError("Cannot read image " + path);
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
   auto texture = std::make_shared<Texture>();
   texture->name = path;
   if (!LoadImage(*texture, bytes)) return nullptr;
+  return texture;
+}
+
+TexturePtr LoadImageFileOnFirstRead(const std::string& path, DecodeFallback fallback) {
+  bool ok = false;
+  std::vector<uint8_t> bytes = ReadFileBytes(path, &ok);
+  if (!ok) {
+    Debug::LogError("Cannot read image " + path);
+    return nullptr;
+  }
+  int w = 0, h = 0, channels = 0;
+  const bool later = bytes.size() <= static_cast<size_t>(std::numeric_limits<int>::max()) &&
+                     PngWhole(bytes.data(), bytes.size()) &&
+                     stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) && w > 0 &&
+                     h > 0 && w <= MaxImageSide && h <= MaxImageSide;
+  auto texture = std::make_shared<Texture>();
+  texture->name = path;
+  if (!later) {
+    if (!LoadImage(*texture, bytes)) return nullptr;
+    return texture;
+  }
+  texture->width = w;
+  texture->height = h;
+  texture->revision++;
+  texture->pixels.PaintLater([bytes = std::move(bytes), w, h, path, fallback = std::move(fallback)](PixelBuffer::Bytes& out) {
+    int dw = 0, dh = 0, dc = 0;
+    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &dw, &dh, &dc, 4);
+    if (pixels && dw == w && dh == h) {
+      out.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+      stbi_image_free(pixels);
+      return;
+    }
+    if (pixels) stbi_image_free(pixels);
+    Debug::LogError("Cannot decode image " + path + ": " + (pixels ? "its size changed" : stbi_failure_reason()));
+    out.assign(static_cast<size_t>(w) * static_cast<size_t>(h) * 4, 0);
+    if (fallback) fallback(out, w, h);
+  });
   return texture;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ bool LoadImage(Texture& texture, const uint8_t* bytes, size_t size);
 bool LoadImage(Texture& texture, const std::vector<uint8_t>& bytes);
 // Reads and decodes a file; empty when it cannot.
 TexturePtr LoadImageFile(const std::string& path);
+// Fills a picture whose file did not decode after all: given its pixels (width x height,
+// RGBA, transparent) to paint over.
+using DecodeFallback = std::function<void(std::vector<uint8_t>& pixels, int width, int height)>;
+// The same, but a whole PNG (every chunk there with its checksum right) is decoded the
+// first time its pixels are read, not now: its size is known from the header. Anything
+// else is decoded now, failing now as LoadImageFile does. Should the pixels not decode
+// after all, that is logged and the picture is transparent, painted over by `fallback`.
+TexturePtr LoadImageFileOnFirstRead(const std::string& path, DecodeFallback fallback = {});
 
 // PNG of the texture's pixels; empty when the texture has no pixels.
 std::vector<uint8_t> EncodePng(const Texture& texture);

@@ -28,7 +28,9 @@ SpritePtr SpriteAssets::Load(const std::string& path) {
     Debug::LogWarning("No sprite at resource path '" + path + "'");
     return nullptr;
   }
-  TexturePtr texture = LoadImageFile(file->string());
+  // Decoded when first drawn; a whole PNG that does not decode after all is logged then
+  // and shows transparent.
+  TexturePtr texture = LoadImageFileOnFirstRead(file->string());
   if (!texture) {
     Debug::LogError("Sprite '" + path + "' could not be decoded");
     return nullptr;

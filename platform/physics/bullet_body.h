@@ -17,9 +17,10 @@ class Rigidbody;
 // object at one pose. The test depends on nothing else, so a query that meets the same
 // object at the same pose with the same ray takes the answer from here.
 struct RayMemo {
+  // What a look-up compares first, together at the start.
+  uint64_t used = 0;  // the world's ray count when last read; 0: empty
   btVector3 from{0, 0, 0}, to{0, 0, 0};
   btTransform pose = btTransform::getIdentity();
-  uint64_t used = 0;  // the world's ray count when last read; 0: empty
   bool hit = false;
   btScalar fraction = 1;
   btVector3 normal{0, 0, 0};
@@ -30,12 +31,14 @@ struct RayMemo {
 // shape (its kind, size, margin and pose) and the object's pose it was decided at. The
 // decision depends on nothing else.
 struct TouchMemo {
+  // What a look-up compares first, together at the start.
+  uint64_t used = 0;  // the world's overlap count when last read; 0: empty
   int kind = 0;
-  btVector3 size{0, 0, 0};
   btScalar margin = 0;
+  btVector3 at{0, 0, 0};  // the query shape's centre
+  btVector3 size{0, 0, 0};
   btTransform probe = btTransform::getIdentity();
   btTransform pose = btTransform::getIdentity();
-  uint64_t used = 0;  // the world's overlap count when last read; 0: empty
   bool touching = false;
 };
 

@@ -259,7 +259,7 @@ bool SamePose(const btTransform& a, const btTransform& b);
 TouchMemo* Remembered(ColliderBody& body, const ProbeKey& key, const btCollisionObject& obj, uint64_t count) {
   TouchMemo* oldest = &body.touches[0];
   for (TouchMemo& m : body.touches) {
-    if (m.used && m.kind == key.kind && m.probe.getOrigin() == key.pose.getOrigin() && m.size == key.size &&
+    if (m.used && m.at == key.pose.getOrigin() && m.kind == key.kind && m.size == key.size &&
         m.margin == key.margin && SamePose(m.probe, key.pose) && SamePose(m.pose, obj.getWorldTransform())) {
       m.used = count;
       return &m;
@@ -271,6 +271,7 @@ TouchMemo* Remembered(ColliderBody& body, const ProbeKey& key, const btCollision
 
 void Remember(TouchMemo& m, const ProbeKey& key, const btCollisionObject& obj, bool touching, uint64_t count) {
   m.kind = key.kind;
+  m.at = key.pose.getOrigin();
   m.size = key.size;
   m.margin = key.margin;
   m.probe = key.pose;

@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 
 #include <cmath>
+#include <string>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -14,8 +15,9 @@ namespace engine {
 
 Camera* Camera::main() {
   if (!Engine::Exists()) return nullptr;
+  static const std::string kTag = "MainCamera";
   for (Camera* c : RenderWorld::Get().cameras.items())
-    if (c->isActiveAndEnabled() && c->CompareTag("MainCamera")) return c;
+    if (c->isActiveAndEnabled() && c->CompareTag(kTag)) return c;
   return nullptr;
 }
 
@@ -47,7 +49,9 @@ Camera::Lens Camera::CurrentLens() const {
   return {orthographic, orthographicSize, fieldOfView, aspect(), nearClipPlane, farClipPlane};
 }
 
-glm::mat4 Camera::projectionMatrix() const {
+glm::mat4 Camera::projectionMatrix() const { return Projection(); }
+
+const glm::mat4& Camera::Projection() const {
   const Lens lens = CurrentLens();
   if (_hasProjection && lens == _lens) return _projection;
   if (lens.orthographic) {
@@ -62,9 +66,10 @@ glm::mat4 Camera::projectionMatrix() const {
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-  glm::vec4 view = worldToCameraMatrix() * glm::vec4(world, 1.0f);
+  RefreshView();
+  glm::vec4 view = _worldToCamera * glm::vec4(world, 1.0f);
   float distance = -view.z;
-  glm::vec4 clip = projectionMatrix() * view;
+  glm::vec4 clip = Projection() * view;
   if (std::abs(clip.w) < 1e-12f) return {0.5f, 0.5f, distance};
   glm::vec2 ndc = glm::vec2(clip) / clip.w;
   return {(ndc.x + 1.0f) * 0.5f, (ndc.y + 1.0f) * 0.5f, distance};

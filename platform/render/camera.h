@@ -69,6 +69,7 @@ class Camera : public Behaviour {
   };
   Lens CurrentLens() const;
   void RefreshView() const;
+  const glm::mat4& Projection() const;
 
   float _aspect = 0.0f;
   RenderWorld* _world = nullptr;

@@ -5,7 +5,13 @@
 
 namespace engine {
 
-RenderWorld& RenderWorld::Get() { return Engine::Get().Subsystem<RenderWorld>(); }
+// One engine runs at a time; its RenderWorld lives and dies with it.
+RenderWorld::RenderWorld() { s_current = this; }
+RenderWorld::~RenderWorld() {
+  if (s_current == this) s_current = nullptr;
+}
+
+RenderWorld& RenderWorld::Get() { return s_current ? *s_current : Engine::Get().Subsystem<RenderWorld>(); }
 
 std::vector<Camera*> RenderWorld::CamerasByDepth() const {
   auto list = cameras.items();

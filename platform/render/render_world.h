@@ -36,7 +36,14 @@ class Registry {
 
 class RenderWorld {
  public:
+  // The running engine's; found without a subsystem look-up once it exists (cameras and
+  // health bars ask every frame).
   static RenderWorld& Get();
+
+  RenderWorld();
+  ~RenderWorld();
+  RenderWorld(const RenderWorld&) = delete;
+  RenderWorld& operator=(const RenderWorld&) = delete;
 
   Registry<Camera> cameras;
   Registry<MeshRenderer> meshRenderers;
@@ -49,6 +56,9 @@ class RenderWorld {
 
   // Enabled cameras by depth (lowest draws first); ties keep enabling order.
   std::vector<Camera*> CamerasByDepth() const;
+
+ private:
+  static inline RenderWorld* s_current = nullptr;
 };
 
 }  // namespace engine

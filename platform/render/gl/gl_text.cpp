@@ -194,15 +194,35 @@ constexpr int kLargestWidth = 1024, kLargestHeight = 512;
 }  // namespace
 
 void TextCache::Store(TextTexture& t, const uint8_t* rgbaTopRows) {
-  // Rows flipped: the texture's row 0 is the picture's bottom row.
-  std::vector<uint8_t> flipped(static_cast<size_t>(t.width) * t.height * 4);
-  const size_t row = static_cast<size_t>(t.width) * 4;
+  // The ink's bounds (rows from the top here), with a texel of see-through margin so the
+  // filtering at its edge fades as the whole picture did.
+  int x0 = t.width, x1 = -1, y0 = t.height, y1 = -1;
   for (int y = 0; y < t.height; ++y)
-    std::copy_n(rgbaTopRows + static_cast<size_t>(t.height - 1 - y) * row, row, flipped.data() + y * row);
-  if (t.width <= kLargestWidth && t.height <= kLargestHeight && _atlas) {
-    // A text's picture is see-through at its edges: the atlas's gap keeps neighbours
-    // from filtering into it.
-    const Atlas::Slot slot = _atlas->Place(t.width, t.height, flipped.data());
+    for (int x = 0; x < t.width; ++x)
+      if (rgbaTopRows[(static_cast<size_t>(y) * t.width + x) * 4 + 3]) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y);
+      }
+  if (x1 < 0) x0 = x1 = y0 = y1 = 0;  // nothing drawn (spaces): one texel
+  x0 = std::max(0, x0 - 1);
+  y0 = std::max(0, y0 - 1);
+  x1 = std::min(t.width - 1, x1 + 1);
+  y1 = std::min(t.height - 1, y1 + 1);
+  t.inkX = x0;
+  t.inkWidth = x1 - x0 + 1;
+  t.inkHeight = y1 - y0 + 1;
+  t.inkY = t.height - 1 - y1;
+  // Rows flipped: the texture's row 0 is the ink's bottom row.
+  std::vector<uint8_t> flipped(static_cast<size_t>(t.inkWidth) * t.inkHeight * 4);
+  const size_t row = static_cast<size_t>(t.inkWidth) * 4;
+  for (int y = 0; y < t.inkHeight; ++y)
+    std::copy_n(rgbaTopRows + (static_cast<size_t>(y1 - y) * t.width + x0) * 4, row, flipped.data() + y * row);
+  if (t.inkWidth <= kLargestWidth && t.inkHeight <= kLargestHeight && _atlas) {
+    // The ink's margin is see-through and the atlas leaves a gap between entries, so
+    // neighbours never filter into a text.
+    const Atlas::Slot slot = _atlas->Place(t.inkWidth, t.inkHeight, flipped.data());
     if (slot.texture) {
       t.own = false;
       t.texture = slot.texture;
@@ -211,8 +231,12 @@ void TextCache::Store(TextTexture& t, const uint8_t* rgbaTopRows) {
       return;
     }
   }
+  // Uploaded as rows from the top: the flipped rows are flipped back.
+  std::vector<uint8_t> ink(flipped.size());
+  for (int y = 0; y < t.inkHeight; ++y)
+    std::copy_n(flipped.data() + static_cast<size_t>(t.inkHeight - 1 - y) * row, row, ink.data() + y * row);
   t.own = true;
-  t.texture = TextureCache::Upload(0, t.width, t.height, rgbaTopRows);
+  t.texture = TextureCache::Upload(0, t.inkWidth, t.inkHeight, ink.data());
   t.uv0 = {0.0f, 0.0f};
   t.uv1 = {1.0f, 1.0f};
 }

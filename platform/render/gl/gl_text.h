@@ -19,8 +19,11 @@ namespace engine::gl {
 struct TextTexture {
   unsigned texture = 0;       // an atlas page, or the text's own texture when large
   bool own = false;
-  glm::vec2 uv0{0.0f}, uv1{1.0f};  // the text's rectangle in the texture
-  int width = 0, height = 0;  // pixels
+  glm::vec2 uv0{0.0f}, uv1{1.0f};  // the stored rectangle (the ink) in the texture
+  int width = 0, height = 0;  // pixels of the whole rendering, which places the text
+  // The rectangle of the rendering that holds ink (pixels from its left and bottom): the
+  // only part stored and drawn, so the empty rest of a wrapped label's box costs nothing.
+  int inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0;
   // Pixels the outline and shadow add on each side of the glyphs.
   int padLeft = 0, padRight = 0, padTop = 0, padBottom = 0;
   long lastUsedFrame = 0;

@@ -245,13 +245,14 @@ void GlRenderBackend::DrawCanvases() {
       if (!t) continue;
       float fx = (a % 3) * 0.5f, fy = 1.0f - (a / 3) * 0.5f;
       // The outline and shadow grow the picture; its glyphs stay where plain text would be.
-      glm::vec2 size{static_cast<float>(t->width), static_cast<float>(t->height)};
       glm::vec2 glyphs{static_cast<float>(t->width - t->padLeft - t->padRight),
                        static_cast<float>(t->height - t->padTop - t->padBottom)};
       glm::vec2 min{r.x + (r.width - glyphs.x) * fx - t->padLeft, r.y + (r.height - glyphs.y) * fy - t->padBottom};
       min = glm::round(min);
+      const glm::vec2 inkMin = min + glm::vec2(static_cast<float>(t->inkX), static_cast<float>(t->inkY));
       _batch.SetTexture(t->texture);
-      _batch.Rect(min, min + size, tint, t->uv0, t->uv1);
+      _batch.Rect(inkMin, inkMin + glm::vec2(static_cast<float>(t->inkWidth), static_cast<float>(t->inkHeight)), tint,
+                  t->uv0, t->uv1);
     }
   }
   _batch.SetClip(std::nullopt);

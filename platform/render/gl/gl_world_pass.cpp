@@ -54,8 +54,10 @@ void GlRenderBackend::DrawTextMeshes(const RenderWorld& world, const Camera& cam
     const float lineWorld = t->characterSize * static_cast<float>(t->fontSize) / 10.0f;
     const float perPixel = lineWorld / (static_cast<float>(pixelSize) * 1.17f);
     glm::vec2 size{tex->width * perPixel, tex->height * perPixel};
-    glm::vec2 min = AnchorOffset(t->anchor) * size;
-    glm::vec2 max = min + size;
+    // Placed by the whole rendering; only its ink is drawn.
+    const glm::vec2 origin = AnchorOffset(t->anchor) * size;
+    glm::vec2 min = origin + glm::vec2(tex->inkX, tex->inkY) * perPixel;
+    glm::vec2 max = min + glm::vec2(tex->inkWidth, tex->inkHeight) * perPixel;
     glm::mat4 m = t->transform()->localToWorldMatrix();
     if (t->faceCamera) {
       // Kept upright on screen: the camera's right and up at the object's position and scale.

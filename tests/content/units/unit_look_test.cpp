@@ -1,5 +1,5 @@
 // A unit's level number over its head: it sits just above the unit's health bar on a
-// phone held upright and on wide desktop windows, never on it.
+// phone held upright and on wide desktop windows, never on it. Figures are solid.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,10 +8,12 @@
 #include "content/pieces/camera_framing.h"
 #include "content/pieces/camera_rig_piece.h"
 #include "content/units/unit_prefabs.h"
+#include "game/config/const.h"
 #include "game/units/unit.h"
 #include "platform/engine/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/healthbar_overlay.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "tests/support/engine_fixture.h"
 
@@ -66,6 +68,27 @@ TEST_F(UnitLookTest, TheLevelNumberSitsJustAboveTheHealthBarOnEveryScreen) {
     engine::DestroyImmediate(overlay->gameObject());
     engine::DestroyImmediate(rig.camera->gameObject()->transform()->parent()->gameObject());
   }
+}
+
+// Every part of every unit and boss figure is opaque: a darker shade of a colour must not
+// make a leg or a tail see-through (drawn blended, without depth, in front of the body).
+TEST_F(UnitLookTest, EveryPartOfEveryFigureIsOpaque) {
+  content::RegisterUnitPrefabs();
+  std::vector<std::string> names;
+  for (Race race : {Race::Melee, Race::Ranger})
+    for (int level = 0; level < CONST::MAX_UNIT_LEVEL; ++level) names.push_back(content::UnitPrefabName(race, level));
+  for (const char* boss : content::kBossPrefabNames) names.emplace_back(boss);
+  int parts = 0;
+  for (const std::string& name : names) {
+    engine::GameObject* go = engine::Instantiate(name);
+    ASSERT_NE(go, nullptr) << name;
+    for (engine::MeshRenderer* r : go->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+      ASSERT_TRUE(r->sharedMaterial()) << name << " " << r->gameObject()->name();
+      EXPECT_EQ(r->sharedMaterial()->color().a, 1.0f) << name << " " << r->gameObject()->name();
+      ++parts;
+    }
+  }
+  EXPECT_GT(parts, 100);
 }
 
 }  // namespace

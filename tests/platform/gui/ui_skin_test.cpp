@@ -91,6 +91,15 @@ TEST_F(GuiTest, ADesignersPictureAndItsCutReplaceTheGeneratedOne) {
   // A cut that cannot be read is reported; the scaled generated cut stands.
   EXPECT_FLOAT_EQ(UiSkin::Sprite("Pill")->border.x, engine::FindSkinPicture("Pill")->border.x);
   EXPECT_TRUE(log->Contains("Pill.json' ignored"));
+  // A file's pixels are decoded when first read; a file that is no picture is reported
+  // while it loads and the generated picture is painted instead.
+  EXPECT_FALSE(blue->texture->pixels.painted());
+  EXPECT_EQ(blue->texture->pixels, small.pixels);
+  std::ofstream(root / "UI/Skin/Gem.png") << "not a picture";
+  engine::SpritePtr gem = UiSkin::Sprite("Gem");
+  EXPECT_TRUE(log->Contains("Gem.png' could not be decoded; painting it"));
+  ASSERT_TRUE(gem);
+  EXPECT_EQ(gem->texture->width, engine::FindSkinPicture("Gem")->width);
   engine::Resources::SetAssetsRoot(oldRoot);
 }
 

@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
@@ -55,6 +57,88 @@ TEST_F(ImageTest, FileRoundTripAndBadInput) {
   EXPECT_EQ(untouched.pixels, GradientPixels(2, 2));
   EXPECT_FALSE(engine::LoadImageFile((dataDir.path() / "missing.png").string()));
   EXPECT_TRUE(engine::EncodePng(engine::Texture{}).empty());
+}
+
+// Big-endian helpers for editing PNG chunks in the tests below.
+uint32_t Be32(const uint8_t* p) { return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3]; }
+void PutBe32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+}
+uint32_t Crc(const uint8_t* data, size_t size) {
+  uint32_t c = 0xFFFFFFFFu;
+  for (size_t i = 0; i < size; ++i) {
+    c ^= data[i];
+    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+  }
+  return c ^ 0xFFFFFFFFu;
+}
+// Offset of the first chunk of a type.
+size_t ChunkAt(const std::vector<uint8_t>& png, const char* type) {
+  for (size_t pos = 8; pos + 12 <= png.size(); pos += 12 + Be32(&png[pos]))
+    if (std::memcmp(&png[pos + 4], type, 4) == 0) return pos;
+  return 0;
+}
+
+// A whole PNG is decoded when its pixels are first read, to the same pixels; anything
+// else is decoded at load as before, so a broken file still fails there.
+TEST_F(ImageTest, WholePngsDecodeWhenFirstReadOthersAtOnce) {
+  engine::Texture source;
+  Fill(source, 6, 4);
+  const auto png = engine::EncodePng(source);
+  auto flipped = png;  // data corrupted, checksum made to match: fails only when decoded
+  const size_t idat = ChunkAt(flipped, "IDAT");
+  ASSERT_GT(idat, 0u);
+  const uint32_t length = Be32(&flipped[idat]);
+  for (uint32_t i = 2; i < length; ++i) flipped[idat + 8 + i] ^= 0x5A;
+  PutBe32(&flipped[idat + 8 + length], Crc(&flipped[idat + 4], length + 4));
+  auto badSum = png;  // a wrong checksum alone: the decoder does not read checksums
+  badSum[idat + 8 + length] ^= 1;
+  const std::vector<uint8_t> cut(png.begin(), png.begin() + static_cast<long>(png.size() - 20));
+
+  struct Case {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool loads, decodedAtLoad, decodes;
+  };
+  const std::vector<Case> cases = {
+      {"whole", png, true, false, true},
+      {"wrong checksum", badSum, true, true, true},
+      {"cut short", cut, false, true, false},
+      {"data corrupted under a right checksum", flipped, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = (dataDir.path() / "picture.png").string();
+    {
+      std::ofstream f(path, std::ios::binary | std::ios::trunc);
+      f.write(reinterpret_cast<const char*>(c.bytes.data()), static_cast<std::streamsize>(c.bytes.size()));
+    }
+    log->Clear();
+    int fallbacks = 0;
+    auto texture = engine::LoadImageFileOnFirstRead(path, [&](std::vector<uint8_t>& pixels, int w, int h) {
+      ++fallbacks;
+      EXPECT_EQ(pixels.size(), static_cast<size_t>(w * h * 4));
+      pixels.assign(pixels.size(), 9);
+    });
+    ASSERT_EQ(texture != nullptr, c.loads);
+    if (!texture) {
+      EXPECT_TRUE(log->Contains("Cannot decode image"));
+      continue;
+    }
+    EXPECT_EQ(texture->pixels.painted(), c.decodedAtLoad);
+    EXPECT_EQ(texture->width, 6);
+    EXPECT_EQ(texture->height, 4);
+    EXPECT_EQ(texture->revision, 1u);
+    EXPECT_FALSE(log->Contains("Cannot decode image"));
+    if (c.decodes) {
+      EXPECT_EQ(texture->pixels, source.pixels);
+      EXPECT_EQ(fallbacks, 0);
+    } else {
+      EXPECT_EQ(texture->pixels, std::vector<uint8_t>(6 * 4 * 4, 9));
+      EXPECT_EQ(fallbacks, 1);
+      EXPECT_TRUE(log->Contains("Cannot decode image " + path));
+    }
+  }
 }
 
 TEST_F(ImageTest, JpegDecodesToItsSizeAndColour) {
