@@ -256,9 +256,16 @@ StressReport RunReadOnlyTrial(const TrialOptions& o) {
   RunOptions mid = BaseRun(o, script, chain, 1, o.seed + 1);
   mid.runAs = runAs;
   mid.hookAfterSeconds = std::max(0.05, r0.seconds * 0.5);
-  mid.hook = [dir = fs::path(mid.dataDir)] { SetWritable(dir, false); };
+  bool turnedMidRun = false;
+  mid.hook = [dir = fs::path(mid.dataDir), &turnedMidRun] {
+    SetWritable(dir, false);
+    turnedMidRun = true;
+  };
   if (runAs) ChownTree(chain, runAs);
   RunResult r1 = RunProgram(mid);
+  // A run quicker than half the first one (a busy machine slowed the first) ended before
+  // its hook: the next run must still find the folder read-only.
+  if (!turnedMidRun) SetWritable(mid.dataDir, false);
   history.ReadFile(mid.commitLog);
   if (!r1.fine()) Keep(report.problems, "the run that saw its folder turn read-only " + r1.Describe() + " (see " + mid.stderrFile + ")");
 
