@@ -412,6 +412,7 @@ void BM_DesktopFrame(benchmark::State& state) {
   state.counters["budget_pct"] = 100.0 * median / (1000.0 / 60.0);
   state.counters["draw_calls"] = static_cast<double>(gl->lastFrame().drawCalls);
   state.counters["meshes"] = static_cast<double>(gl->lastFrame().meshes);
+  state.counters["triangles"] = static_cast<double>(gl->lastFrame().triangles);
   state.counters["healthbars"] = static_cast<double>(gl->lastFrame().healthbars);
   state.counters["ui_items"] = static_cast<double>(gl->lastFrame().uiItems);
   state.counters["particles"] = static_cast<double>(gl->lastFrame().particles);

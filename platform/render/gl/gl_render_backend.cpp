@@ -396,6 +396,7 @@ void GlRenderBackend::DrawMeshes(const std::vector<MeshDraw>& draws, const glm::
     glDrawElementsInstanced(GL_TRIANGLES, gpu->indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - begin));
     ++_stats.drawCalls;
     _stats.meshes += static_cast<long>(end - begin);
+    _stats.triangles += static_cast<long>(end - begin) * (gpu->indexCount / 3);
     begin = end;
   }
   glDisable(GL_CULL_FACE);

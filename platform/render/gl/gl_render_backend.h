@@ -46,6 +46,7 @@ class GlRenderBackend final : public IRenderBackend {
     long uiItems = 0;
     long healthbars = 0;
     long particles = 0;
+    long triangles = 0;  // of the lit meshes
   };
   const Stats& lastFrame() const { return _last; }
   // Blocks until the GL has finished every command given so far (for timing a frame).
