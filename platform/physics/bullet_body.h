@@ -21,6 +21,7 @@ struct RayMemo {
   uint64_t used = 0;  // the world's ray count when last read; 0: empty
   btVector3 from{0, 0, 0}, to{0, 0, 0};
   btTransform pose = btTransform::getIdentity();
+  uint64_t poseVersion = 0;  // the body's pose version (bodies the simulation moves: the pose)
   bool hit = false;
   btScalar fraction = 1;
   btVector3 normal{0, 0, 0};
@@ -39,6 +40,7 @@ struct TouchMemo {
   btVector3 size{0, 0, 0};
   btTransform probe = btTransform::getIdentity();
   btTransform pose = btTransform::getIdentity();
+  uint64_t poseVersion = 0;  // the body's pose version (bodies the simulation moves: the pose)
   bool touching = false;
 };
 
@@ -54,6 +56,7 @@ struct ColliderBody {
   glm::quat rotation{1, 0, 0, 0};
   glm::vec3 scale{1.0f};
   uint64_t syncedVersion = 0;  // the transform's hierarchy version the pose above was read at
+  uint64_t poseVersion = 1;    // counts the poses given to Bullet (not the simulation's moves)
   int layer = 0;
   const void* parent = nullptr;  // the transform's parent when the ones above it were noted
   // The last rays that met it: its own and those of its neighbours.

@@ -254,13 +254,19 @@ ProbeKey KeyOf(const btSphereShape& sphere, const btTransform& pose) {
 
 bool SamePose(const btTransform& a, const btTransform& b);
 
+// Whether the object stands where it stood when a memo entry was written: a body only
+// this world moves has the same pose version; one the simulation moves, the same pose.
+bool SameObjectPose(const ColliderBody& body, uint64_t version, const btTransform& pose, const btCollisionObject& obj) {
+  return body.dynamic ? SamePose(pose, obj.getWorldTransform()) : version == body.poseVersion;
+}
+
 // The object's memo entry for this query shape at the object's pose now (marked read
 // at `count`), or the entry to overwrite (the least recently read, `used` unchanged).
 TouchMemo* Remembered(ColliderBody& body, const ProbeKey& key, const btCollisionObject& obj, uint64_t count) {
   TouchMemo* oldest = &body.touches[0];
   for (TouchMemo& m : body.touches) {
     if (m.used && m.at == key.pose.getOrigin() && m.kind == key.kind && m.size == key.size &&
-        m.margin == key.margin && SamePose(m.probe, key.pose) && SamePose(m.pose, obj.getWorldTransform())) {
+        m.margin == key.margin && SameObjectPose(body, m.poseVersion, m.pose, obj) && SamePose(m.probe, key.pose)) {
       m.used = count;
       return &m;
     }
@@ -269,13 +275,15 @@ TouchMemo* Remembered(ColliderBody& body, const ProbeKey& key, const btCollision
   return oldest;
 }
 
-void Remember(TouchMemo& m, const ProbeKey& key, const btCollisionObject& obj, bool touching, uint64_t count) {
+void Remember(TouchMemo& m, const ColliderBody& body, const ProbeKey& key, const btCollisionObject& obj, bool touching,
+              uint64_t count) {
   m.kind = key.kind;
   m.at = key.pose.getOrigin();
   m.size = key.size;
   m.margin = key.margin;
   m.probe = key.pose;
   m.pose = obj.getWorldTransform();
+  m.poseVersion = body.poseVersion;
   m.touching = touching;
   m.used = count;
 }
@@ -382,7 +390,7 @@ struct MemoRayCallback : btBroadphaseRayCallback {
   const RayMemo& Remembered(ColliderBody& body, btCollisionObject& obj) {
     RayMemo* oldest = &body.rays[0];
     for (RayMemo& m : body.rays) {
-      if (m.used && m.from == from && m.to == to && SamePose(m.pose, obj.getWorldTransform())) {
+      if (m.used && m.from == from && m.to == to && SameObjectPose(body, m.poseVersion, m.pose, obj)) {
         m.used = count;
         return m;
       }
@@ -392,6 +400,7 @@ struct MemoRayCallback : btBroadphaseRayCallback {
     oldest->from = from;
     oldest->to = to;
     oldest->pose = obj.getWorldTransform();
+    oldest->poseVersion = body.poseVersion;
     oldest->used = count;
     return *oldest;
   }
@@ -650,6 +659,7 @@ bool PhysicsWorld::SyncOne(Collider* c, bool checkLayer) {
   b.rotation = rot;
   btTransform pose = ShapePose(c, pos, rot, scale);
   b.object->setWorldTransform(pose);
+  ++b.poseVersion;
   if (b.rigid && b.dynamic) {
     // Moved by game code: the body jumps there.
     b.rigid->setInterpolationWorldTransform(pose);
@@ -891,7 +901,7 @@ int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat
         exact = !cb.found.empty();
       }
       touching = *exact;
-      if (memo) Remember(*memo, key, *obj, touching, count);
+      if (memo) Remember(*memo, *body, key, *obj, touching, count);
     }
     if (touching && std::find(results.begin(), results.begin() + found, c) == results.begin() + found)
       results[found++] = c;
