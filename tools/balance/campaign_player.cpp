@@ -40,6 +40,17 @@ constexpr int kPollFrames = 6;
 constexpr int kMaxStepsPerTry = 200;
 
 bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
+
+// The active units under a root, as GetComponentsInChildren<Unit> finds them, without a
+// walk through each unit's own figure (no unit is built inside another).
+void CollectUnits(const engine::Transform* t, std::vector<Unit*>& out) {
+  const engine::GameObject* go = t->gameObject();
+  if (!go->activeInHierarchy()) return;
+  const size_t before = out.size();
+  go->AppendComponents(out);
+  if (out.size() > before) return;
+  for (const engine::Transform* child : t->children()) CollectUnits(child, out);
+}
 bool Clickable(const engine::Button* b) {
   return Shown(b) && b->IsInteractable() && engine::CanvasGroup::InteractableOf(b->gameObject());
 }
@@ -129,9 +140,12 @@ class Player {
         if (!box || !box->unit() || box->index < 0 || box->index >= kBoardCells) continue;
         v.cells[box->index] = BoardUnit{box->unit()->level, box->unit()->race == Race::Melee};
       }
-    if (c && c->unitsRoot)
-      for (Unit* u : c->unitsRoot->GetComponentsInChildren<Unit>())
+    if (c && c->unitsRoot) {
+      std::vector<Unit*> units;
+      CollectUnits(c->unitsRoot->transform(), units);
+      for (Unit* u : units)
         if (u->team == Team::Enemy) v.enemyStrength += std::ldexp(1.0, u->level);
+    }
     LevelSceneManager* shell = Shell();
     v.boss = shell && shell->LoadedScene() == "LevelBoss";
     v.tries = tries;
@@ -246,11 +260,11 @@ class Player {
       }
       ++row.tries;
       double start = Now();
+      // The level's controller is held through the fight rather than searched for at each
+      // poll: a fight's frames change the objects every frame, so a search walks them all.
+      engine::Ref<GameController> held(Controller());
+      while (held && held->IsPlaying() && Now() - start < kFightTimeout) Frames(kPollFrames);
       GameController* c = Controller();
-      while (c && c->IsPlaying() && Now() - start < kFightTimeout) {
-        Frames(kPollFrames);
-        c = Controller();
-      }
       row.fightSeconds += Now() - start;
       if (c && c->IsPlaying()) {
         error = "the fight did not end in " + std::to_string(static_cast<int>(kFightTimeout)) + " s";
