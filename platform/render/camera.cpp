@@ -23,7 +23,9 @@ float Camera::pixelWidth() const { return static_cast<float>(std::max(Screen::wi
 float Camera::pixelHeight() const { return static_cast<float>(std::max(Screen::height(), 1)); }
 float Camera::aspect() const { return _aspect > 0 ? _aspect : pixelWidth() / pixelHeight(); }
 
-glm::mat4 Camera::cameraToWorldMatrix() const {
+glm::mat4 Camera::cameraToWorldMatrix() const { return CameraToWorld(); }
+
+const glm::mat4& Camera::CameraToWorld() const {
   const uint64_t version = transform()->HierarchyVersion();
   if (!_viewKnown || version != _viewVersion) {
     // Position and rotation only: the camera's scale never distorts the view.
@@ -36,8 +38,10 @@ glm::mat4 Camera::cameraToWorldMatrix() const {
   return _cameraToWorld;
 }
 
-glm::mat4 Camera::worldToCameraMatrix() const {
-  cameraToWorldMatrix();
+glm::mat4 Camera::worldToCameraMatrix() const { return WorldToCamera(); }
+
+const glm::mat4& Camera::WorldToCamera() const {
+  CameraToWorld();
   return _worldToCamera;
 }
 
@@ -45,7 +49,9 @@ Camera::ProjectionInputs Camera::CurrentProjectionInputs() const {
   return {orthographic, fieldOfView, nearClipPlane, farClipPlane, orthographicSize, aspect()};
 }
 
-glm::mat4 Camera::projectionMatrix() const {
+glm::mat4 Camera::projectionMatrix() const { return Projection(); }
+
+const glm::mat4& Camera::Projection() const {
   const ProjectionInputs now = CurrentProjectionInputs();
   if (_projectionKnown && now == _projectionInputs) return _projection;
   if (orthographic) {
@@ -60,9 +66,9 @@ glm::mat4 Camera::projectionMatrix() const {
 }
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
-  glm::vec4 view = worldToCameraMatrix() * glm::vec4(world, 1.0f);
+  glm::vec4 view = WorldToCamera() * glm::vec4(world, 1.0f);
   float distance = -view.z;
-  glm::vec4 clip = projectionMatrix() * view;
+  glm::vec4 clip = Projection() * view;
   if (std::abs(clip.w) < 1e-12f) return {0.5f, 0.5f, distance};
   glm::vec2 ndc = glm::vec2(clip) / clip.w;
   return {(ndc.x + 1.0f) * 0.5f, (ndc.y + 1.0f) * 0.5f, distance};
@@ -82,7 +88,7 @@ glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
     half = glm::vec2(d * t * aspect(), d * t);
   }
   glm::vec4 view(ndc.x * half.x, ndc.y * half.y, -d, 1.0f);
-  return glm::vec3(cameraToWorldMatrix() * view);
+  return glm::vec3(CameraToWorld() * view);
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {

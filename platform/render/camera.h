@@ -74,6 +74,9 @@ class Camera : public Behaviour {
     bool operator==(const ProjectionInputs&) const = default;
   };
   ProjectionInputs CurrentProjectionInputs() const;
+  const glm::mat4& CameraToWorld() const;
+  const glm::mat4& WorldToCamera() const;
+  const glm::mat4& Projection() const;
   mutable bool _viewKnown = false;
   mutable uint64_t _viewVersion = 0;
   mutable glm::mat4 _cameraToWorld{1.0f};
