@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 #include "platform/gui/canvas.h"
