@@ -1,5 +1,6 @@
 #include "platform/gui/ui_parts.h"
 
+#include <algorithm>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -43,7 +44,9 @@ UiParts& UiParts::Get() { return Engine::Get().Subsystem<UiParts>(); }
 
 const UiPartsOfObject& UiParts::Of(const GameObject* go) {
   if (_walks == 0 && _byObject.size() >= _sweepAt) Sweep();
-  UiPartsOfObject& parts = _byObject[go];
+  Recent& recent = _recent[(reinterpret_cast<uintptr_t>(go) >> 4) & (kRecent - 1)];
+  if (recent.object != go) recent = {go, &_byObject[go]};
+  UiPartsOfObject& parts = *recent.parts;
   if (!SameList(parts, go)) Read(parts, go);
   parts.lastUsed = _clock;
   return parts;
@@ -52,6 +55,7 @@ const UiPartsOfObject& UiParts::Of(const GameObject* go) {
 void UiParts::Sweep() {
   const uint32_t since = _clock;
   std::erase_if(_byObject, [since](const auto& entry) { return entry.second.lastUsed < since; });
+  std::fill(_recent.begin(), _recent.end(), Recent{});
   ++_clock;
   _sweepAt = 2 * _byObject.size() + kSweepSlack;
 }

@@ -61,6 +61,14 @@ class UiParts {
   void Sweep();
 
   std::unordered_map<const GameObject*, UiPartsOfObject> _byObject;
+  // A direct-mapped cache in front of the map (its buckets cost a division a look-up);
+  // emptied whenever the map forgets anything.
+  struct Recent {
+    const GameObject* object = nullptr;
+    UiPartsOfObject* parts = nullptr;
+  };
+  static constexpr size_t kRecent = 4096;
+  std::vector<Recent> _recent = std::vector<Recent>(kRecent);
   uint32_t _clock = 1;
   size_t _sweepAt = 4096;
   int _walks = 0;

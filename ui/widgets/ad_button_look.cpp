@@ -14,5 +14,6 @@ void AdButtonLook::Update() {
   if (spinner && spinner->activeSelf() != loading) spinner->SetActive(loading);
   if (!mark) return;
   _phase = pulsing ? _phase + pulseSpeed * engine::Time::unscaledDeltaTime() : 0.0f;
-  mark->SetLocalScale(glm::vec3(1.0f + pulseAmount * 0.5f * (1.0f - std::cos(_phase))));
+  const glm::vec3 scale(1.0f + pulseAmount * 0.5f * (1.0f - std::cos(_phase)));
+  if (mark->localScale() != scale) mark->SetLocalScale(scale);
 }

@@ -15,4 +15,5 @@ class FPSDisplay : public engine::Behaviour {
 
  private:
   float _deltaTime = 0.0f;
+  long _shown = -1;  // the rate the text shows
 };
