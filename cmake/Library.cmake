@@ -24,8 +24,20 @@ option(MB_TEST_DEBUG_INFO "compile and link test programs with their debug infor
 option(MB_TEST_UNITY "compile each test program's files in batches" ON)
 set(MB_TEST_UNITY_BATCH 8 CACHE STRING "files per batch of a test program")
 
+# Outside Debug builds the test programs' own code is optimised lightly (-O1; the libraries
+# they test keep their optimisation): -O2 costs a test file a third more compile time.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(_mb_test_opt_default OFF)
+else()
+  set(_mb_test_opt_default ON)
+endif()
+option(MB_TEST_LIGHT_OPT "compile the test programs' own code with -O1" ${_mb_test_opt_default})
+
 # mb_test_flags(TARGET): the compile and link flags every test target shares.
 function(mb_test_flags target)
+  if(MB_TEST_LIGHT_OPT)
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
   if(NOT MB_TEST_DEBUG_INFO)
     target_compile_options(${target} PRIVATE -g0)
     get_target_property(type ${target} TYPE)
