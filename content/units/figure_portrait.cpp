@@ -46,26 +46,48 @@ glm::mat4 MatrixInModel(const engine::Transform* t, const engine::Transform* mod
   return m;
 }
 
-std::vector<Triangle> CollectTriangles(const engine::GameObject& model) {
+// One coloured part of the figure as it stood when the picture was asked for: its mesh
+// (a shared primitive as it is; any other mesh copied, so later edits leave the picture
+// alone) and its matrix in view space.
+struct FigurePart {
+  engine::MeshPtr mesh;
+  glm::mat4 matrix;
+  glm::vec3 color;
+};
+
+std::vector<FigurePart> TakeFigure(const engine::GameObject& model) {
   const glm::mat4 view = glm::rotate(glm::mat4(1.0f), glm::radians(kPitchDegrees), glm::vec3(1, 0, 0)) *
                          glm::rotate(glm::mat4(1.0f), glm::radians(-kYawDegrees), glm::vec3(0, 1, 0));
-  std::vector<Triangle> out;
+  std::vector<FigurePart> out;
   for (const auto* renderer : model.GetComponentsInChildren<engine::MeshRenderer>(true)) {
     const engine::MeshPtr& mesh = renderer->mesh();
     if (!mesh || mesh->vertices.empty()) continue;
-    const glm::mat4 m = view * MatrixInModel(renderer->transform(), model.transform());
+    FigurePart part;
+    part.mesh = renderer->primitive() ? mesh : std::make_shared<engine::Mesh>(*mesh);
+    part.matrix = view * MatrixInModel(renderer->transform(), model.transform());
+    part.color = glm::vec3(renderer->sharedMaterial() ? renderer->sharedMaterial()->color() : glm::vec4(1.0f));
+    out.push_back(std::move(part));
+  }
+  return out;
+}
+
+std::vector<Triangle> CollectTriangles(const std::vector<FigurePart>& parts) {
+  std::vector<Triangle> out;
+  for (const auto& part : parts) {
+    const engine::Mesh& mesh = *part.mesh;
+    const glm::mat4& m = part.matrix;
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m)));
-    const glm::vec3 color = glm::vec3(renderer->sharedMaterial() ? renderer->sharedMaterial()->color() : glm::vec4(1.0f));
-    const bool hasNormals = mesh->normals.size() == mesh->vertices.size();
-    for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
+    const glm::vec3 color = part.color;
+    const bool hasNormals = mesh.normals.size() == mesh.vertices.size();
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
       Triangle tri;
       tri.color = color;
       bool valid = true;
       for (int k = 0; k < 3; ++k) {
-        uint32_t index = mesh->triangles[i + static_cast<size_t>(k)];
-        if (index >= mesh->vertices.size()) { valid = false; break; }
-        tri.p[k] = glm::vec3(m * glm::vec4(mesh->vertices[index], 1.0f));
-        tri.n[k] = hasNormals ? normalMatrix * mesh->normals[index] : glm::vec3(0.0f);
+        uint32_t index = mesh.triangles[i + static_cast<size_t>(k)];
+        if (index >= mesh.vertices.size()) { valid = false; break; }
+        tri.p[k] = glm::vec3(m * glm::vec4(mesh.vertices[index], 1.0f));
+        tri.n[k] = hasNormals ? normalMatrix * mesh.normals[index] : glm::vec3(0.0f);
       }
       if (!valid) continue;
       const glm::vec3 face = glm::cross(tri.p[1] - tri.p[0], tri.p[2] - tri.p[0]);
@@ -89,16 +111,11 @@ glm::vec3 Shade(const glm::vec3& normal, const glm::vec3& color) {
 
 uint8_t Channel(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-}  // namespace
-
-engine::TexturePtr RenderFigurePortrait(const engine::GameObject& model, int size, const std::string& name) {
-  size = std::max(size, 8);
-  auto texture = std::make_shared<engine::Texture>();
-  texture->name = name;
-  texture->width = texture->height = size;
-  texture->pixels.assign(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 0);
-  std::vector<Triangle> triangles = CollectTriangles(model);
-  if (triangles.empty()) return texture;
+// Paints the parts into `out`: size x size RGBA pixels.
+void PaintFigure(const std::vector<FigurePart>& parts, int size, engine::PixelBuffer::Bytes& out) {
+  out.assign(static_cast<size_t>(size) * static_cast<size_t>(size) * 4, 0);
+  std::vector<Triangle> triangles = CollectTriangles(parts);
+  if (triangles.empty()) return;
 
   glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
   for (const auto& t : triangles)
@@ -183,18 +200,39 @@ engine::TexturePtr RenderFigurePortrait(const engine::GameObject& model, int siz
       const float alpha = sum.a / samples;
       const glm::vec3 rgb = sum.a > 0.0f ? glm::vec3(sum) / sum.a : glm::vec3(0.0f);
       const size_t o = (static_cast<size_t>(py) * static_cast<size_t>(size) + static_cast<size_t>(px)) * 4;
-      texture->pixels[o] = Channel(rgb.r);
-      texture->pixels[o + 1] = Channel(rgb.g);
-      texture->pixels[o + 2] = Channel(rgb.b);
-      texture->pixels[o + 3] = Channel(alpha);
+      out[o] = Channel(rgb.r);
+      out[o + 1] = Channel(rgb.g);
+      out[o + 2] = Channel(rgb.b);
+      out[o + 3] = Channel(alpha);
     }
   }
+}
+
+}  // namespace
+
+engine::TexturePtr RenderFigurePortrait(const engine::GameObject& model, int size, const std::string& name) {
+  size = std::max(size, 8);
+  auto texture = std::make_shared<engine::Texture>();
+  texture->name = name;
+  texture->width = texture->height = size;
+  engine::PixelBuffer::Bytes pixels;
+  PaintFigure(TakeFigure(model), size, pixels);
+  texture->pixels = std::move(pixels);
+  return texture;
+}
+
+engine::TexturePtr FigurePortraitLater(const engine::GameObject& model, int size, const std::string& name) {
+  size = std::max(size, 8);
+  auto texture = std::make_shared<engine::Texture>();
+  texture->name = name;
+  texture->width = texture->height = size;
+  texture->pixels.PaintLater([parts = TakeFigure(model), size](engine::PixelBuffer::Bytes& out) { PaintFigure(parts, size, out); });
   return texture;
 }
 
 void PaintPortraitOnce(engine::Sprite& sprite, const engine::GameObject& model, int size) {
   if (sprite.texture && sprite.texture->name.ends_with(kPortraitSuffix)) return;
-  sprite.texture = RenderFigurePortrait(model, size, sprite.name + kPortraitSuffix);
+  sprite.texture = FigurePortraitLater(model, size, sprite.name + kPortraitSuffix);
   sprite.rect = glm::vec4(0.0f);
 }
 

@@ -15,8 +15,12 @@ namespace content {
 // size x size picture.
 engine::TexturePtr RenderFigurePortrait(const engine::GameObject& model, int size, const std::string& name);
 
+// The same picture, its pixels painted the first time anything reads them (the figure is
+// taken as it stands now; later changes to it leave the picture alone).
+engine::TexturePtr FigurePortraitLater(const engine::GameObject& model, int size, const std::string& name);
+
 // Puts the portrait of `model` into the sprite the first time it is asked for that
-// sprite; later calls leave it as it is.
+// sprite (painted when first read, like FigurePortraitLater); later calls leave it as it is.
 void PaintPortraitOnce(engine::Sprite& sprite, const engine::GameObject& model, int size = 160);
 
 }  // namespace content

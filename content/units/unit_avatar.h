@@ -1,5 +1,6 @@
 // Portraits of the units for the collection, unlock and offer popups: a badge in the
-// figure's colour with a mark of its race, drawn into a small texture once per kind.
+// figure's colour with a mark of its race, in a small texture painted the first time its
+// pixels are read (a picture nobody shows costs nothing).
 #pragma once
 
 #include <string>

@@ -123,8 +123,22 @@ void UnitLook::PlaceLabel() {
   engine::HealthbarOverlay* overlay = bar ? bar->overlay() : nullptr;
   engine::Camera* camera = overlay ? overlay->PlacingCamera() : nullptr;
   glm::vec3 barPoint;
-  if (!camera || !bar->isShown() || !overlay->isActiveAndEnabled() || !overlay->ScreenPosition(*bar, barPoint) ||
-      barPoint.z <= 0.0f) {
+  const bool onBar = camera && bar->isShown() && overlay->isActiveAndEnabled();
+  // The place over the bar follows from the camera, the screen, the bar and the label's
+  // own chain alone: unless one of them changed, the label is where it was put.
+  auto sameAsPlaced = [&] {
+    const OnBar& o = _onBar;
+    return o.camera == camera && o.cameraAt == camera->transform()->HierarchyVersion() &&
+           o.orthographic == camera->orthographic && o.fieldOfView == camera->fieldOfView &&
+           o.orthographicSize == camera->orthographicSize && o.nearClip == camera->nearClipPlane &&
+           o.farClip == camera->farClipPlane && o.aspect == camera->aspect() &&
+           o.screenWidth == engine::Screen::width() && o.screenHeight == engine::Screen::height() && o.bar == bar &&
+           o.target == bar->target() && o.targetAt == bar->target()->HierarchyVersion() && o.offset == bar->offset() &&
+           o.barSize == overlay->barSize && o.labelAt == label->HierarchyVersion() && o.labelHeight == labelHeight;
+  };
+  if (onBar && _placedOnBar && sameAsPlaced()) return;
+  _placedOnBar = false;
+  if (!onBar || !overlay->ScreenPosition(*bar, barPoint) || barPoint.z <= 0.0f) {
     // Straight over the pivot. It rides on the unit: unless something moved (or the height
     // changed) since it was put there, it is there still, and most frames it is there
     // already after the unit's own move, with no change to report.
@@ -146,12 +160,28 @@ void UnitLook::PlaceLabel() {
   const glm::vec3 top = bar->WorldPosition();
   const float y0 = camera->WorldToScreenPoint(top).y;
   const float y1 = camera->WorldToScreenPoint(top + glm::vec3(0.0f, 1.0f, 0.0f)).y;
-  if (std::abs(y1 - y0) < 1e-3f) {
-    label->SetPosition(base);
-    return;
-  }
-  const float rise = (wanted - y0) / (y1 - y0);
-  label->SetPosition({top.x, top.y + rise, top.z});
+  glm::vec3 place = base;
+  if (std::abs(y1 - y0) >= 1e-3f) place = {top.x, top.y + (wanted - y0) / (y1 - y0), top.z};
+  if (label->position() != place) label->SetPosition(place);
+  OnBar& o = _onBar;
+  o.camera = camera;
+  o.cameraAt = camera->transform()->HierarchyVersion();
+  o.orthographic = camera->orthographic;
+  o.fieldOfView = camera->fieldOfView;
+  o.orthographicSize = camera->orthographicSize;
+  o.nearClip = camera->nearClipPlane;
+  o.farClip = camera->farClipPlane;
+  o.aspect = camera->aspect();
+  o.screenWidth = engine::Screen::width();
+  o.screenHeight = height;
+  o.bar = bar;
+  o.target = bar->target();
+  o.targetAt = bar->target()->HierarchyVersion();
+  o.offset = bar->offset();
+  o.barSize = overlay->barSize;
+  o.labelAt = label->HierarchyVersion();
+  o.labelHeight = labelHeight;
+  _placedOnBar = true;
 }
 
 }  // namespace content

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
@@ -18,8 +19,11 @@
 class Unit;
 
 namespace engine {
+class Camera;
+class Healthbar;
 class MeshRenderer;
 class TextMesh;
+class Transform;
 }  // namespace engine
 
 namespace content {
@@ -53,6 +57,24 @@ class UnitLook : public engine::Behaviour {
   bool _placedOver = false;
   uint64_t _placedAt = 0;
   float _placedHeight = 0.0f;
+  // What the label last put on the health bar was placed from: while all of it stays the
+  // same, so does the place.
+  struct OnBar {
+    engine::Ref<engine::Camera> camera;
+    uint64_t cameraAt = 0;
+    bool orthographic = false;
+    float fieldOfView = 0, orthographicSize = 0, nearClip = 0, farClip = 0, aspect = 0;
+    int screenWidth = 0, screenHeight = 0;
+    engine::Ref<engine::Healthbar> bar;
+    engine::Ref<engine::Transform> target;
+    uint64_t targetAt = 0;
+    glm::vec3 offset{0.0f};
+    glm::vec2 barSize{0.0f};
+    uint64_t labelAt = 0;
+    float labelHeight = 0;
+  };
+  bool _placedOnBar = false;
+  OnBar _onBar;
   float _popAge = 0.0f;
   glm::vec3 _modelScale{1.0f};
   engine::Ref<Unit> _unit;

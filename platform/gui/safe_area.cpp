@@ -6,8 +6,14 @@
 
 namespace engine {
 
+RectTransform* SafeAreaFitter::Rect() {
+  if (RectTransform* rt = _rect.Get()) return rt;
+  _rect = GetComponent<RectTransform>();
+  return _rect.Get();
+}
+
 void SafeAreaFitter::Apply() {
-  auto* rt = GetComponent<RectTransform>();
+  auto* rt = Rect();
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
   if (!rt || w <= 0 || h <= 0) return;
   glm::vec4 a = Screen::safeArea();

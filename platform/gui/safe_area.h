@@ -3,8 +3,11 @@
 #pragma once
 
 #include "platform/engine/component.h"
+#include "platform/engine/object.h"
 
 namespace engine {
+
+class RectTransform;
 
 class SafeAreaFitter : public Behaviour {
  public:
@@ -12,6 +15,11 @@ class SafeAreaFitter : public Behaviour {
   void Update() override { Apply(); }
   // Sets the anchors to the safe area's share of the screen, with no inset.
   void Apply();
+
+ private:
+  RectTransform* Rect();
+  // Looked up once, and again only after it went.
+  Ref<RectTransform> _rect;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // Unit portraits painted from the figure: the parts land in the picture in their colours on
-// a transparent ground, the whole figure fits, and a model without parts gives a clear picture.
+// a transparent ground, the whole figure fits, a model without parts gives a clear picture,
+// and a portrait left to be painted later is painted only when read, as the figure stood.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -56,6 +57,25 @@ TEST_F(FigurePortraitTest, AModelWithoutPartsGivesAClearPicture) {
   ASSERT_NE(picture, nullptr);
   ASSERT_EQ(picture->pixels.size(), 16u * 16u * 4u);
   for (size_t i = 3; i < picture->pixels.size(); i += 4) EXPECT_EQ(picture->pixels[i], 0) << i;
+}
+
+TEST_F(FigurePortraitTest, APortraitPaintedLaterShowsTheFigureAsItStoodWhenAskedFor) {
+  auto* model = engine::GameObject::Create("Model");
+  content::Part(model->transform(), "Body", engine::PrimitiveType::Sphere, {0.0f, 1.0f, 0.0f}, glm::vec3(1.0f),
+                {1.0f, 0.0f, 0.0f, 1.0f});
+  auto* leg = content::Part(model->transform(), "Leg", engine::PrimitiveType::Cube, {0.0f, 0.0f, 0.0f},
+                            {0.2f, 0.5f, 0.2f}, {0.0f, 0.0f, 1.0f, 1.0f});
+  auto now = content::RenderFigurePortrait(*model, 48, "now");
+  auto later = content::FigurePortraitLater(*model, 48, "later");
+  ASSERT_NE(later, nullptr);
+  EXPECT_FALSE(later->pixels.painted());
+  EXPECT_EQ(later->width, 48);
+  EXPECT_EQ(later->height, 48);
+  // The leg swings away and the figure goes before anything reads the picture.
+  leg->transform()->SetLocalPosition({1.5f, 0.0f, 0.0f});
+  engine::DestroyImmediate(model);
+  EXPECT_EQ(later->pixels, now->pixels);
+  EXPECT_TRUE(later->pixels.painted());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A unit's level number over its head: it sits just above the unit's health bar on a
-// phone held upright and on wide desktop windows, never on it. Figures are solid.
+// phone held upright and on wide desktop windows, never on it, and follows the bar when the
+// unit, the camera, the screen or the bar change. Figures are solid.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "content/pieces/board_layout.h"
@@ -67,6 +69,55 @@ TEST_F(UnitLookTest, TheLevelNumberSitsJustAboveTheHealthBarOnEveryScreen) {
     }
     engine::DestroyImmediate(overlay->gameObject());
     engine::DestroyImmediate(rig.camera->gameObject()->transform()->parent()->gameObject());
+  }
+}
+
+// The number is placed again only when something it is placed from changed: after each
+// change below it sits over the bar as it stands then, not where it was.
+TEST_F(UnitLookTest, TheLevelNumberFollowsTheBarWhenAnythingItIsPlacedFromChanges) {
+  content::RegisterUnitPrefabs();
+  engine::Screen::SetResolution(540, 960);
+  auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+  camera->transform()->SetPosition({0.0f, 12.0f, -12.0f});
+  camera->transform()->LookAt({0.0f, 0.0f, 0.0f});
+  auto* overlay = engine::GameObject::Create("Bars")->AddComponent<engine::HealthbarOverlay>();
+  overlay->barSize = {48.0f, 9.0f};
+  overlay->camera = camera;
+  auto spawn = [&](const glm::vec3& at) {
+    engine::GameObject* go = engine::Instantiate(content::UnitPrefabName(Race::Melee, 2));
+    go->transform()->SetPosition(at);
+    Unit* unit = go->GetComponent<Unit>();
+    unit->stat = std::make_shared<UnitStat>(UnitStat{100, 10});
+    unit->RequestAHealthbar(overlay);
+    return go;
+  };
+  engine::GameObject* go = spawn(content::BoardLayout::PlayerCell(2));
+  Step(40);  // past the pop-in, which scales the number every frame
+  const struct {
+    const char* what;
+    std::function<void()> change;
+  } changes[] = {
+      {"nothing", [] {}},
+      {"the unit moves", [&] { go->transform()->SetPosition(content::BoardLayout::PlayerCell(9)); }},
+      {"the camera rises", [&] { camera->transform()->SetPosition(camera->transform()->position() + glm::vec3(0, 2, 0)); }},
+      {"the camera zooms", [&] { camera->fieldOfView *= 0.7f; }},
+      {"the screen grows", [] { engine::Screen::SetResolution(1080, 2340); }},
+      {"the bar grows", [&] { overlay->barSize = {96.0f, 30.0f}; }},
+  };
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.what);
+    Step(2);
+    c.change();
+    Step(1);
+    // A unit made afresh on the same spot places its number from scratch.
+    engine::GameObject* fresh = spawn(go->transform()->position());
+    Step(1);
+    const glm::vec3 placed = go->GetComponentInChildren<engine::TextMesh>()->transform()->position();
+    const glm::vec3 wanted = fresh->GetComponentInChildren<engine::TextMesh>()->transform()->position();
+    EXPECT_NEAR(placed.x, wanted.x, 1e-4f);
+    EXPECT_NEAR(placed.y, wanted.y, 1e-4f);
+    EXPECT_NEAR(placed.z, wanted.z, 1e-4f);
+    engine::DestroyImmediate(fresh);
   }
 }
 
