@@ -38,6 +38,8 @@ class Component : public Object {
   // Enabled and on an object that is active in the hierarchy, and awake.
   bool isActiveAndEnabled() const;
   bool enabled() const { return _enabled; }
+  // Marked by Destroy: gone at the end of this frame, and no look-up finds it meanwhile.
+  bool destroyPending() const { return _destroyPending; }
 
   template <class T>
   T* GetComponent() const;

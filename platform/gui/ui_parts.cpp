@@ -15,11 +15,15 @@ namespace {
 // The map is swept when it has grown to twice what the last sweep kept, plus this.
 constexpr size_t kSweepSlack = 4096;
 
+// A component marked for destruction is noted with id 0 (ids start at 1): marking one reads
+// the object again, so its parts leave it out at once, as GetComponent does.
+unsigned long NotedId(const Component& c) { return c.destroyPending() ? 0 : c.InstanceId(); }
+
 bool SameList(const UiPartsOfObject& parts, const GameObject* go) {
   const auto& live = go->components();
   if (parts.objectId != go->InstanceId() || live.size() != parts.components.size()) return false;
   for (size_t i = 0; i < live.size(); ++i)
-    if (live[i].get() != parts.components[i] || live[i]->InstanceId() != parts.componentIds[i]) return false;
+    if (live[i].get() != parts.components[i] || NotedId(*live[i]) != parts.componentIds[i]) return false;
   return true;
 }
 
@@ -29,7 +33,7 @@ void Read(UiPartsOfObject& parts, const GameObject* go) {
   parts.componentIds.clear();
   for (auto& c : go->components()) {
     parts.components.push_back(c.get());
-    parts.componentIds.push_back(c->InstanceId());
+    parts.componentIds.push_back(NotedId(*c));
   }
   // The same answers as GetComponent / GetComponents give now.
   parts.canvas = go->GetComponent<Canvas>();

@@ -26,7 +26,8 @@ struct UiPartsOfObject {
   std::vector<Graphic*> graphics;
 
   // The object and component list these were read from (pointers and instance ids, so an
-  // address taken over by a new object or component is not mistaken for the old one).
+  // address taken over by a new object or component is not mistaken for the old one; 0 for
+  // a component marked for destruction).
   unsigned long objectId = 0;
   std::vector<const Component*> components;
   std::vector<unsigned long> componentIds;

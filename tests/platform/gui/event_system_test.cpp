@@ -355,6 +355,9 @@ TEST_F(GuiTest, HitTestsFollowEveryChangeToTheTree) {
        at, true},
       {"image destroyed", [&] { engine::DestroyImmediate(item->GetComponent<engine::Image>()); }, at, false},
       {"a text in its place", [&] { item->AddComponent<engine::Text>(); }, at, true},
+      // Gone for the rest of the frame, before the engine removes it at the frame's end.
+      {"text marked for destruction", [&] { engine::Destroy(item->GetComponent<engine::Text>()); }, at, false},
+      {"an image again", [&] { item->AddComponent<engine::Image>(); }, at, true},
       {"object destroyed, a bare one made",
        [&] {
          engine::DestroyImmediate(item);
