@@ -4,7 +4,7 @@
 
 #include "content/pieces/popup_piece.h"
 #include "content/pieces/system_popup_art.h"
-#include "content/ui/avatar_sprite.h"
+#include "content/units/unit_avatar.h"
 #include "platform/engine/engine.h"
 #include "platform/gui/graphic.h"
 #include "platform/gui/rect_transform.h"
@@ -257,7 +257,7 @@ const vec4 kEnemy{0.90f, 0.30f, 0.25f, 1.0f};
 
 engine::Image* Avatar(GameObject* parent, const std::string& name, Race race, vec4 color, vec2 position, float size) {
   auto* image = Node(parent, name, position, {size, size})->AddComponent<engine::Image>();
-  image->sprite = AvatarSprite("Hint" + name, race, color, 96);
+  image->sprite = MakeUnitAvatar("Hint" + name, race, color, 96);
   image->preserveAspect = true;
   image->raycastTarget = false;
   return image;

@@ -4,7 +4,7 @@
 
 #include "content/pieces/system_popup_art.h"
 #include "content/scenes/level_scene.h"
-#include "content/ui/avatar_sprite.h"
+#include "content/units/unit_avatar.h"
 #include "platform/anim/animator.h"
 #include "platform/engine/engine.h"
 #include "platform/gui/canvas.h"
@@ -59,8 +59,8 @@ void Face(GameObject* button, Race race) {
   auto* face = GameObject::Create("Face", well->transform());
   Rect(face, {0.5f, 0.5f}, {0.0f, 0.0f}, {108.0f, 108.0f});
   auto* image = face->AddComponent<engine::Image>();
-  image->sprite = race == Race::Melee ? AvatarSprite("Face Melee", Race::Melee, {0.48f, 0.78f, 0.3f, 1.0f}, 128)
-                                      : AvatarSprite("Face Ranger", Race::Ranger, {0.3f, 0.55f, 0.95f, 1.0f}, 128);
+  image->sprite = race == Race::Melee ? MakeUnitAvatar("Face Melee", Race::Melee, {0.48f, 0.78f, 0.3f, 1.0f}, 128)
+                                      : MakeUnitAvatar("Face Ranger", Race::Ranger, {0.3f, 0.55f, 0.95f, 1.0f}, 128);
   image->preserveAspect = true;
   image->raycastTarget = false;
 }

@@ -47,8 +47,9 @@ class CastTable {
   uint32_t _count = 0;
 };
 
-// The table of one wanted class: constant-initialised, so reading it needs no guard.
-template <class T>
+// The table of one wanted class cast from one static class (the offset to add depends on
+// both): constant-initialised, so reading it needs no guard.
+template <class T, class From>
 inline CastTable g_castTable;
 
 // dynamic_cast<T*>(p) for a complete object p (a component in its object's list), with the
@@ -61,7 +62,7 @@ T* CachedCast(From* p) {
     if (!p) return nullptr;
     const std::type_info* type = &typeid(*p);
     std::ptrdiff_t offset;
-    CastTable& table = g_castTable<T>;
+    CastTable& table = g_castTable<T, std::remove_cv_t<From>>;
     if (!table.Find(type, offset)) {
       T* t = dynamic_cast<T*>(p);
       offset = t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(p) : CastTable::kNoCast;
