@@ -53,50 +53,6 @@ TEST_F(CameraTest, ScreenToWorldAndBackRoundTrips) {
   }
 }
 
-// The view and projection are kept between projections: every change to the camera, its
-// parent, its settings or the screen must show in the next one, as on a camera made anew.
-TEST_F(CameraTest, ProjectionsFollowEveryChangeToTheCamera) {
-  Camera* cam = MakeCamera();
-  GameObject* rig = GameObject::Create("Rig");
-  const glm::vec3 point{1.0f, 0.5f, 2.0f};
-  struct Change {
-    const char* what;
-    std::function<void()> apply;
-  };
-  const std::vector<Change> changes = {
-      {"moved", [&] { cam->transform()->SetPosition({2, 8, -12}); }},
-      {"turned", [&] { cam->transform()->LookAt({1, 0, 1}); }},
-      {"put on a rig", [&] { cam->transform()->SetParent(rig->transform(), true); }},
-      {"rig moved", [&] { rig->transform()->SetLocalPosition({0, 3, 0}); }},
-      {"rig turned", [&] { rig->transform()->SetLocalEulerAngles({0, 20, 0}); }},
-      {"field of view", [&] { cam->fieldOfView = 40.0f; }},
-      {"clip planes", [&] { cam->nearClipPlane = 1.0f; cam->farClipPlane = 60.0f; }},
-      {"orthographic", [&] { cam->orthographic = true; }},
-      {"orthographic size", [&] { cam->orthographicSize = 9.0f; }},
-      {"aspect set", [&] { cam->SetAspect(2.0f); }},
-      {"aspect from a resized screen", [&] { cam->ResetAspect(); Screen::SetResolution(800, 600); }},
-  };
-  for (const Change& change : changes) {
-    cam->WorldToScreenPoint(point);  // what it knew before
-    change.apply();
-    GameObject* fresh = GameObject::Create("Fresh");
-    fresh->transform()->SetPosition(cam->transform()->position());
-    fresh->transform()->SetRotation(cam->transform()->rotation());
-    Camera* same = fresh->AddComponent<Camera>();
-    same->fieldOfView = cam->fieldOfView;
-    same->nearClipPlane = cam->nearClipPlane;
-    same->farClipPlane = cam->farClipPlane;
-    same->orthographic = cam->orthographic;
-    same->orthographicSize = cam->orthographicSize;
-    same->SetAspect(cam->aspect());
-    const glm::vec3 got = cam->WorldToScreenPoint(point), want = same->WorldToScreenPoint(point);
-    EXPECT_NEAR(got.x, want.x, 1e-2f) << change.what;
-    EXPECT_NEAR(got.y, want.y, 1e-2f) << change.what;
-    EXPECT_NEAR(got.z, want.z, 1e-4f) << change.what;
-    DestroyImmediate(fresh);
-  }
-}
-
 TEST_F(CameraTest, ViewportYRunsUpFromTheBottom) {
   Camera* cam = MakeCamera();
   glm::vec3 bottom = cam->ScreenToWorldPoint({540, 0, 10});
@@ -135,12 +91,16 @@ TEST_F(CameraTest, AMovedOrReLensedCameraProjectsAsANewOne) {
       {"moved", [](Camera& c) { c.transform()->SetLocalPosition({2, 9, -11}); }},
       {"turned", [](Camera& c) { c.transform()->LookAt({1, 0, 3}); }},
       {"parent moved", [&](Camera&) { rig->transform()->SetPosition({0, 1, 0}); }},
+      {"parent turned", [&](Camera&) { rig->transform()->SetLocalEulerAngles({0, 20, 0}); }},
+      {"taken off the parent", [](Camera& c) { c.transform()->SetParent(nullptr, true); }},
+      {"put on it again", [&](Camera& c) { c.transform()->SetParent(rig->transform(), true); }},
       {"field of view", [](Camera& c) { c.fieldOfView = 40.0f; }},
       {"clip planes", [](Camera& c) { c.nearClipPlane = 1.0f; c.farClipPlane = 80.0f; }},
       {"orthographic", [](Camera& c) { c.orthographic = true; }},
       {"orthographic size", [](Camera& c) { c.orthographicSize = 7.0f; }},
       {"screen", [](Camera&) { Screen::SetResolution(800, 600); }},
       {"aspect", [](Camera& c) { c.SetAspect(0.5f); }},
+      {"aspect from a resized screen", [](Camera& c) { c.ResetAspect(); Screen::SetResolution(600, 800); }},
   };
   const glm::vec3 world(1.5f, 0.5f, 2.0f);
   for (auto& change : changes) {
