@@ -5,6 +5,7 @@
 #include "platform/engine/time.h"
 #include "platform/gui/canvas_group.h"
 #include "platform/gui/event_system.h"
+#include "platform/gui/selectable.h"
 #include "platform/input/input.h"
 
 namespace engine {
@@ -17,6 +18,17 @@ double Number(const Json& cmd, const char* key) {
   return cmd[key].get<double>();
 }
 }  // namespace
+
+bool IsShown(const Component* element) { return element && element->gameObject()->activeInHierarchy(); }
+
+bool IsClickable(const Button* button) {
+  return IsShown(button) && button->IsInteractable() && CanvasGroup::InteractableOf(button->gameObject());
+}
+
+Json ButtonState(const Button* button) {
+  if (!button) return nullptr;
+  return Json{{"shown", IsShown(button)}, {"clickable", IsClickable(button)}};
+}
 
 void RegisterGuiAutomation() {
   Automation::RegisterCommand("click", [](const Json& c) {

@@ -4,8 +4,20 @@
 // system ({"do":"tap","x":540,"y":960}). Call after Automation::RegisterCoreCommands.
 #pragma once
 
+#include "platform/engine/automation.h"
+
 namespace engine {
 
+class Button;
+class Component;
+
 void RegisterGuiAutomation();
+
+// What the automation states report of a UI element: on screen (active in the hierarchy),
+// and for a button whether a press would reach it now (interactable, no canvas group above
+// it saying otherwise); a missing button is null.
+bool IsShown(const Component* element);
+bool IsClickable(const Button* button);
+Automation::Json ButtonState(const Button* button);
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "platform/engine/wall_clock.h"
 #include "platform/gui/canvas_group.h"
 #include "platform/gui/selectable.h"
+#include "platform/gui/gui_automation.h"
 #include "shell/level_scene_manager.h"
 #include "tools/balance/bot_policy.h"
 #include "ui/popups/popup_base.h"
@@ -39,7 +40,6 @@ constexpr double kResultTimeout = 60.0;  // game seconds for the result popup to
 constexpr int kPollFrames = 6;
 constexpr int kMaxStepsPerTry = 200;
 
-bool Shown(const engine::Component* c) { return c && c->gameObject()->activeInHierarchy(); }
 
 // The active units under a root, as GetComponentsInChildren<Unit> finds them, without a
 // walk through each unit's own figure (no unit is built inside another).
@@ -50,9 +50,6 @@ void CollectUnits(const engine::Transform* t, std::vector<Unit*>& out) {
   go->AppendComponents(out);
   if (out.size() > before) return;
   for (const engine::Transform* child : t->children()) CollectUnits(child, out);
-}
-bool Clickable(const engine::Button* b) {
-  return Shown(b) && b->IsInteractable() && engine::CanvasGroup::InteractableOf(b->gameObject());
 }
 
 double Now() { return engine::Time::timeAsDouble(); }
@@ -118,7 +115,7 @@ class Player {
     GameController* c = Controller();
     LevelSceneManager* shell = Shell();
     if (!c || !shell || shell->CurrentLevel() != zeroBasedLevel) return false;
-    if (c->IsPlaying() || c->FightStarted() || !Clickable(c->fightButton)) return false;
+    if (c->IsPlaying() || c->FightStarted() || !engine::IsClickable(c->fightButton)) return false;
     return ResultState().is_null();
   }
 
@@ -128,8 +125,8 @@ class Player {
     v.gem = Gem();
     v.meleePrice = GemManager::Instance().GetPriceOfUnit(Race::Melee);
     v.rangerPrice = GemManager::Instance().GetPriceOfUnit(Race::Ranger);
-    v.canBuyMelee = c && Clickable(c->buyBeastGemButton);
-    v.canBuyRanger = c && Clickable(c->buyHumanGemButton);
+    v.canBuyMelee = c && engine::IsClickable(c->buyBeastGemButton);
+    v.canBuyRanger = c && engine::IsClickable(c->buyHumanGemButton);
     if (UnitManager* catalog = UnitManager::Instance()) {
       v.meleeLevels = catalog->LevelCount(Race::Melee);
       v.rangerLevels = catalog->LevelCount(Race::Ranger);

@@ -16,6 +16,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/text_mesh.h"
+#include "platform/gui/gui_automation.h"
 #include "ui/offers/offer_manager.h"
 #include "ui/offers/popup_offer.h"
 #include "ui/offers/unit_offer_item.h"
@@ -25,16 +26,8 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-bool Shown(const engine::Component* element) { return element && element->gameObject()->activeInHierarchy(); }
 
-bool Clickable(const engine::Button* button) {
-  return Shown(button) && button->IsInteractable() && engine::CanvasGroup::InteractableOf(button->gameObject());
-}
 
-Json ButtonState(const engine::Button* button) {
-  if (!button) return nullptr;
-  return Json{{"shown", Shown(button)}, {"clickable", Clickable(button)}};
-}
 
 Json Text(const engine::Text* t) { return t ? Json(t->text) : Json(nullptr); }
 
@@ -104,7 +97,7 @@ Json PopupJson() {
               {"avatar", popup->unitAvatar && popup->unitAvatar->sprite ? Json(popup->unitAvatar->sprite->name) : Json(nullptr)},
               {"waitingForVideo", popup->IsWaitingForVideo()},
               {"loading", buttonAd ? Json(buttonAd->IsLoading()) : Json(nullptr)},
-              {"buttons", {{"ads", ButtonState(popup->adsButton)}, {"close", ButtonState(popup->BtnClose)}}}};
+              {"buttons", {{"ads", engine::ButtonState(popup->adsButton)}, {"close", engine::ButtonState(popup->BtnClose)}}}};
 }
 
 // What is on screen, for the error of a press that finds nothing to press.
@@ -124,8 +117,8 @@ std::string Describe() {
 }
 
 void PressButton(engine::Button* button, const std::string& what) {
-  if (!Shown(button)) throw engine::AutomationError(what + " is not shown (" + Describe() + ")");
-  if (!Clickable(button)) throw engine::AutomationError(what + " is not clickable now (" + Describe() + ")");
+  if (!engine::IsShown(button)) throw engine::AutomationError(what + " is not shown (" + Describe() + ")");
+  if (!engine::IsClickable(button)) throw engine::AutomationError(what + " is not clickable now (" + Describe() + ")");
   engine::EventSystem::SendClick(button->gameObject(), engine::PointerEventData{});
   engine::Engine::Get().Step();
 }

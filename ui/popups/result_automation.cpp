@@ -10,6 +10,7 @@
 #include "platform/gui/event_system.h"
 #include "platform/gui/graphic.h"
 #include "platform/gui/selectable.h"
+#include "platform/gui/gui_automation.h"
 #include "ui/popups/fortune_wheel.h"
 #include "ui/popups/popup_boss.h"
 #include "ui/popups/popup_controller.h"
@@ -19,11 +20,7 @@
 namespace {
 using Json = nlohmann::ordered_json;
 
-bool Shown(const engine::Component* element) { return element && element->gameObject()->activeInHierarchy(); }
 
-bool Clickable(const engine::Button* button) {
-  return Shown(button) && button->IsInteractable() && engine::CanvasGroup::InteractableOf(button->gameObject());
-}
 
 // The open result popup: the defeat popup before the victory popup (it is one too).
 PopupVictory* OpenResult() {
@@ -50,10 +47,6 @@ Json WheelState(const FortuneWheel* wheel) {
               {"multiply", section ? Json(section->multiply) : Json(nullptr)}};
 }
 
-Json ButtonState(const engine::Button* button) {
-  if (!button) return nullptr;
-  return Json{{"shown", Shown(button)}, {"clickable", Clickable(button)}};
-}
 
 // What is on screen, for the error of a press that finds no such button.
 std::string Describe() {
@@ -67,8 +60,8 @@ std::string Describe() {
 }
 
 void Press(engine::Button* button, const std::string& what) {
-  if (!Shown(button)) throw engine::AutomationError(what + " is not shown (" + Describe() + ")");
-  if (!Clickable(button)) throw engine::AutomationError(what + " is not clickable yet (" + Describe() + ")");
+  if (!engine::IsShown(button)) throw engine::AutomationError(what + " is not shown (" + Describe() + ")");
+  if (!engine::IsClickable(button)) throw engine::AutomationError(what + " is not clickable yet (" + Describe() + ")");
   engine::EventSystem::SendClick(button->gameObject(), engine::PointerEventData{});
   engine::Engine::Get().Step();
 }
@@ -78,7 +71,7 @@ Json ResultState() {
   if (PopupBoss* boss = OpenBoss())
     return Json{{"popup", "PopupBoss"},
                 {"desc", boss->descText ? Json(boss->descText->text) : Json(nullptr)},
-                {"buttons", {{"play", ButtonState(boss->btnPlay)}, {"close", ButtonState(boss->BtnClose)}}}};
+                {"buttons", {{"play", engine::ButtonState(boss->btnPlay)}, {"close", engine::ButtonState(boss->BtnClose)}}}};
   PopupVictory* popup = OpenResult();
   if (!popup) return nullptr;
   auto* defeat = dynamic_cast<PopupDefeat*>(popup);
@@ -94,9 +87,9 @@ Json ResultState() {
               {"adIcon", popup->adIcon && popup->adIcon->activeInHierarchy()},
               {"skipAlpha", popup->skipButtonCanvasGroup ? Json(popup->skipButtonCanvasGroup->alpha) : Json(nullptr)},
               {"buttons",
-               {{"more", ButtonState(popup->moreGemButton)},
-                {"skip", ButtonState(popup->skipButton)},
-                {"retry", defeat ? ButtonState(defeat->retryButton) : Json(nullptr)}}}};
+               {{"more", engine::ButtonState(popup->moreGemButton)},
+                {"skip", engine::ButtonState(popup->skipButton)},
+                {"retry", defeat ? engine::ButtonState(defeat->retryButton) : Json(nullptr)}}}};
 }
 
 void RegisterResultAutomation() {

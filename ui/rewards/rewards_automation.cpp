@@ -14,6 +14,7 @@
 #include "platform/gui/scroll_rect.h"
 #include "platform/gui/selectable.h"
 #include "platform/input/input.h"
+#include "platform/gui/gui_automation.h"
 #include "shell/main_controller.h"
 #include "ui/popups/popup_controller.h"
 #include "ui/rewards/lucky_reward.h"
@@ -30,14 +31,6 @@ using Json = nlohmann::ordered_json;
 
 Json Text(const engine::Text* t) { return t ? Json(t->text) : Json(nullptr); }
 
-bool Shown(const engine::Component* element) { return element && element->gameObject()->activeInHierarchy(); }
-bool Clickable(const engine::Button* button) {
-  return Shown(button) && button->IsInteractable() && engine::CanvasGroup::InteractableOf(button->gameObject());
-}
-Json ButtonState(const engine::Button* button) {
-  if (!button) return nullptr;
-  return Json{{"shown", Shown(button)}, {"clickable", Clickable(button)}};
-}
 
 PopupController* Popups() { return PopupController::Current(); }
 
@@ -86,7 +79,7 @@ Json LuckyState() {
   Json j;
   j["enabled"] = rewards->enabled();
   j["isShowing"] = rewards->isShowing;
-  j["shown"] = Shown(flyer);
+  j["shown"] = engine::IsShown(flyer);
   j["paused"] = flyer->IsPaused();
   j["progress"] = flyer->Progress();
   j["gem"] = flyer->GemReceive();
@@ -102,7 +95,7 @@ Json LuckyPopupState() {
   return Json{{"gem", popup->GemValue()},
               {"gemText", Text(popup->gemValue)},
               {"collected", popup->IsCollected()},
-              {"buttons", {{"collect", ButtonState(popup->collectButton)}, {"close", ButtonState(popup->BtnClose)}}}};
+              {"buttons", {{"collect", engine::ButtonState(popup->collectButton)}, {"close", engine::ButtonState(popup->BtnClose)}}}};
 }
 
 Json FreeUnitState() {
@@ -112,10 +105,10 @@ Json FreeUnitState() {
               {"meleeFrame", popup->meleeSelectedFrame && popup->meleeSelectedFrame->activeSelf()},
               {"rangerFrame", popup->rangerSelectedFrame && popup->rangerSelectedFrame->activeSelf()},
               {"buttons",
-               {{"melee", ButtonState(popup->meleeUnit)},
-                {"ranger", ButtonState(popup->rangerUnit)},
-                {"claim", ButtonState(popup->claimButton)},
-                {"close", ButtonState(popup->BtnClose)}}}};
+               {{"melee", engine::ButtonState(popup->meleeUnit)},
+                {"ranger", engine::ButtonState(popup->rangerUnit)},
+                {"claim", engine::ButtonState(popup->claimButton)},
+                {"close", engine::ButtonState(popup->BtnClose)}}}};
 }
 
 Json UnlockState() {
@@ -153,13 +146,13 @@ std::string Describe() {
   std::string open;
   for (const std::string& name : popups->ActivePopupNames()) open += (open.empty() ? "" : ", ") + name;
   LuckyReward* flyer = Flyer();
-  std::string flying = Shown(flyer) ? "; the lucky flyer is up" : "; no lucky flyer";
+  std::string flying = engine::IsShown(flyer) ? "; the lucky flyer is up" : "; no lucky flyer";
   return (open.empty() ? std::string("no popup is open") : "open: " + open) + flying;
 }
 
 void Press(engine::Button* button, const std::string& what) {
-  if (!Shown(button)) throw engine::AutomationError(what + " is not shown (" + Describe() + ")");
-  if (!Clickable(button)) throw engine::AutomationError(what + " is not clickable (" + Describe() + ")");
+  if (!engine::IsShown(button)) throw engine::AutomationError(what + " is not shown (" + Describe() + ")");
+  if (!engine::IsClickable(button)) throw engine::AutomationError(what + " is not clickable (" + Describe() + ")");
   engine::EventSystem::SendClick(button->gameObject(), engine::PointerEventData{});
   engine::Engine::Get().Step();
 }
@@ -167,7 +160,7 @@ void Press(engine::Button* button, const std::string& what) {
 // A real touch on the flyer's centre: down, a frame, up, a frame.
 void TouchFlyer() {
   LuckyReward* flyer = Flyer();
-  if (!Shown(flyer)) throw engine::AutomationError("the lucky flyer is not shown (" + Describe() + ")");
+  if (!engine::IsShown(flyer)) throw engine::AutomationError("the lucky flyer is not shown (" + Describe() + ")");
   const glm::vec2 at = engine::RectTransform::ScreenRectOf(flyer->gameObject()).center();
   engine::GameObject* receiver = engine::EventSystem::current->ReceiverAt(at);
   if (receiver != flyer->gameObject())
