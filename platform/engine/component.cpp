@@ -27,6 +27,7 @@ void Behaviour::SetEnabled(bool enabled) {
   if (_enabled == enabled || _dead) return;
   Engine::DestroyDeferral deferral;
   _enabled = enabled;
+  Engine::Get().StateChanged(this);
   if (!gameObject()->activeInHierarchy()) return;
   if (enabled) Engine::Get().EnableComponent(this);
   else Engine::Get().DisableComponent(this);

@@ -3,6 +3,7 @@
 // enabled switch. Game components derive from Behaviour.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -94,6 +95,11 @@ class Component : public Object {
   bool _dead = false;
   bool _noUpdate = false;      // Update is the empty one above
   bool _noLateUpdate = false;  // LateUpdate is the empty one above
+  // The engine's bookkeeping of what this component may run (engine.h, "frame lists").
+  uint8_t _hookListed[2] = {};  // Update, LateUpdate: 0 not listed, 1 listed, 2 listed, not to run
+  bool _startListed = false;    // on the list of components that may be ready to start
+  uint64_t _order = 0;          // place in the order components were added; 0: not tracked
+  uint8_t* _emptyHooks = nullptr;  // what the engine has learnt of this class's hooks
 };
 
 class Behaviour : public Component {

@@ -25,7 +25,7 @@ namespace {
 // static objects, its objects' hooks and subsystems would use statics already gone. Every
 // preference was committed as it was written, so nothing is lost.
 Engine* g_engine = nullptr;
-}
+}  // namespace
 
 // ---------------------------------------------------------------- lifetime
 
@@ -136,12 +136,12 @@ void Engine::Step() {
   }
 
   StartPending();
-  RunFrameHook(_updating, false);
+  RunFrameHook(0);
 
   ResumeCoroutines(false);
   UpdateTweens(static_cast<float>(_time.delta), static_cast<float>(_time.unscaledDelta));
 
-  RunFrameHook(_lateUpdating, true);
+  RunFrameHook(1);
 
   RunStage(FrameStage::Physics);
   ResumeCoroutines(true);
@@ -150,48 +150,119 @@ void Engine::Step() {
   _inFrame = false;
 }
 
-void Engine::RunFrameHook(std::vector<Component*>& list, bool late) {
+void Engine::RunFrameHook(int hook) {
+  HookList& list = _hooks[hook];
+  const bool late = hook == 1;
   const uint8_t bit = late ? 2 : 1;
+  // Components added during the walk wait for the next frame, as they always have.
+  const uint64_t end = _nextOrder;
   _iterating++;
-  bool learnt = false;
-  size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = list[i];
-    // isActiveAndEnabled, read in place: this runs for every component twice a frame.
-    if (c->_dead || !c->_started || !c->_awoken || !c->_enabled || !c->_gameObject->_activeInHierarchy) continue;
+  size_t i = 0;
+  list.walks.push_back(&i);
+  for (; i < list.items.size(); ++i) {
+    Component* c = list.items[i];
+    if (c->_hookListed[hook] != 1) continue;
+    if (c->_order >= end) break;
     if (late) SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
     else SafeCall(c, "Update", [c] { c->Update(); });
-    if (late ? c->_noLateUpdate : c->_noUpdate) {
-      uint8_t& known = _emptyHooks[&typeid(*c)];
-      learnt = learnt || !(known & bit);
-      known |= bit;
+    if ((late ? c->_noLateUpdate : c->_noUpdate) && !(*c->_emptyHooks & bit)) {
+      *c->_emptyHooks |= bit;
+      list.learnt = true;
     }
   }
+  list.walks.pop_back();
   _iterating--;
-  if (learnt && _iterating == 0) {
-    std::erase_if(list, [this, bit](Component* c) {
-      if (c->_dead) return false;  // Compact takes it
-      auto it = _emptyHooks.find(&typeid(*c));
-      return it != _emptyHooks.end() && (it->second & bit);
-    });
+  CompactHookList(list, hook);
+}
+
+void Engine::ListForHook(HookList& list, int hook, Component* c) {
+  auto& items = list.items;
+  auto at = items.end();
+  if (!items.empty() && items.back()->_order > c->_order)
+    at = std::upper_bound(items.begin(), items.end(), c->_order,
+                          [](uint64_t order, const Component* x) { return order < x->_order; });
+  const size_t place = static_cast<size_t>(at - items.begin());
+  items.insert(at, c);
+  // A walk at or past the place moves on with the entry it stands at.
+  for (size_t* walk : list.walks)
+    if (place <= *walk) ++*walk;
+  c->_hookListed[hook] = 1;
+}
+
+void Engine::CompactHookList(HookList& list, int hook) {
+  if (!list.walks.empty() || (list.marked == 0 && !list.learnt)) return;
+  const uint8_t bit = hook == 1 ? 2 : 1;
+  std::erase_if(list.items, [hook, bit](Component* c) {
+    if (c->_hookListed[hook] == 1 && !(*c->_emptyHooks & bit)) return false;
+    c->_hookListed[hook] = 0;
+    return true;
+  });
+  list.marked = 0;
+  list.learnt = false;
+}
+
+void Engine::StateChanged(Component* c) {
+  if (c->_order == 0) return;  // a transform, or not added yet
+  const bool live = !c->_dead && c->_enabled && c->_gameObject->_activeInHierarchy;
+  for (int hook = 0; hook < 2; ++hook) {
+    const bool runs = live && c->_started && !(*c->_emptyHooks & (hook == 1 ? 2 : 1));
+    uint8_t& listed = c->_hookListed[hook];
+    if (runs) {
+      if (listed == 2) {
+        listed = 1;
+        _hooks[hook].marked--;
+      } else if (listed == 0) {
+        ListForHook(_hooks[hook], hook, c);
+      }
+    } else if (listed == 1) {
+      listed = 2;
+      _hooks[hook].marked++;
+    }
   }
+  if (live && c->_awoken && !c->_started && !c->_startListed) DeferStart(c);
+}
+
+void Engine::DeferStart(Component* c) {
+  c->_startListed = true;
+  _toStart.push_back(c);
+  std::push_heap(_toStart.begin(), _toStart.end(), StartsAfter);
 }
 
 int Engine::StartPending() {
-  if (!_startsPending) return 0;
-  _startsPending = false;  // what becomes ready while this walk runs sets it again
+  // A Start that asks for the pending starts gets none: the walk it is in goes on to them.
+  if (_toStart.empty() || _starting) return 0;
+  _starting = true;
   DestroyDeferral deferral;
   _iterating++;
+  // As a walk of every component in the order they were added: one made ready by a Start
+  // is started in this pass if it comes later, in the next if it comes earlier; those
+  // added meanwhile wait for the next pass.
+  const uint64_t end = _nextOrder;
+  uint64_t from = 0;
+  std::vector<Component*> later;
   int started = 0;
-  size_t n = _components.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = _components[i];
+  while (!_toStart.empty()) {
+    std::pop_heap(_toStart.begin(), _toStart.end(), StartsAfter);
+    Component* c = _toStart.back();
+    _toStart.pop_back();
+    if (c->_order < from || c->_order >= end) {
+      later.push_back(c);
+      continue;
+    }
+    c->_startListed = false;
     if (c->_dead || c->_started || !c->_awoken || !c->_enabled || !c->_gameObject->_activeInHierarchy) continue;
+    from = c->_order + 1;
     c->_started = true;
+    StateChanged(c);
     ++started;
     SafeCall(c, "Start", [c] { c->Start(); });
   }
+  for (Component* c : later) {
+    _toStart.push_back(c);
+    std::push_heap(_toStart.begin(), _toStart.end(), StartsAfter);
+  }
   _iterating--;
+  _starting = false;
   return started;
 }
 
@@ -232,8 +303,17 @@ void Engine::RunStage(FrameStage stage) {
 
 // ---------------------------------------------------------------- application notifications
 
+std::vector<Component*> Engine::ComponentsInOrder() const {
+  std::vector<Component*> all;
+  for (auto& go : _objects)
+    for (auto& c : go->_components)
+      if (c->_order != 0 && !c->_dead) all.push_back(c.get());
+  std::sort(all.begin(), all.end(), [](const Component* a, const Component* b) { return a->_order < b->_order; });
+  return all;
+}
+
 void Engine::SendApplicationPause(bool paused) {
-  auto all = _components;
+  auto all = ComponentsInOrder();
   _iterating++;
   for (auto* c : all)
     if (!c->_dead && c->isActiveAndEnabled()) SafeCall(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
@@ -241,7 +321,7 @@ void Engine::SendApplicationPause(bool paused) {
 }
 
 void Engine::SendApplicationFocus(bool focused) {
-  auto all = _components;
+  auto all = ComponentsInOrder();
   _iterating++;
   for (auto* c : all)
     if (!c->_dead && c->isActiveAndEnabled()) SafeCall(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
@@ -249,7 +329,7 @@ void Engine::SendApplicationFocus(bool focused) {
 }
 
 void Engine::SendApplicationQuit() {
-  auto all = _components;
+  auto all = ComponentsInOrder();
   _iterating++;
   for (auto* c : all)
     if (!c->_dead && c->_awoken) SafeCall(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
@@ -302,6 +382,7 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
     _activeScene = scene;
   }
   raw->_scene = scene;
+  raw->_index = _objects.size();
   _objects.push_back(std::move(go));
   SearchChanged();
   auto t = std::unique_ptr<Transform>(new Transform());
@@ -319,21 +400,17 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
 
 void Engine::ComponentAdded(Component* c) {
   SearchChanged();
-  _components.push_back(c);
-  auto known = _emptyHooks.find(&typeid(*c));
-  const uint8_t empty = known == _emptyHooks.end() ? 0 : known->second;
-  if (!(empty & 1)) _updating.push_back(c);
-  if (!(empty & 2)) _lateUpdating.push_back(c);
-  _startsPending = true;
+  c->_order = _nextOrder++;
+  c->_emptyHooks = &_emptyHooks[&typeid(*c)];  // a map's values stay where they are
   if (_constructionDepth > 0) _pendingActivation.emplace_back(c);
   else ActivateComponent(c);
 }
 
 void Engine::ActivateComponent(Component* c) {
-  _startsPending = true;
   if (c->_dead || !c->_gameObject->activeInHierarchy()) return;
   if (!c->_awoken) {
     c->_awoken = true;
+    StateChanged(c);
     SafeCall(c, "Awake", [c] { c->Awake(); });
   }
   if (!c->_dead && c->_enabled && !c->_onEnableCalled && c->_gameObject->activeInHierarchy()) {
@@ -354,7 +431,6 @@ void Engine::DisableComponent(Component* c) {
 }
 
 void Engine::HierarchyActivated(GameObject* go) {
-  _startsPending = true;
   for (size_t i = 0; i < go->_components.size(); ++i) {
     Component* c = go->_components[i].get();
     if (c->_dead || c == go->_transform) continue;
@@ -414,7 +490,10 @@ void Engine::DestroyNow(GameObject* go) {
   for (auto* g : tree) g->_destroyPending = true;
   SearchChanged();
   if (go->_activeInHierarchy) {
-    for (auto* g : tree) g->_activeInHierarchy = false;
+    for (auto* g : tree) {
+      g->_activeInHierarchy = false;
+      for (auto& c : g->_components) StateChanged(c.get());
+    }
     HierarchyDeactivated(go);
   }
   for (auto* g : tree) {
@@ -431,11 +510,13 @@ void Engine::DestroyNow(GameObject* go) {
     for (auto& c : g->_components) {
       c->_dead = true;
       c->_destroyPending = true;
+      StateChanged(c.get());
       c->ExpireRefs();
     }
     g->ExpireRefs();
+    _firstDeadObject = std::min(_firstDeadObject, g->_index);
   }
-  _needsCompact = true;
+  _componentsDied = true;
 }
 
 void Engine::DestroyNow(Component* c) {
@@ -446,9 +527,13 @@ void Engine::DestroyNow(Component* c) {
   if (c->_awoken) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
   StopCoroutinesOf(c);
   c->_dead = true;
+  StateChanged(c);
   c->ExpireRefs();
-  c->_gameObject->_hasDeadComponents = true;
-  _needsCompact = true;
+  if (!c->_gameObject->_hasDeadComponents) {
+    c->_gameObject->_hasDeadComponents = true;
+    _withDeadComponents.push_back(c->_gameObject);
+  }
+  _componentsDied = true;
 }
 
 void Engine::FlushDestroys() {
@@ -469,26 +554,45 @@ void Engine::FlushDestroys() {
 }
 
 void Engine::Compact() {
-  if (!_needsCompact || _iterating > 0) return;
-  _needsCompact = false;
-  std::erase_if(_coroutines, [](const std::shared_ptr<CoroutineEntry>& e) {
-    return (e->finished || e->stopped) && !e->running;
-  });
-  std::erase_if(_components, [](Component* c) { return c->_dead; });
-  std::erase_if(_updating, [](Component* c) { return c->_dead; });
-  std::erase_if(_lateUpdating, [](Component* c) { return c->_dead; });
-  std::erase_if(_pendingActivation, [](const Ref<Component>& r) { return !r; });
-  for (auto& go : _objects) {
-    if (go->_dead || !go->_hasDeadComponents) continue;
-    go->_hasDeadComponents = false;
-    std::erase_if(go->_components, [](const std::unique_ptr<Component>& c) { return c->_dead; });
+  if (_iterating > 0) return;
+  if (_coroutinesEnded) {
+    _coroutinesEnded = false;
+    std::erase_if(_coroutines, [](const std::shared_ptr<CoroutineEntry>& e) {
+      return (e->finished || e->stopped) && !e->running;
+    });
   }
-  std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) {
-    if (!go->_dead) return false;
-    go->_transform->_children.clear();
-    go->_transform->_parent = nullptr;
-    return true;
-  });
+  if (!_componentsDied) return;
+  _componentsDied = false;
+  // Nothing may point at a dead component once it is freed below.
+  for (int hook = 0; hook < 2; ++hook) CompactHookList(_hooks[hook], hook);
+  if (std::erase_if(_toStart, [](const Component* c) { return c->_dead; }) > 0)
+    std::make_heap(_toStart.begin(), _toStart.end(), StartsAfter);
+  if (!_pendingActivation.empty()) std::erase_if(_pendingActivation, [](const Ref<Component>& r) { return !r; });
+  for (GameObject* go : _withDeadComponents) {
+    go->_hasDeadComponents = false;
+    if (!go->_dead) std::erase_if(go->_components, [](const std::unique_ptr<Component>& c) { return c->_dead; });
+  }
+  _withDeadComponents.clear();
+  if (_firstDeadObject >= _objects.size()) {
+    _firstDeadObject = SIZE_MAX;
+    return;
+  }
+  // The objects before the first dead one stay where they are; the rest close up in order.
+  size_t kept = _firstDeadObject;
+  for (size_t i = _firstDeadObject; i < _objects.size(); ++i) {
+    std::unique_ptr<GameObject>& go = _objects[i];
+    if (go->_dead) {
+      go->_transform->_children.clear();
+      go->_transform->_parent = nullptr;
+      go.reset();
+      continue;
+    }
+    go->_index = kept;
+    if (kept != i) _objects[kept] = std::move(go);
+    ++kept;
+  }
+  _objects.resize(kept);
+  _firstDeadObject = SIZE_MAX;
 }
 
 // ---------------------------------------------------------------- coroutines
@@ -517,13 +621,13 @@ void Engine::ResumeEntry(const std::shared_ptr<CoroutineEntry>& e) {
   e->leaf.resume();
   e->running = false;
   if (e->root.done()) e->finished = true;
-  if (e->finished || e->stopped) _needsCompact = true;
+  if (e->finished || e->stopped) _coroutinesEnded = true;
 }
 
 void Engine::StopCoroutine(const CoroutineHandle& handle) {
   if (auto e = handle.entry().lock()) {
     e->stopped = true;
-    _needsCompact = true;
+    _coroutinesEnded = true;
   }
 }
 
@@ -531,7 +635,7 @@ void Engine::StopCoroutinesOf(Component* owner) {
   for (auto& e : _coroutines)
     if (e->owner == owner && !e->finished) {
       e->stopped = true;
-      _needsCompact = true;
+      _coroutinesEnded = true;
     }
 }
 
@@ -541,7 +645,7 @@ void Engine::ResumeCoroutines(bool endOfFrame) {
     // A plain pointer for the checks: a resumed coroutine may start others and move the list.
     CoroutineEntry* e = _coroutines[i].get();
     if (e->finished || e->stopped || e->running) continue;
-    if (e->ownerToken.expired()) { e->stopped = true; _needsCompact = true; continue; }
+    if (e->ownerToken.expired()) { e->stopped = true; _coroutinesEnded = true; continue; }
     bool ready = false;
     switch (e->wait) {
       case WaitKind::EndOfFrame: ready = endOfFrame; break;

@@ -193,7 +193,18 @@ class Engine {
   void Compact();
   void FlushConstruction();
   void RunStage(FrameStage stage);
-  void RunFrameHook(std::vector<Component*>& list, bool late);
+  struct HookList;
+  void RunFrameHook(int hook);
+  // Brings the frame lists up to date after what decides whether the component starts or
+  // runs its frame hooks changed (woken, enabled, started, its object's activity, death).
+  void StateChanged(Component* c);
+  void ListForHook(HookList& list, int hook, Component* c);
+  void CompactHookList(HookList& list, int hook);
+  void DeferStart(Component* c);
+  // The heap of components waiting to start keeps the first added on top.
+  static bool StartsAfter(const Component* a, const Component* b) { return a->_order > b->_order; }
+  // Every live component in the order they were added (application notifications).
+  std::vector<Component*> ComponentsInOrder() const;
 
   // Scenes.
   Scene* CreateScene(const std::string& name);
@@ -220,18 +231,33 @@ class Engine {
   bool _quitRequested = false;
 
   std::vector<std::unique_ptr<GameObject>> _objects;
-  std::vector<Component*> _components;  // every component, in creation order
-  // The components a frame hook walks, in the same order: those not yet known to have
-  // the empty Update (LateUpdate). What a component's class does is learnt once per class
-  // (bit 1: Update is empty, bit 2: LateUpdate), so components of a class already known
-  // never join, and those waiting unstarted (a closed popup's) leave when it is learnt.
-  std::vector<Component*> _updating, _lateUpdating;
-  std::unordered_map<const std::type_info*, uint8_t> _emptyHooks;
-  // Set whenever a component may have become ready to start (added, awoken, enabled,
-  // its object activated); StartPending walks the components only then.
-  bool _startsPending = false;
-  bool _needsCompact = false;           // dead objects/components wait for Compact()
-  int _iterating = 0;                    // >0 while a loop walks _components
+  // Frame lists. Components are numbered in the order they were added (_order); each frame
+  // hook walks a list of the components it runs on right now, in that order: started,
+  // enabled, on an object active in the hierarchy, of a class not known to leave the hook
+  // empty (learnt once per class from the base hook's first call). A component that stops
+  // qualifying stays in its place, marked, until the list is compacted after the walk; one
+  // that qualifies again is put back in its place (a walk in progress is shifted with it),
+  // so the calls come in the order of a walk of every component.
+  struct HookList {
+    std::vector<Component*> items;
+    size_t marked = 0;             // entries that no longer run
+    bool learnt = false;           // a class was learnt to leave the hook empty
+    std::vector<size_t*> walks;    // positions of walks in progress
+  };
+  HookList _hooks[2];  // Update, LateUpdate
+  std::unordered_map<const std::type_info*, uint8_t> _emptyHooks;  // bit 1: Update, 2: LateUpdate
+  // Components that may be ready to start (woken, enabled, active, not started), a heap by
+  // _order: fed whenever one may have become ready, so StartPending walks only those.
+  std::vector<Component*> _toStart;
+  bool _starting = false;  // StartPending is running
+  uint64_t _nextOrder = 1;
+  // What Compact has to do: ended coroutines, dead components and objects (the first
+  // dead object's place, so the sweep of the objects starts there).
+  bool _coroutinesEnded = false;
+  bool _componentsDied = false;
+  size_t _firstDeadObject = SIZE_MAX;
+  std::vector<GameObject*> _withDeadComponents;
+  int _iterating = 0;                    // >0 while a loop walks the components
   std::vector<GameObject*> _destroyQueue;
   std::vector<Component*> _destroyComponentQueue;
   struct DelayedDestroy { std::weak_ptr<const void> token; Object* obj; double at; };

@@ -96,15 +96,17 @@ void GameObject::RefreshActiveInHierarchy() {
   bool parentActive = p ? p->gameObject()->_activeInHierarchy : true;
   bool now = parentActive && _activeSelf;
   if (now == _activeInHierarchy) return;
+  Engine& engine = Engine::Get();
   std::function<void(GameObject*, bool)> set = [&](GameObject* g, bool value) {
     g->_activeInHierarchy = value;
+    for (auto& c : g->_components) engine.StateChanged(c.get());
     for (auto* child : g->_transform->_children)
       if (child->gameObject()->_activeSelf) set(child->gameObject(), value);
   };
   set(this, now);
   Engine::SearchChanged();
-  if (now) Engine::Get().HierarchyActivated(this);
-  else Engine::Get().HierarchyDeactivated(this);
+  if (now) engine.HierarchyActivated(this);
+  else engine.HierarchyDeactivated(this);
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {

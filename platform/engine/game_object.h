@@ -3,6 +3,7 @@
 // deferred to the end of the frame.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -138,6 +139,7 @@ class GameObject final : public Object {
   bool _destroyPending = false;
   bool _dead = false;
   bool _hasDeadComponents = false;
+  size_t _index = 0;  // place in the engine's list of objects
   Scene* _scene = nullptr;
   Transform* _transform = nullptr;
   std::vector<std::unique_ptr<Component>> _components;
