@@ -1,11 +1,13 @@
 // One engine frame with 1,000 active objects that each run an update hook and 100 running
-// tweens. The "budget_pct" counter is the per cent of a 60 fps frame (16.67 ms) one frame takes.
+// tweens, and one of a scene whose components mostly wait. The "budget_pct" counter is the
+// per cent of a 60 fps frame (16.67 ms) one frame takes.
 // Beside it, the look-ups a frame makes many times: a component by class on an object of
 // several, a search of every object for one component, a world pose deep in a hierarchy.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <vector>
 
 #include "platform/engine/engine.h"
 #include "platform/engine/tween.h"
@@ -44,6 +46,49 @@ void BM_EngineFrame(benchmark::State& state) {
   Engine::Destroy();
 }
 BENCHMARK(BM_EngineFrame)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// A frame of a scene most of whose components wait: 1,000 active objects that update,
+// 3,000 with an Update on inactive objects (closed popups, pooled units), 2,000 without any
+// frame hook; every frame one pooled object is switched on and another off, a coroutine
+// ends and an object is made and destroyed (a shot, an effect).
+class Pulse : public Behaviour {
+ public:
+  void Update() override {
+    StartCoroutine(Blink());
+    Destroy(GameObject::Create("shot"));
+  }
+
+ private:
+  static Coroutine Blink() { co_await NextFrame(); }
+};
+class Idle : public Behaviour {};
+
+void BM_EngineFrameMostlyWaiting(benchmark::State& state) {
+  EngineOptions o;
+  o.consoleLog = false;
+  o.dataDir = "/tmp/mb-bench-engine";
+  Engine::Create(o);
+  for (int i = 0; i < 1000; ++i) GameObject::Create("active")->AddComponent<Wobble>();
+  std::vector<GameObject*> pool;
+  for (int i = 0; i < 100; ++i) {
+    GameObject* closed = GameObject::Create("closed");
+    for (int k = 0; k < 30; ++k) GameObject::Create("part", closed->transform())->AddComponent<Wobble>();
+    closed->SetActive(false);
+    pool.push_back(closed);
+  }
+  for (int i = 0; i < 2000; ++i) GameObject::Create("still")->AddComponent<Idle>();
+  GameObject::Create("pulse")->AddComponent<Pulse>();
+  Engine::Get().Step();
+  size_t next = 0;
+  for (auto _ : state) {
+    pool[next % pool.size()]->SetActive(false);
+    pool[(next + 1) % pool.size()]->SetActive(true);
+    ++next;
+    Engine::Get().Step();
+  }
+  Engine::Destroy();
+}
+BENCHMARK(BM_EngineFrameMostlyWaiting)->Unit(benchmark::kMicrosecond);
 
 template <int N>
 class Part : public Behaviour {};

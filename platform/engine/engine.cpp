@@ -69,11 +69,11 @@ Engine::Engine(const EngineOptions& options) : _options(options) {
   persistent->_persistent = true;
   _persistentScene = persistent.get();
   _scenes.push_back(std::move(persistent));
-  SearchChanged();
+  TreeChanged();
 }
 
 Engine::~Engine() {
-  SearchChanged();
+  TreeChanged();
   // Every object goes the way a scene unload takes it, so OnDestroy hooks run and
   // singletons let go of themselves before the subsystems they use disappear.
   for (size_t i = 0; i < _objects.size(); ++i) {
@@ -84,7 +84,7 @@ Engine::~Engine() {
   KillAllTweens();
   Compact();
   _objects.clear();
-  SearchChanged();
+  TreeChanged();
   // No service is remembered from here on: each goes while the others may still ask.
   _closingSubsystems = true;
   _id = ++s_nextId;
@@ -384,7 +384,7 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
   raw->_scene = scene;
   raw->_index = _objects.size();
   _objects.push_back(std::move(go));
-  SearchChanged();
+  TreeChanged();
   auto t = std::unique_ptr<Transform>(new Transform());
   t->_gameObject = raw;
   t->_awoken = true;
@@ -399,7 +399,7 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
 }
 
 void Engine::ComponentAdded(Component* c) {
-  SearchChanged();
+  TreeChanged();
   c->_order = _nextOrder++;
   c->_emptyHooks = &_emptyHooks[&typeid(*c)];  // a map's values stay where they are
   if (_constructionDepth > 0) _pendingActivation.emplace_back(c);
@@ -461,7 +461,7 @@ void Engine::MarkDestroy(GameObject* go) {
     for (auto* child : g->_transform->_children) mark(child->gameObject());
   };
   mark(go);
-  SearchChanged();
+  TreeChanged();
   _destroyQueue.push_back(go);
   if (!_inFrame && _deferDepth == 0) FlushDestroys();
 }
@@ -473,7 +473,7 @@ void Engine::MarkDestroy(Component* c) {
     return;
   }
   c->_destroyPending = true;
-  SearchChanged();
+  TreeChanged();
   _destroyComponentQueue.push_back(c);
   if (!_inFrame && _deferDepth == 0) FlushDestroys();
 }
@@ -488,7 +488,7 @@ void Engine::DestroyNow(GameObject* go) {
   };
   collect(go);
   for (auto* g : tree) g->_destroyPending = true;
-  SearchChanged();
+  TreeChanged();
   if (go->_activeInHierarchy) {
     for (auto* g : tree) {
       g->_activeInHierarchy = false;
@@ -522,7 +522,7 @@ void Engine::DestroyNow(GameObject* go) {
 void Engine::DestroyNow(Component* c) {
   if (c->_dead) return;
   c->_destroyPending = true;
-  SearchChanged();
+  TreeChanged();
   DisableComponent(c);
   if (c->_awoken) SafeCall(c, "OnDestroy", [c] { c->OnDestroy(); });
   StopCoroutinesOf(c);

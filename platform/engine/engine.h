@@ -111,6 +111,11 @@ class Engine {
   // object's activity in the hierarchy changed, an engine made or destroyed. Never the same
   // value for two engines, so an answer remembered with it is right while it stays.
   static uint64_t SearchVersion() { return s_searchVersion; }
+  // Grows whenever the tree of objects and components changes: an object made, given another
+  // parent or place among its siblings, a component added, either of them marked for
+  // destruction or destroyed, an engine made or destroyed (not when activity changes). A
+  // search that takes inactive objects too may keep its answer while this stays.
+  static uint64_t TreeVersion() { return s_treeVersion; }
 
   // Application notifications, delivered to every live component.
   void SendApplicationPause(bool paused);
@@ -176,6 +181,10 @@ class Engine {
     if (!_closingSubsystems) memo = {_id, service};
   }
   static void SearchChanged() { ++s_searchVersion; }
+  static void TreeChanged() {
+    ++s_searchVersion;
+    ++s_treeVersion;
+  }
 
   GameObject* NewObject(std::string name, Transform* parent);
   void Register(Component* c);
@@ -294,6 +303,7 @@ class Engine {
   bool _closingSubsystems = false;
   static inline uint64_t s_nextId = 0;
   static inline uint64_t s_searchVersion = 1;
+  static inline uint64_t s_treeVersion = 1;
 };
 
 namespace detail {

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
+#include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
 
 namespace engine {
@@ -132,6 +133,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::find(s.begin(), s.end(), this));
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  Engine::TreeChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -172,6 +174,7 @@ void Transform::DetachFromParent() {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   _parent = nullptr;
   Touch();
+  Engine::TreeChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -185,6 +188,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _parent = parent;
     parent->_children.push_back(this);
     gameObject()->SetSceneRecursive(parent->gameObject()->scene());
+    Engine::TreeChanged();
   }
   if (worldPositionStays) {
     SetPosition(wp);

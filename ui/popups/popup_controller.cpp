@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/debug.h"
+#include "platform/engine/engine.h"
 #include "shell/main_controller.h"
 #include "ui/popups/popup_full_screen.h"
 
@@ -23,7 +24,12 @@ void PopupController::Start() {
 }
 
 std::vector<PopupBase*> PopupController::AllPopups() const {
-  return gameObject()->GetComponentsInChildren<PopupBase>(true);
+  const uint64_t version = engine::Engine::TreeVersion();
+  if (_popupsVersion != version) {
+    _popups = gameObject()->GetComponentsInChildren<PopupBase>(true);
+    _popupsVersion = version;
+  }
+  return _popups;
 }
 
 std::vector<std::string> PopupController::ActivePopupNames() const {

@@ -4,6 +4,7 @@
 // and runs the continuation of the result popups (ProcessNext, FinalAction).
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -62,7 +63,8 @@ class PopupController : public BaseController {
   // The controller of the shell, or nullptr (a level opened on its own).
   static PopupController* Current();
 
-  // Every popup below this controller, inactive ones included, in hierarchy order.
+  // Every popup below this controller, inactive ones included, in hierarchy order. Kept
+  // while the tree of objects stays as it was (callers poll it every few frames).
   std::vector<PopupBase*> AllPopups() const;
   // The names of the active popups below this controller.
   std::vector<std::string> ActivePopupNames() const;
@@ -75,4 +77,8 @@ class PopupController : public BaseController {
 
   void Awake() override;
   void Start() override;
+
+ private:
+  mutable std::vector<PopupBase*> _popups;
+  mutable uint64_t _popupsVersion = 0;  // the engine's tree version _popups was found at
 };

@@ -2,6 +2,8 @@
 // button's order of steps, hiding all or all but some, and the result continuation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/config/game_config.h"
 #include "game/config/game_info.h"
 #include "game/save/data_manager.h"
@@ -97,6 +99,24 @@ TEST_F(PopupFrameworkTest, HideAllExceptLogsEveryPopupAndKeepsTheExcepted) {
   Popups().HideAll();
   EXPECT_TRUE(Popups().ActivePopupNames().empty());
   EXPECT_FALSE(GameInfo::IsPopupNoInternetShow);
+}
+
+// The list is kept between asks: it must follow popups added, moved away and destroyed.
+TEST_F(PopupFrameworkTest, AllPopupsFollowsTheTreeBelowTheController) {
+  const size_t before = Popups().AllPopups().size();
+  PopupTestScreen* added = AddScreen("Added");
+  auto has = [&](PopupBase* p) {
+    auto all = Popups().AllPopups();
+    return std::find(all.begin(), all.end(), p) != all.end();
+  };
+  EXPECT_TRUE(has(added));
+  EXPECT_EQ(Popups().AllPopups().size(), before + 1);
+  added->transform()->SetParent(nullptr);
+  EXPECT_FALSE(has(added));
+  added->transform()->SetParent(Popups().transform());
+  EXPECT_TRUE(has(added));
+  engine::Destroy(added->gameObject());
+  EXPECT_EQ(Popups().AllPopups().size(), before);
 }
 
 TEST_F(PopupFrameworkTest, ProcessNextShowsTheQueueThenRunsTheFinalAction) {
