@@ -31,7 +31,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject* gameObject() const { return _gameObject; }
-  Transform* transform() const;
+  Transform* transform() const { return _transform; }
   const std::string& name() const;
   const std::string& tag() const;
   bool CompareTag(const std::string& tag) const;
@@ -88,6 +88,7 @@ class Component : public Object {
   friend class Engine;
   friend class Behaviour;
   GameObject* _gameObject = nullptr;
+  Transform* _transform = nullptr;  // the object's, read often: kept here as well
   bool _awoken = false;
   bool _started = false;
   bool _destroyPending = false;

@@ -387,6 +387,7 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
   TreeChanged();
   auto t = std::unique_ptr<Transform>(new Transform());
   t->_gameObject = raw;
+  t->_transform = t.get();
   t->_awoken = true;
   raw->_transform = t.get();
   raw->_components.push_back(std::move(t));

@@ -79,6 +79,7 @@ std::string GameObject::Path() const {
 void GameObject::Attach(std::unique_ptr<Component> c) {
   Component* raw = c.get();
   raw->_gameObject = this;
+  raw->_transform = _transform;
   _components.push_back(std::move(c));
   Engine::DestroyDeferral deferral;
   Engine::Get().ComponentAdded(raw);

@@ -52,8 +52,7 @@ glm::mat4 Transform::worldToLocalMatrix() const {
   return _cachedInverse;
 }
 
-glm::vec3 Transform::position() const {
-  if (!_parent) return _localPosition;
+glm::vec3 Transform::PositionUnderParent() const {
   const glm::mat4 parentWorld = _parent->localToWorldMatrix();
   return glm::vec3(parentWorld[3]) + glm::mat3(parentWorld) * _localPosition;
 }

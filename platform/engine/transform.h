@@ -29,7 +29,7 @@ class Transform final : public Component {
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
   // World values.
-  glm::vec3 position() const;
+  glm::vec3 position() const { return _parent ? PositionUnderParent() : _localPosition; }
   glm::quat rotation() const;
   glm::vec3 lossyScale() const;
   void SetPosition(const glm::vec3& p);
@@ -91,6 +91,7 @@ class Transform final : public Component {
   friend class GameObject;
   friend class Engine;
   void DetachFromParent();
+  glm::vec3 PositionUnderParent() const;
   void Touch() {
     _version = ++s_changeCount;
     for (int l = 0; l < kChangeLists; ++l)
