@@ -141,11 +141,18 @@ void Canvas::Awake() {
 
 float Canvas::scaleFactor() const {
   if (!scaleWithScreenSize || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
-  float w = static_cast<float>(std::max(Screen::width(), 1)), h = static_cast<float>(std::max(Screen::height(), 1));
-  if (expand) return std::min(w / referenceResolution.x, h / referenceResolution.y);
-  float logW = std::log2(w / referenceResolution.x), logH = std::log2(h / referenceResolution.y);
-  float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-  return std::pow(2.0f, logW + (logH - logW) * match);
+  const Scaling now{Screen::width(), Screen::height(), referenceResolution, matchWidthOrHeight, expand, true};
+  if (now == _scaling) return _scaleFactor;
+  float w = static_cast<float>(std::max(now.screenWidth, 1)), h = static_cast<float>(std::max(now.screenHeight, 1));
+  if (expand) {
+    _scaleFactor = std::min(w / referenceResolution.x, h / referenceResolution.y);
+  } else {
+    float logW = std::log2(w / referenceResolution.x), logH = std::log2(h / referenceResolution.y);
+    float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    _scaleFactor = std::pow(2.0f, logW + (logH - logW) * match);
+  }
+  _scaling = now;
+  return _scaleFactor;
 }
 
 glm::vec2 Canvas::size() const {

@@ -47,6 +47,18 @@ class Canvas : public Behaviour {
   // Active root canvases, back to front.
   static std::vector<Canvas*> RootCanvases();
   static void RootCanvases(std::vector<Canvas*>& out);
+
+ private:
+  // The scale factor as last worked out, and what from (every UI walk asks for it).
+  struct Scaling {
+    int screenWidth = -1, screenHeight = -1;
+    glm::vec2 referenceResolution{0.0f};
+    float matchWidthOrHeight = 0.0f;
+    bool expand = false, scaleWithScreenSize = false;
+    bool operator==(const Scaling&) const = default;
+  };
+  mutable Scaling _scaling;
+  mutable float _scaleFactor = 1.0f;
 };
 
 // One element to draw or hit: its graphic, screen rectangle, clip rectangle (masks),

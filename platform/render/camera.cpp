@@ -24,7 +24,7 @@ Camera* Camera::main() {
   if (!Engine::Exists()) return nullptr;
   static const std::string kTag = "MainCamera";
   for (Camera* c : RenderWorld::Get().cameras.items())
-    if (c->isActiveAndEnabled() && c->CompareTag(kTag)) return c;
+    if (c->isActiveAndEnabled() && c->gameObject()->CompareTag(kTag)) return c;
   return nullptr;
 }
 
