@@ -138,7 +138,10 @@ void UnitLook::PlaceLabel() {
   };
   if (onBar && _placedOnBar && sameAsPlaced()) return;
   _placedOnBar = false;
-  if (!onBar || !overlay->ScreenPosition(*bar, barPoint) || barPoint.z <= 0.0f) {
+  // The bar's centre on screen, as the overlay places it (through the same camera).
+  const glm::vec3 top = onBar ? bar->WorldPosition() : glm::vec3(0.0f);
+  if (onBar) barPoint = camera->WorldToScreenPoint(top);
+  if (!onBar || barPoint.z <= 0.0f) {
     // Straight over the pivot. It rides on the unit: unless something moved (or the height
     // changed) since it was put there, it is there still, and most frames it is there
     // already after the unit's own move, with no change to report.
@@ -151,17 +154,16 @@ void UnitLook::PlaceLabel() {
     return;
   }
   _placedOver = false;
-  const glm::vec3 base = transform()->position() + glm::vec3(0.0f, labelHeight, 0.0f);
   const int height = engine::Screen::height();
   const float wanted = barPoint.y + overlay->ScreenBarSize(height).y * 0.5f +
                        kLabelGapPixels * engine::HealthbarOverlay::PixelScale(height);
   // The screen height of points straight above the bar grows (nearly) linearly with
   // their world height: one step of a world unit tells how far to go.
-  const glm::vec3 top = bar->WorldPosition();
-  const float y0 = camera->WorldToScreenPoint(top).y;
+  const float y0 = barPoint.y;
   const float y1 = camera->WorldToScreenPoint(top + glm::vec3(0.0f, 1.0f, 0.0f)).y;
-  glm::vec3 place = base;
+  glm::vec3 place;
   if (std::abs(y1 - y0) >= 1e-3f) place = {top.x, top.y + (wanted - y0) / (y1 - y0), top.z};
+  else place = transform()->position() + glm::vec3(0.0f, labelHeight, 0.0f);
   if (label->position() != place) label->SetPosition(place);
   OnBar& o = _onBar;
   o.camera = camera;

@@ -37,6 +37,7 @@ AnimatorParameter* Animator::Find(int id, AnimatorParameterType type, bool creat
     p.name = name.empty() ? "#" + std::to_string(id) : std::string(name);
     p.type = type;
     it = _params.emplace(id, std::move(p)).first;
+    ++_paramsAdded;
   } else if (!name.empty() && it->second.name[0] == '#') {
     it->second.name = std::string(name);  // first set by id, now we know its name
   }
@@ -79,11 +80,16 @@ void Animator::ResetTrigger(int id) {
 void Animator::SetFloat(std::string_view name, float value) {
   if (auto* p = Find(StringToHash(name), AnimatorParameterType::Float, true, name)) p->floatValue = value;
 }
-float Animator::GetFloat(std::string_view name) const {
-  const auto* p = Find(StringToHash(name));
+void Animator::SetFloat(int id, float value) {
+  if (auto* p = Find(id, AnimatorParameterType::Float, true)) p->floatValue = value;
+}
+float Animator::GetFloat(std::string_view name) const { return GetFloat(StringToHash(name)); }
+float Animator::GetFloat(int id) const {
+  const auto* p = Find(id);
   return p && p->type == AnimatorParameterType::Float ? p->floatValue : 0.0f;
 }
-bool Animator::HasParameter(std::string_view name) const { return Find(StringToHash(name)) != nullptr; }
+bool Animator::HasParameter(std::string_view name) const { return HasParameter(StringToHash(name)); }
+bool Animator::HasParameter(int id) const { return Find(id) != nullptr; }
 
 void Animator::Play(std::string_view stateName) {
   _presentation.state = std::string(stateName);
@@ -102,33 +108,45 @@ void Animator::Rebind() {
   _presentation = AnimationPresentation{};
 }
 
-bool Animator::ConsumeTrigger(const std::string& name) {
-  auto it = _params.find(StringToHash(name));
-  if (it == _params.end() || it->second.type != AnimatorParameterType::Trigger || !it->second.boolValue) return false;
-  it->second.boolValue = false;
+bool Animator::Consume(AnimatorParameter* p) {
+  if (!p || p->type != AnimatorParameterType::Trigger || !p->boolValue) return false;
+  p->boolValue = false;
   return true;
+}
+
+void Animator::ResolveBinding() {
+  const int ids[kSlots] = {binding.moving.id(), binding.dying.id(), binding.attack.id(), binding.win.id()};
+  bool renamed = false;
+  for (int i = 0; i < kSlots; ++i) renamed = renamed || _bound[i].id != ids[i];
+  if (!renamed && _boundAt == _paramsAdded) return;
+  for (int i = 0; i < kSlots; ++i) {
+    auto it = _params.find(ids[i]);
+    _bound[i] = {ids[i], it == _params.end() ? nullptr : &it->second};
+  }
+  _boundAt = _paramsAdded;
 }
 
 void Animator::Advance(float dt) {
   dt *= speed;
   auto& s = _presentation;
   s.stateTime += dt;
-  bool dying = GetBool(binding.dying);
+  ResolveBinding();
+  bool dying = Bool(_bound[kDyingSlot].parameter);
   if (dying && !s.dying) s.dieTime = 0.0f;
   s.dying = dying;
   if (s.dying) s.dieTime += dt;
 
-  s.moving = GetBool(binding.moving) && !s.dying;
+  s.moving = Bool(_bound[kMovingSlot].parameter) && !s.dying;
   if (s.moving) s.movePhase += dt;
 
-  if (ConsumeTrigger(binding.win)) {
+  if (Consume(_bound[kWinSlot].parameter)) {
     s.winning = true;
     s.winTime = 0.0f;
   } else if (s.winning) {
     s.winTime += dt;
   }
 
-  if (ConsumeTrigger(binding.attack)) {
+  if (Consume(_bound[kAttackSlot].parameter)) {
     s.attacking = true;
     s.attackProgress = 0.0f;
   } else if (s.attacking) {

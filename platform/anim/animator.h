@@ -9,6 +9,7 @@
 //   animator->SetTrigger("Attacking");
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -44,12 +45,31 @@ class Animator : public Behaviour {
  public:
   static int StringToHash(std::string_view name);
 
+  // A parameter's name with its id, worked out when the name is set.
+  class ParameterName {
+   public:
+    ParameterName(std::string_view name) : _name(name), _id(StringToHash(name)) {}
+    ParameterName& operator=(std::string_view name) {
+      _name = std::string(name);
+      _id = StringToHash(name);
+      return *this;
+    }
+    const std::string& str() const { return _name; }
+    operator const std::string&() const { return _name; }
+    int id() const { return _id; }
+    bool operator==(std::string_view other) const { return _name == other; }
+
+   private:
+    std::string _name;
+    int _id;
+  };
+
   // Which parameters drive the presentation, and how long an attack swing lasts.
   struct Binding {
-    std::string moving = "Moving";
-    std::string dying = "Die";
-    std::string attack = "Attacking";
-    std::string win = "Win";
+    ParameterName moving{"Moving"};
+    ParameterName dying{"Die"};
+    ParameterName attack{"Attacking"};
+    ParameterName win{"Win"};
     float attackDuration = 0.4f;
   };
   Binding binding;
@@ -64,8 +84,11 @@ class Animator : public Behaviour {
   void ResetTrigger(std::string_view name);
   void ResetTrigger(int id);
   void SetFloat(std::string_view name, float value);
+  void SetFloat(int id, float value);
   float GetFloat(std::string_view name) const;
+  float GetFloat(int id) const;
   bool HasParameter(std::string_view name) const;
+  bool HasParameter(int id) const;
   const std::map<int, AnimatorParameter>& parameters() const { return _params; }
 
   // Starts a state by name: its time restarts, and a running attack or win pose ends.
@@ -83,9 +106,21 @@ class Animator : public Behaviour {
  private:
   AnimatorParameter* Find(int id, AnimatorParameterType type, bool create, std::string_view name = {});
   const AnimatorParameter* Find(int id) const;
-  bool ConsumeTrigger(const std::string& name);
+  // The parameters the binding names, looked up again only when a name (its id) changes
+  // or a parameter comes into being (map entries stay where they are).
+  enum Slot { kMovingSlot, kDyingSlot, kAttackSlot, kWinSlot, kSlots };
+  void ResolveBinding();
+  static bool Bool(const AnimatorParameter* p) { return p && p->type != AnimatorParameterType::Float && p->boolValue; }
+  static bool Consume(AnimatorParameter* p);
 
   std::map<int, AnimatorParameter> _params;
+  uint64_t _paramsAdded = 0;  // grows with every parameter that comes into being
+  struct Bound {
+    int id = 0;
+    AnimatorParameter* parameter = nullptr;
+  };
+  Bound _bound[kSlots];
+  uint64_t _boundAt = UINT64_MAX;  // _paramsAdded when the parameters were looked up
   AnimationPresentation _presentation;
 };
 

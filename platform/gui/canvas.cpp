@@ -37,14 +37,16 @@ struct Inherited {
 
 // Walks one root canvas's tree in drawing order. Each child's rectangle is laid out in
 // its parent's (or, kept in the safe area, in the part of it on the root canvas's safe
-// area), as RectTransform::ChildRect does.
+// area), as RectTransform::ChildRect does. The sink takes each enabled graphic in turn
+// (Take) and may pass over a subtree that cannot matter to it (Skip).
+template <class Sink>
 struct Walker {
   UiParts& parts;
   Canvas* canvas;
   float factor;
-  UiRect safeArea;  // the root canvas's, canvas units
+  Sink& sink;
+  UiRect safeArea{};  // the root canvas's, canvas units
   bool safeAreaKnown = false;
-  std::vector<UiDrawItem>& out;
 
   const UiRect& SafeArea() {
     if (!safeAreaKnown) {
@@ -54,8 +56,11 @@ struct Walker {
     return safeArea;
   }
 
+  static bool Shown(const GameObject* go) { return go->activeInHierarchy() && !go->IsDestroyPending(); }
+
+  // go is shown (Shown).
   void Visit(GameObject* go, const UiPartsOfObject& parts, Inherited in) {
-    if (!go->activeInHierarchy() || go->IsDestroyPending()) return;
+    if (sink.Skip(in)) return;
     for (auto* group : parts.groups) {
       if (!group->enabled()) continue;
       if (group->ignoreParentGroups) {
@@ -65,17 +70,16 @@ struct Walker {
       in.alpha *= group->alpha;
       in.blocks = in.blocks && group->blocksRaycasts;
     }
-    UiRect screen = in.rect.Scaled(factor);
-    for (auto* g : parts.graphics) {
-      if (!g->enabled()) continue;
-      out.push_back({g, screen, in.clip, in.clipped, g->color.a * in.alpha, in.blocks, canvas});
-    }
+    const UiRect screen = in.rect.Scaled(factor);
+    for (auto* g : parts.graphics)
+      if (g->enabled()) sink.Take(g, screen, in, canvas);
     if (parts.mask && parts.mask->enabled()) {
       in.clip = in.clipped ? in.clip.Intersect(screen) : screen;
       in.clipped = true;
     }
     for (auto* child : go->transform()->children()) {
       GameObject* childObject = child->gameObject();
+      if (!Shown(childObject)) continue;  // hidden popups and pages: nothing to place
       const UiPartsOfObject& childParts = this->parts.Of(childObject);
       const RectTransform* rt = childParts.rect;
       const UiRect room = rt && rt->keepInSafeArea ? in.rect.Intersect(SafeArea()) : in.rect;
@@ -85,6 +89,49 @@ struct Walker {
     }
   }
 };
+
+// Every graphic, for drawing.
+struct DrawSink {
+  std::vector<UiDrawItem>& out;
+  static bool Skip(const Inherited&) { return false; }
+  void Take(Graphic* g, const UiRect& screen, const Inherited& in, Canvas* canvas) {
+    out.push_back({g, screen, in.clip, in.clipped, g->color.a * in.alpha, in.blocks, canvas});
+  }
+};
+
+// The graphics a pointer at a point hits, back to front: the draw list's items that are
+// ray cast targets, contain the point, are not masked away from it and take pointers.
+// Masks only ever narrow what lies below them, so a subtree masked away from the point
+// is passed over whole.
+struct HitSink {
+  glm::vec2 point;
+  std::vector<Graphic*>* all = nullptr;  // null: only the front hit is kept
+  Graphic* front = nullptr;
+  bool Skip(const Inherited& in) const { return in.clipped && !in.clip.Contains(point); }
+  void Take(Graphic* g, const UiRect& screen, const Inherited& in, Canvas*) {
+    if (!g->raycastTarget || !in.blocks || !screen.Contains(point)) return;
+    front = g;
+    if (all) all->push_back(g);
+  }
+};
+
+template <class Sink>
+void WalkCanvases(Sink& sink) {
+  // Kept from walk to walk (a walk calls out to nothing that could start another).
+  static std::vector<Canvas*> roots;
+  Canvas::RootCanvases(roots);
+  if (roots.empty()) return;
+  UiParts& parts = UiParts::Get();
+  UiParts::Walk walk(parts);
+  for (Canvas* c : roots) {
+    Inherited root;
+    glm::vec2 size = c->size();
+    root.rect = {0, 0, size.x, size.y};
+    Walker<Sink> walker{parts, c, c->scaleFactor(), sink};
+    if (!Walker<Sink>::Shown(c->gameObject())) continue;
+    walker.Visit(c->gameObject(), parts.Of(c->gameObject()), root);
+  }
+}
 }  // namespace
 
 void Canvas::Awake() {
@@ -94,11 +141,18 @@ void Canvas::Awake() {
 
 float Canvas::scaleFactor() const {
   if (!scaleWithScreenSize || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
-  float w = static_cast<float>(std::max(Screen::width(), 1)), h = static_cast<float>(std::max(Screen::height(), 1));
-  if (expand) return std::min(w / referenceResolution.x, h / referenceResolution.y);
-  float logW = std::log2(w / referenceResolution.x), logH = std::log2(h / referenceResolution.y);
-  float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-  return std::pow(2.0f, logW + (logH - logW) * match);
+  const Scaling now{Screen::width(), Screen::height(), referenceResolution, matchWidthOrHeight, expand, true};
+  if (now == _scaling) return _scaleFactor;
+  float w = static_cast<float>(std::max(now.screenWidth, 1)), h = static_cast<float>(std::max(now.screenHeight, 1));
+  if (expand) {
+    _scaleFactor = std::min(w / referenceResolution.x, h / referenceResolution.y);
+  } else {
+    float logW = std::log2(w / referenceResolution.x), logH = std::log2(h / referenceResolution.y);
+    float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+    _scaleFactor = std::pow(2.0f, logW + (logH - logW) * match);
+  }
+  _scaling = now;
+  return _scaleFactor;
 }
 
 glm::vec2 Canvas::size() const {
@@ -128,7 +182,13 @@ Canvas::~Canvas() { std::erase(LiveCanvases(), this); }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
   std::vector<Canvas*> out;
-  if (LiveCanvases().empty()) return out;
+  RootCanvases(out);
+  return out;
+}
+
+void Canvas::RootCanvases(std::vector<Canvas*>& out) {
+  out.clear();
+  if (LiveCanvases().empty()) return;
   UiParts& parts = UiParts::Get();
   for (Canvas* c : LiveCanvases()) {
     GameObject* go = c->gameObject();
@@ -141,23 +201,25 @@ std::vector<Canvas*> Canvas::RootCanvases() {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->gameObject()->InstanceId() < b->gameObject()->InstanceId();
   });
-  return out;
 }
 
 std::vector<UiDrawItem> CollectUiDrawList() {
   std::vector<UiDrawItem> out;
-  std::vector<Canvas*> roots = Canvas::RootCanvases();
-  if (roots.empty()) return out;
-  UiParts& parts = UiParts::Get();
-  UiParts::Walk walk(parts);
-  for (Canvas* c : roots) {
-    Inherited root;
-    glm::vec2 size = c->size();
-    root.rect = {0, 0, size.x, size.y};
-    Walker walker{parts, c, c->scaleFactor(), {}, false, out};
-    walker.Visit(c->gameObject(), parts.Of(c->gameObject()), root);
-  }
+  CollectUiDrawList(out);
   return out;
+}
+
+void CollectUiDrawList(std::vector<UiDrawItem>& out) {
+  out.clear();
+  DrawSink sink{out};
+  WalkCanvases(sink);
+}
+
+Graphic* HitUiGraphics(const glm::vec2& screenPoint, std::vector<Graphic*>* out) {
+  if (out) out->clear();
+  HitSink sink{screenPoint, out};
+  WalkCanvases(sink);
+  return sink.front;
 }
 
 }  // namespace engine

@@ -46,6 +46,19 @@ class Canvas : public Behaviour {
 
   // Active root canvases, back to front.
   static std::vector<Canvas*> RootCanvases();
+  static void RootCanvases(std::vector<Canvas*>& out);
+
+ private:
+  // The scale factor as last worked out, and what from (every UI walk asks for it).
+  struct Scaling {
+    int screenWidth = -1, screenHeight = -1;
+    glm::vec2 referenceResolution{0.0f};
+    float matchWidthOrHeight = 0.0f;
+    bool expand = false, scaleWithScreenSize = false;
+    bool operator==(const Scaling&) const = default;
+  };
+  mutable Scaling _scaling;
+  mutable float _scaleFactor = 1.0f;
 };
 
 // One element to draw or hit: its graphic, screen rectangle, clip rectangle (masks),
@@ -64,6 +77,15 @@ struct UiDrawItem {
 // Every active, enabled graphic on every root canvas, back to front (the renderer's
 // drawing order and, reversed, the ray cast order).
 std::vector<UiDrawItem> CollectUiDrawList();
+// The same into out (emptied first), reusing its room from frame to frame.
+void CollectUiDrawList(std::vector<UiDrawItem>& out);
+
+// The graphics a pointer at a screen point hits, by the event system's ray cast rules
+// (raycastTarget on, inside the rectangle and its masks, no canvas group above letting
+// pointers pass), in drawing order: the front one is returned (null: none) and, when out
+// is given, all of them, back to front. Walks the canvases as the draw list does but
+// builds no list, and passes over subtrees masked away from the point.
+Graphic* HitUiGraphics(const glm::vec2& screenPoint, std::vector<Graphic*>* out = nullptr);
 
 // RectMask2D: children are drawn and hit only inside this object's rectangle.
 class RectMask2D : public Behaviour {};

@@ -90,20 +90,16 @@ EventSystem::~EventSystem() {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& p) const {
   std::vector<RaycastResult> out;
-  auto items = CollectUiDrawList();
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    Graphic* g = it->graphic;
-    if (!g->raycastTarget || !it->screenRect.Contains(p)) continue;
-    if (it->clipped && !it->clipRect.Contains(p)) continue;
-    if (!it->blocksRaycasts) continue;
-    out.push_back({g->gameObject(), g});
-  }
+  std::vector<Graphic*> hits;
+  if (!HitUiGraphics(p, &hits)) return out;
+  out.reserve(hits.size());
+  for (auto it = hits.rbegin(); it != hits.rend(); ++it) out.push_back({(*it)->gameObject(), *it});
   return out;
 }
 
 GameObject* EventSystem::Raycast(const glm::vec2& p) const {
-  auto hits = RaycastAll(p);
-  return hits.empty() ? nullptr : hits.front().gameObject;
+  Graphic* front = HitUiGraphics(p);
+  return front ? front->gameObject() : nullptr;
 }
 
 GameObject* EventSystem::ReceiverAt(const glm::vec2& p) const {

@@ -51,7 +51,11 @@ const UiPartsOfObject& UiParts::Of(const GameObject* go) {
   Recent& recent = _recent[(reinterpret_cast<uintptr_t>(go) >> 4) & (kRecent - 1)];
   if (recent.object != go) recent = {go, &_byObject[go]};
   UiPartsOfObject& parts = *recent.parts;
-  if (!SameList(parts, go)) Read(parts, go);
+  const uint64_t version = Engine::SearchVersion();
+  if (parts.checkedAt != version) {
+    if (!SameList(parts, go)) Read(parts, go);
+    parts.checkedAt = version;
+  }
   parts.lastUsed = _clock;
   return parts;
 }

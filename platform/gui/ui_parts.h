@@ -1,7 +1,8 @@
 // UiParts: what the UI reads of an object's components (its first Canvas, RectTransform
 // and RectMask2D, its CanvasGroups and Graphics in order), sorted out once per list of
 // components and kept while that list stays the same, so walking a canvas every frame
-// (drawing, pointer hit tests, rectangles) costs no type look-ups. One per engine.
+// (drawing, pointer hit tests, rectangles) costs no type look-ups, and while no object or
+// component came or went anywhere, not even a compare of the list. One per engine.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,11 @@ struct UiPartsOfObject {
   unsigned long objectId = 0;
   std::vector<const Component*> components;
   std::vector<unsigned long> componentIds;
+  // The engine's search version (Engine::SearchVersion) when the list was last found the
+  // same: every change to a component list (a component added, marked for destruction or
+  // destroyed, an object made or destroyed) moves it, so while it stays there is nothing
+  // to compare.
+  uint64_t checkedAt = 0;
   uint32_t lastUsed = 0;
 };
 

@@ -13,11 +13,18 @@
 
 namespace engine {
 
+namespace {
+// One row of a matrix times (p, 1), summed as glm's matrix-vector product sums it (pairs,
+// then the pairs), so a point projected here lands on the very same float as through the
+// matrices.
+inline float Row(float a, float b, float c, float d, const glm::vec3& p) { return (a * p.x + b * p.y) + (c * p.z + d); }
+}  // namespace
+
 Camera* Camera::main() {
   if (!Engine::Exists()) return nullptr;
   static const std::string kTag = "MainCamera";
   for (Camera* c : RenderWorld::Get().cameras.items())
-    if (c->isActiveAndEnabled() && c->CompareTag(kTag)) return c;
+    if (c->isActiveAndEnabled() && c->gameObject()->CompareTag(kTag)) return c;
   return nullptr;
 }
 
@@ -60,6 +67,10 @@ const glm::mat4& Camera::Projection() const {
   } else {
     _projection = glm::perspective(glm::radians(lens.fieldOfView), lens.aspect, lens.nearClip, lens.farClip);
   }
+  // Zero but for x and y scaled, z and w from z, and a shift: what perspective and
+  // orthographic lenses make, projected by WorldToViewportPoint without the zero terms.
+  const glm::mat4& m = _projection;
+  _sparseProjection = m[1].x == 0 && m[2].x == 0 && m[0].y == 0 && m[2].y == 0 && m[0].w == 0 && m[1].w == 0;
   _lens = lens;
   _hasProjection = true;
   return _projection;
@@ -67,11 +78,25 @@ const glm::mat4& Camera::Projection() const {
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
   RefreshView();
-  glm::vec4 view = _worldToCamera * glm::vec4(world, 1.0f);
-  float distance = -view.z;
-  glm::vec4 clip = Projection() * view;
-  if (std::abs(clip.w) < 1e-12f) return {0.5f, 0.5f, distance};
-  glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  const glm::mat4& v = _worldToCamera;
+  const glm::vec4 view{Row(v[0].x, v[1].x, v[2].x, v[3].x, world), Row(v[0].y, v[1].y, v[2].y, v[3].y, world),
+                       Row(v[0].z, v[1].z, v[2].z, v[3].z, world), Row(v[0].w, v[1].w, v[2].w, v[3].w, world)};
+  const float distance = -view.z;
+  const glm::mat4& p = Projection();
+  glm::vec2 clip;
+  float w;
+  if (_sparseProjection) {
+    // Perspective and orthographic lenses: only the terms that are not zero are summed
+    // (adding a zero product changes no finite sum) and clip z is not computed.
+    clip = {p[0].x * view.x + p[3].x * view.w, p[1].y * view.y + p[3].y * view.w};
+    w = p[2].w * view.z + p[3].w * view.w;
+  } else {
+    const glm::vec4 full = p * view;
+    clip = glm::vec2(full);
+    w = full.w;
+  }
+  if (std::abs(w) < 1e-12f) return {0.5f, 0.5f, distance};
+  const glm::vec2 ndc = clip / w;
   return {(ndc.x + 1.0f) * 0.5f, (ndc.y + 1.0f) * 0.5f, distance};
 }
 

@@ -79,6 +79,7 @@ class Camera : public Behaviour {
   mutable uint64_t _viewVersion = UINT64_MAX;
   mutable Lens _lens;
   mutable bool _hasProjection = false;
+  mutable bool _sparseProjection = false;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 
 #include <glm/mat4x4.hpp>
 
+#include "platform/gui/canvas.h"
 #include "platform/render/gl/gl_atlas.h"
 #include "platform/render/gl/gl_batch.h"
 #include "platform/render/gl/gl_resources.h"
@@ -114,6 +115,7 @@ class GlRenderBackend final : public IRenderBackend {
   std::vector<std::pair<const Animator*, glm::mat4>> _poses;
   std::vector<const Light*> _pointLights;
   std::vector<std::pair<gl::BatchVertex, gl::BatchVertex>> _trailEdge;
+  std::vector<UiDrawItem> _uiItems;
   bool _textReady = false;
   bool _glErrorLogged = false;
 };

@@ -133,7 +133,8 @@ void GlRenderBackend::BindUiPicture(const TexturePtr& texture, float texelsPerPi
 
 void GlRenderBackend::DrawCanvases() {
   _batch.Begin(PixelProjection());
-  for (const UiDrawItem& item : CollectUiDrawList()) {
+  CollectUiDrawList(_uiItems);
+  for (const UiDrawItem& item : _uiItems) {
     if (item.alpha <= 0.0f) continue;
     if (item.screenRect.width <= 0 || item.screenRect.height <= 0) continue;
     if (item.clipped) {

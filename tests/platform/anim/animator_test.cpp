@@ -71,4 +71,48 @@ TEST_F(AnimatorTest, PresentationFollowsTheParameters) {
   EXPECT_NEAR(p.dieTime, 0.5f, 0.02f);
 }
 
+// The presentation keeps its bound parameters between frames: a renamed binding or a
+// parameter made later must show in the very next frame.
+TEST_F(AnimatorTest, ARenamedBindingOrALaterParameterDrivesTheNextFrame) {
+  const auto& p = animator->presentation();
+  Step();
+  animator->binding.moving = "Run";
+  animator->SetBool("Moving", true);
+  Step();
+  EXPECT_FALSE(p.moving);
+  animator->SetBool("Run", true);  // made after the binding was looked up
+  Step();
+  EXPECT_TRUE(p.moving);
+  animator->binding.moving = "Moving";
+  animator->SetBool("Moving", false);
+  Step();
+  EXPECT_FALSE(p.moving);
+
+  animator->binding.attack = "Swing";
+  animator->SetTrigger("Attacking");
+  Step();
+  EXPECT_FALSE(p.attacking);
+  EXPECT_TRUE(animator->GetBool("Attacking"));  // no longer bound: nothing consumes it
+  animator->SetTrigger("Swing");
+  Step();
+  EXPECT_TRUE(p.attacking);
+  EXPECT_FALSE(animator->GetBool("Swing"));
+
+  animator->binding.win = "Joy";
+  animator->SetFloat("Joy", 1.0f);  // a float does not start a win
+  Step();
+  EXPECT_FALSE(p.winning);
+}
+
+TEST_F(AnimatorTest, FloatsByNameAndByIdAreTheSame) {
+  static const int kSpeed = Animator::StringToHash("Speed");
+  EXPECT_FALSE(animator->HasParameter(kSpeed));
+  animator->SetFloat(kSpeed, 2.5f);
+  EXPECT_TRUE(animator->HasParameter("Speed"));
+  EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 2.5f);
+  animator->SetFloat("Speed", 0.5f);
+  EXPECT_FLOAT_EQ(animator->GetFloat(kSpeed), 0.5f);
+  EXPECT_FALSE(animator->GetBool(kSpeed));
+}
+
 }  // namespace

@@ -378,6 +378,55 @@ TEST_F(GuiTest, HitTestsFollowEveryChangeToTheTree) {
   }
 }
 
+// Hit tests walk the canvases without building the draw list: over a tree of masks,
+// groups and overlapping canvases they must name exactly the draw list's hits, front first.
+TEST_F(GuiTest, HitTestsNameTheDrawListsHitsFrontFirst) {
+  auto* back = MakeCanvas("Back", 0);
+  auto* front = MakeCanvas("Front", 2);
+  MakeImage(back, "Ground", {540, 960}, {1080, 1920});
+  // A masked scroll area whose content reaches past it, a mask inside it.
+  auto* view = MakeImage(back, "View", {300, 600}, {400, 400});
+  view->AddComponent<engine::RectMask2D>();
+  auto* content = MakeImage(view, "Content", {200, 100}, {300, 800});
+  auto* inner = MakeImage(content, "Inner", {150, 400}, {200, 200});
+  inner->AddComponent<engine::RectMask2D>();
+  MakeImage(inner, "Deep", {150, 150}, {300, 300});
+  // A group letting pointers through, with a child that ignores it and one that does not.
+  auto* pass = MakeImage(back, "Pass", {800, 1200}, {400, 400});
+  pass->AddComponent<engine::CanvasGroup>()->blocksRaycasts = false;
+  auto* own = MakeImage(pass, "Own", {100, 100}, {150, 150});
+  own->AddComponent<engine::CanvasGroup>()->ignoreParentGroups = true;
+  MakeImage(pass, "Through", {300, 300}, {150, 150});
+  MakeImage(back, "NoTarget", {540, 300}, {300, 300})->GetComponent<engine::Image>()->raycastTarget = false;
+  MakeImage(back, "Off", {540, 500}, {300, 300})->GetComponent<engine::Image>()->SetEnabled(false);
+  MakeImage(front, "Popup", {540, 1200}, {500, 300});
+  Step();
+
+  auto expected = [](glm::vec2 p) {
+    std::vector<engine::Graphic*> hits;
+    auto items = engine::CollectUiDrawList();
+    for (auto it = items.rbegin(); it != items.rend(); ++it)
+      if (it->graphic->raycastTarget && it->blocksRaycasts && it->screenRect.Contains(p) &&
+          (!it->clipped || it->clipRect.Contains(p)))
+        hits.push_back(it->graphic);
+    return hits;
+  };
+  int checked = 0, deep = 0;
+  for (float x = 5; x < 1080; x += 30)
+    for (float y = 5; y < 1920; y += 30) {
+      const glm::vec2 p{x, y};
+      std::vector<engine::Graphic*> got;
+      for (auto& hit : EventSystem::current->RaycastAll(p)) got.push_back(hit.graphic);
+      const auto want = expected(p);
+      ASSERT_EQ(got, want) << x << "," << y;
+      EXPECT_EQ(EventSystem::current->Raycast(p), want.empty() ? nullptr : want.front()->gameObject());
+      checked += want.size() > 1;
+      deep += !want.empty() && want.front()->gameObject()->name() == "Deep";
+    }
+  EXPECT_GT(checked, 100);  // the grid does reach stacked elements
+  EXPECT_GT(deep, 0);
+}
+
 TEST_F(GuiTest, OtherHandlersOnALockedButtonStillSeePresses) {
   auto* canvas = MakeCanvas();
   int clicks = 0;

@@ -125,6 +125,41 @@ TEST_F(CameraTest, AMovedOrReLensedCameraProjectsAsANewOne) {
   }
 }
 
+// Labels, health bars and the board's drag targets are placed through WorldToViewportPoint:
+// it must give the very floats the matrices give (no tolerance), for both lenses.
+TEST_F(CameraTest, ProjectionIsTheMatrixProductToTheLastBit) {
+  Camera* cam = MakeCamera();
+  struct Lens {
+    const char* what;
+    bool orthographic;
+    float size, fov, nearClip, farClip;
+  };
+  const Lens lenses[] = {{"perspective", false, 5, 60, 0.3f, 1000}, {"narrow", false, 5, 23, 1, 80},
+                         {"orthographic", true, 5, 60, 0.3f, 1000}, {"orthographic, small", true, 1.7f, 60, -2, 30}};
+  const glm::vec3 poses[] = {{0, 10, -10}, {3.3f, 7.1f, -12.9f}, {-0.7f, 2.2f, 5.5f}};
+  for (const Lens& lens : lenses)
+    for (const glm::vec3& pose : poses) {
+      SCOPED_TRACE(lens.what);
+      cam->orthographic = lens.orthographic;
+      cam->orthographicSize = lens.size;
+      cam->fieldOfView = lens.fov;
+      cam->nearClipPlane = lens.nearClip;
+      cam->farClipPlane = lens.farClip;
+      cam->transform()->SetPosition(pose);
+      cam->transform()->LookAt({0.4f, 0.1f, 0.9f});
+      const glm::mat4 view = cam->worldToCameraMatrix(), projection = cam->projectionMatrix();
+      for (float x = -6.1f; x < 6; x += 1.3f)
+        for (float z = -4.9f; z < 7; z += 1.7f) {
+          const glm::vec3 world(x, 0.37f * x - 0.5f, z);
+          const glm::vec4 eye = view * glm::vec4(world, 1.0f);
+          const glm::vec4 clip = projection * eye;
+          const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+          const glm::vec3 want{(ndc.x + 1.0f) * 0.5f, (ndc.y + 1.0f) * 0.5f, -eye.z};
+          ASSERT_EQ(cam->WorldToViewportPoint(world), want) << x << "," << z;
+        }
+    }
+}
+
 TEST_F(CameraTest, TheMainCameraIsTheEnabledOneTaggedMainCamera) {
   EXPECT_EQ(Camera::main(), nullptr);
   Camera* other = MakeCamera("Untagged");
