@@ -1,6 +1,7 @@
 // PointerTable: a hash table keyed by pointers, its entries in one array (open addressing,
 // linear probing), for look-ups made on every move: one probe usually reads one cache
-// line, where a node-based map reads its bucket, then its node. Internal to platform/physics.
+// line, where a node-based map reads its bucket, then its node. The physics world and
+// the unit grid key what they know of a transform by its address with it.
 #pragma once
 
 #include <cstddef>
