@@ -67,15 +67,16 @@ struct Grid {
     Place(i);
   }
 
-  // The best of slot i against the best so far: nearer, or as near and earlier in the list.
+  // The best of slot i against the best so far: nearer, or as near and earlier in the list,
+  // and living. The unit itself (its health) is read only for a slot that would win.
   void Consider(int i, const glm::vec3& from, int& best, float& bestDistance) const {
     const Slot& s = slots[i];
-    if (!s.unit || s.unit->CurrentHealth() <= 0) return;
+    if (!s.unit) return;
     float d = glm::distance2(from, s.position);
-    if (best < 0 || d < bestDistance || (d == bestDistance && i < best)) {
-      best = i;
-      bestDistance = d;
-    }
+    if (best >= 0 && !(d < bestDistance || (d == bestDistance && i < best))) return;
+    if (s.unit->CurrentHealth() <= 0) return;
+    best = i;
+    bestDistance = d;
   }
 
   int Scan(const glm::vec3& from) const {
