@@ -31,8 +31,12 @@ class ProjectileFlights {
   void Check();
   std::vector<Projectile*> _flying;  // in launch order
   int _handler = 0;
-  // Scratch of Check, kept between frames.
-  std::vector<engine::Ref<Projectile>> _walk;
+  // Scratch of Check, kept between frames: the list as the walk began, and what left the
+  // list during the walk (handed back to the pool or destroyed: Remove is called before
+  // a projectile goes, so a pointer not in `_gone` is alive).
+  std::vector<Projectile*> _walk;
+  std::vector<Projectile*> _gone;
+  bool _walking = false;
   std::vector<std::pair<float, engine::Collider*>> _touching;
   std::vector<unsigned long> _now;
 };

@@ -10,6 +10,7 @@
 #include "game/units/unit.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/transform.h"
+#include "platform/physics/pointer_table.h"
 
 using engine::Transform;
 
@@ -66,15 +67,16 @@ struct Grid {
     Place(i);
   }
 
-  // The best of slot i against the best so far: nearer, or as near and earlier in the list.
+  // The best of slot i against the best so far: nearer, or as near and earlier in the list,
+  // and living. The unit itself (its health) is read only for a slot that would win.
   void Consider(int i, const glm::vec3& from, int& best, float& bestDistance) const {
     const Slot& s = slots[i];
-    if (!s.unit || s.unit->CurrentHealth() <= 0) return;
+    if (!s.unit) return;
     float d = glm::distance2(from, s.position);
-    if (best < 0 || d < bestDistance || (d == bestDistance && i < best)) {
-      best = i;
-      bestDistance = d;
-    }
+    if (best >= 0 && !(d < bestDistance || (d == bestDistance && i < best))) return;
+    if (s.unit->CurrentHealth() <= 0) return;
+    best = i;
+    bestDistance = d;
   }
 
   int Scan(const glm::vec3& from) const {
@@ -129,28 +131,28 @@ struct Grid {
 
 struct UnitGrid::Impl {
   std::unordered_map<const UnitList*, Grid> grids;
-  std::unordered_map<const Transform*, std::vector<std::pair<Grid*, int>>> byTransform;
+  engine::PointerTable<Transform, std::vector<std::pair<Grid*, int>>> byTransform;
   // Every transform above a slot's transform, with the parent it had when noted. A changed
   // transform that is neither a slot's nor one of these has no slot below it: the walk
   // does not go down into it (a unit's figure parts, its label). Entries are only keys;
   // one left by a transform gone or moved elsewhere costs a needless walk, nothing more.
-  std::unordered_map<const Transform*, const Transform*> above;
+  engine::PointerTable<Transform, const Transform*> above;
   std::vector<Transform*> changed, walk;
 
   void NoteAbove(const Transform* t) {
     for (const Transform* p = t->parent(); p; p = p->parent()) {
-      auto [it, added] = above.try_emplace(p, p->parent());
-      if (!added && it->second == p->parent()) break;  // noted with the same chain above it
-      it->second = p->parent();
+      auto [noted, added] = above.TryEmplace(p, p->parent());
+      if (!added && *noted == p->parent()) break;  // noted with the same chain above it
+      *noted = p->parent();
     }
   }
 
   void Release(Grid& g, int i) {
     Slot& s = g.slots[i];
     if (!s.transform) return;
-    if (auto it = byTransform.find(s.transform); it != byTransform.end()) {
-      std::erase(it->second, std::pair<Grid*, int>(&g, i));
-      if (it->second.empty()) byTransform.erase(it);
+    if (auto* slots = byTransform.Find(s.transform)) {
+      std::erase(*slots, std::pair<Grid*, int>(&g, i));
+      if (slots->empty()) byTransform.Erase(s.transform);
     }
     s.transform->Watch(Transform::SpatialChanges, false);
     s.transform = nullptr;
@@ -190,18 +192,18 @@ struct UnitGrid::Impl {
         Transform* t = walk.back();
         walk.pop_back();
         if (t->watched(Transform::SpatialChanges))
-          if (auto it = byTransform.find(t); it != byTransform.end())
-            for (auto& [g, i] : it->second) {
+          if (auto* slots = byTransform.Find(t))
+            for (auto& [g, i] : *slots) {
               g->Move(i);
               if (g->slots[i].parent != t->parent()) {  // moved to another parent
                 g->slots[i].parent = t->parent();
                 NoteAbove(t);
               }
             }
-        auto a = above.find(t);
-        if (a == above.end()) continue;
-        if (a->second != t->parent()) {
-          a->second = t->parent();
+        const Transform** noted = above.Find(t);
+        if (!noted) continue;
+        if (*noted != t->parent()) {
+          *noted = t->parent();
           NoteAbove(t);
         }
         for (Transform* child : t->children()) walk.push_back(child);
@@ -255,7 +257,7 @@ void UnitGrid::Forget(Unit* unit) {
     if (anyLeft) ++it;
     else it = _impl->grids.erase(it);
   }
-  if (_impl->grids.empty()) _impl->above.clear();
+  if (_impl->grids.empty()) _impl->above.Clear();
 }
 
 size_t UnitGrid::GridCount() const { return _impl->grids.size(); }

@@ -470,7 +470,7 @@ PhysicsWorld::~PhysicsWorld() {
   }
   _colliders.clear();
   _known.clear();
-  _onTransform.clear();
+  _onTransform.Clear();
   Transform::Listen(Transform::PhysicsChanges, false);
   if (s_current == this) s_current = nullptr;
 }
@@ -580,10 +580,10 @@ void PhysicsWorld::Unlist(Collider* c, bool purgeContacts, bool transformAlive) 
   if (Transform* t = c->_watched) {
     // The pointer is only a key here: a collider destroyed after its transform must not
     // reach through it.
-    if (auto it = _onTransform.find(t); it != _onTransform.end()) {
-      std::erase(it->second, c);
-      if (it->second.empty()) _onTransform.erase(it);
-      if (_onTransform.empty()) _above.clear();
+    if (auto* listed = _onTransform.Find(t)) {
+      std::erase(*listed, c);
+      if (listed->empty()) _onTransform.Erase(t);
+      if (_onTransform.Empty()) _above.Clear();
     }
     if (transformAlive) t->Watch(Transform::PhysicsChanges, false);
     c->_watched = nullptr;
@@ -708,8 +708,7 @@ void PhysicsWorld::CollectUnder(Transform* root) {
     Transform* t = _walk.back();
     _walk.pop_back();
     if (t->watched(Transform::PhysicsChanges))
-      if (auto it = _onTransform.find(t); it != _onTransform.end())
-        _syncing.insert(_syncing.end(), it->second.begin(), it->second.end());
+      if (auto* listed = _onTransform.Find(t)) _syncing.insert(_syncing.end(), listed->begin(), listed->end());
     if (!NoteMoves(t)) continue;
     for (Transform* child : t->children()) _walk.push_back(child);
   }
@@ -719,16 +718,16 @@ void PhysicsWorld::CollectUnder(Transform* root) {
 // chain above it is noted again. True when t is above some collider's transform.
 bool PhysicsWorld::NoteMoves(const Transform* t) {
   if (t->watched(Transform::PhysicsChanges))
-    if (auto it = _onTransform.find(t); it != _onTransform.end())
-      for (Collider* c : it->second)
+    if (auto* listed = _onTransform.Find(t))
+      for (Collider* c : *listed)
         if (c->_body && c->_body->parent != t->parent()) {
           c->_body->parent = t->parent();
           NoteAbove(t);
         }
-  auto a = _above.find(t);
-  if (a == _above.end()) return false;
-  if (a->second != t->parent()) {
-    a->second = t->parent();
+  const Transform** above = _above.Find(t);
+  if (!above) return false;
+  if (*above != t->parent()) {
+    *above = t->parent();
     NoteAbove(t);
   }
   return true;
@@ -736,9 +735,9 @@ bool PhysicsWorld::NoteMoves(const Transform* t) {
 
 void PhysicsWorld::NoteAbove(const Transform* t) {
   for (const Transform* p = t->parent(); p; p = p->parent()) {
-    auto [it, added] = _above.try_emplace(p, p->parent());
-    if (!added && it->second == p->parent()) break;  // noted with the same chain above it
-    it->second = p->parent();
+    auto [noted, added] = _above.TryEmplace(p, p->parent());
+    if (!added && *noted == p->parent()) break;  // noted with the same chain above it
+    *noted = p->parent();
   }
 }
 

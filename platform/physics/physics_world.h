@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <span>
 #include <utility>
 #include <vector>
@@ -20,6 +19,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/physics/physics.h"
+#include "platform/physics/pointer_table.h"
 
 class btCollisionObject;
 
@@ -98,11 +98,11 @@ class PhysicsWorld {
   std::unique_ptr<Impl> _impl;
   std::vector<Collider*> _colliders;  // in the world
   std::vector<Collider*> _known;      // every collider that points at this world
-  std::unordered_map<const Transform*, std::vector<Collider*>> _onTransform;  // listed colliders by transform
+  PointerTable<Transform, std::vector<Collider*>> _onTransform;  // listed colliders by transform
   // Every transform above a listed collider's, with the parent it had when noted; a changed
   // transform neither listed nor noted here has no collider below it. Keys only: one left
   // by a transform gone or moved elsewhere costs a needless walk, nothing more.
-  std::unordered_map<const Transform*, const Transform*> _above;
+  PointerTable<Transform, const Transform*> _above;
   std::vector<Transform*> _changed;   // scratch: transforms changed since the last sync
   std::vector<Transform*> _walk;      // scratch: the subtree walk
   std::vector<Collider*> _syncing;    // scratch: colliders to sync
