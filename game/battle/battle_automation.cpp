@@ -67,10 +67,9 @@ Json BattleState(const GameController* c) {
 }
 
 void RegisterBattleAutomation() {
-  for (const char* field : {"playing", "teams", "prices", "buttons"}) {
-    std::string name = field;
-    engine::Automation::RegisterStateField(name, [name]() -> Json { return BattleState(FindController())[name]; });
-  }
+  // The four fields come from one look at the level, made once per answer.
+  engine::Automation::RegisterStateFields({"playing", "teams", "prices", "buttons"},
+                                          [] { return BattleState(FindController()); });
   engine::Automation::RegisterCommand("buy", [](const Json& command) {
     std::string race = command.value("race", "");
     if (race != "Melee" && race != "Ranger") throw engine::AutomationError("buy needs \"race\": \"Melee\" or \"Ranger\"");
