@@ -22,11 +22,13 @@ Json TeamState(const GameController& controller, Team team) {
     // A unit made this frame reads its health on its first frame; none has died before the fight.
     bool living = unit->IsAlive() || !controller.FightStarted();
     if (unit->team != team || !living) continue;
-    out.push_back({{"name", unit->name()},
-                   {"level", unit->level},
-                   {"race", ToString(unit->race)},
-                   {"health", unit->CurrentHealth()},
-                   {"cell", unit->index}});
+    out.push_back(engine::JsonMembers(5)
+                      .Add("name", unit->name())
+                      .Add("level", unit->level)
+                      .Add("race", ToString(unit->race))
+                      .Add("health", unit->CurrentHealth())
+                      .Add("cell", unit->index)
+                      .Take());
   }
   return out;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -59,6 +60,24 @@ class Automation {
   // The commands every program has: frames, seconds, touch, drag, click, find, state,
   // prefs, pause, resume, quit, load.
   static void RegisterCoreCommands();
+};
+
+// Builds a JSON object member by member in the order added, without the search for an
+// existing name that operator[] and initializer lists make, nor their copies: for state
+// fields made at every answer. Every name must differ.
+class JsonMembers {
+ public:
+  explicit JsonMembers(size_t count) : _object(Automation::Json::object()) { Members().reserve(count); }
+  template <class Value>
+  JsonMembers& Add(const char* name, Value&& value) {
+    Members().emplace_back(name, std::forward<Value>(value));
+    return *this;
+  }
+  Automation::Json Take() { return std::move(_object); }
+
+ private:
+  Automation::Json::object_t& Members() { return _object.get_ref<Automation::Json::object_t&>(); }
+  Automation::Json _object;
 };
 
 }  // namespace engine
