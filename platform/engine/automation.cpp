@@ -152,12 +152,13 @@ std::vector<Json> Values(StateEntry& e) {
 bool Refresh(StateEntry& e) {
   if (!e.version) return false;
   uint64_t now = 0;
+  bool known = true;
   try {
     now = e.version();
   } catch (const std::exception&) {
-    e.kept = false;  // no version to trust: ask the provider below and keep nothing
+    known = false;  // no version to trust: ask the provider and keep nothing
   }
-  if (e.kept && now == e.keptVersion) return true;
+  if (known && e.kept && now == e.keptVersion) return true;
   e.keptValues = Values(e);
   e.keptTexts.clear();
   for (auto& v : e.keptValues) {
@@ -165,7 +166,7 @@ bool Refresh(StateEntry& e) {
     Automation::AppendText(text, v);
     e.keptTexts.push_back(std::move(text));
   }
-  e.kept = true;
+  e.kept = known;
   e.keptVersion = now;
   return true;
 }
