@@ -191,18 +191,25 @@ Json SheetAsset::ParseWorkbook(const std::string& text, std::string* why) {
   return ParseJson<Json>(text, why);
 }
 
-bool SheetRow::Has(const std::string& column) const {
-  return _cells.contains(column) && !_cells[column].is_null();
+namespace {
+// The cell of a column, or nullptr when it is absent or null.
+const Json* CellOf(const Json& cells, const std::string& column) {
+  auto it = cells.find(column);
+  return it == cells.end() || it->is_null() ? nullptr : &*it;
 }
+}  // namespace
+
+bool SheetRow::Has(const std::string& column) const { return CellOf(_cells, column) != nullptr; }
 
 std::optional<int64_t> SheetRow::Integer(const std::string& column) const {
-  if (!Has(column)) return std::nullopt;
-  const Json& cell = _cells[column];
+  const Json* found = CellOf(_cells, column);
+  if (!found) return std::nullopt;
+  const Json& cell = *found;
   // A number past 64 bits, a fraction or a malformed text is refused, never wrapped.
   if (cell.is_number()) {
     if (auto v = JsonIntegerAs<int64_t>(cell)) return v;
   } else if (cell.is_string()) {
-    if (auto v = ParseIntegerAs<int64_t>(cell.get<std::string>())) return v;
+    if (auto v = ParseIntegerAs<int64_t>(cell.get_ref<const std::string&>())) return v;
   }
   Debug::LogWarning("Sheet \"" + _sheet + "\" row " + std::to_string(_index) + ": column \"" + column +
                     "\" is not an integer: " + cell.dump());
@@ -225,8 +232,9 @@ int64_t SheetRow::GetLong(const std::string& column, int64_t defaultValue) const
 }
 
 std::string SheetRow::GetText(const std::string& column) const {
-  if (!Has(column)) return "";
-  const Json& cell = _cells[column];
+  const Json* found = CellOf(_cells, column);
+  if (!found) return "";
+  const Json& cell = *found;
   if (cell.is_string()) return cell.get<std::string>();
   if (cell.is_number_unsigned()) return std::to_string(cell.get<uint64_t>());
   if (cell.is_number_integer()) return std::to_string(cell.get<int64_t>());
