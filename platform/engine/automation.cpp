@@ -125,8 +125,8 @@ size_t Unregister(const std::string& name) {
 }
 
 // The values of an entry's fields now. A provider that throws gives each of its fields
-// {"error": why}.
-std::vector<Json> Values(StateEntry& e) {
+// {"error": why} (and says so through threw).
+std::vector<Json> Values(StateEntry& e, bool* threw = nullptr) {
   std::vector<Json> values;
   values.reserve(e.names.size());
   try {
@@ -144,6 +144,7 @@ std::vector<Json> Values(StateEntry& e) {
     }
   } catch (const std::exception& ex) {
     values.assign(e.names.size(), Json{{"error", ex.what()}});
+    if (threw) *threw = true;
   }
   return values;
 }
@@ -159,14 +160,15 @@ bool Refresh(StateEntry& e) {
     known = false;  // no version to trust: ask the provider and keep nothing
   }
   if (known && e.kept && now == e.keptVersion) return true;
-  e.keptValues = Values(e);
+  bool threw = false;
+  e.keptValues = Values(e, &threw);
   e.keptTexts.clear();
   for (auto& v : e.keptValues) {
     std::string text;
     Automation::AppendText(text, v);
     e.keptTexts.push_back(std::move(text));
   }
-  e.kept = known;
+  e.kept = known && !threw;  // an error is told again by asking again
   e.keptVersion = now;
   return true;
 }

@@ -136,4 +136,18 @@ TEST_F(StateAnswerTest, AVersionedFieldIsMadeAgainOnlyAfterItsVersionMoved) {
   EXPECT_EQ(calls, 2);
 }
 
+TEST_F(StateAnswerTest, AVersionedFieldThatFailedIsAskedAgain) {
+  bool fail = true;
+  Automation::RegisterStateField(
+      "testVersioned",
+      [&]() -> Json {
+        if (fail) throw std::runtime_error("not yet");
+        return 1;
+      },
+      [] { return uint64_t{7}; });
+  EXPECT_EQ(Automation::State()["testVersioned"], (Json{{"error", "not yet"}}));
+  fail = false;
+  EXPECT_EQ(Automation::State()["testVersioned"], 1);
+}
+
 }  // namespace
