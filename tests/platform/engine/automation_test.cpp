@@ -68,13 +68,14 @@ std::string WithoutRealtime(std::string text) {
 }
 
 TEST(AutomationTextTest, WritesEveryValueAsTheLibraryDumpsIt) {
+  static constexpr char kControls[] = "\x01\x1f\x7f nul\0end";
   const Json cases[] = {
       Json(nullptr), Json(true), Json(false), Json(0), Json(-1), Json(std::numeric_limits<int64_t>::min()),
       Json(std::numeric_limits<uint64_t>::max()), Json(0.0), Json(-0.0), Json(0.1), Json(1.0), Json(1e300),
       Json(1e-7), Json(123456789012345678.0), Json(static_cast<double>(0.3f)), Json(std::nan("")),
       Json(std::numeric_limits<double>::infinity()), Json(1.0000000000000013), Json(""),
       Json("plain text"), Json("quote \" backslash \\ slash /"), Json("tab\t line\n cr\r bs\b ff\f"),
-      Json(std::string("\x01\x1f\x7f nul\0end", 15)), Json("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"),
+      Json(std::string(kControls, sizeof kControls - 1)), Json("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80"),
       Json("bad \xff byte"), Json("cut \xe2\x82"), Json("overlong \xc0\x80"), Json("surrogate \xed\xa0\x80"),
       Json::array(), Json::object(), Json::array({1, "two", nullptr, Json::array({3.5}), Json::object()}),
       Json{{"a", 1}, {"key \"q\"\n", {{"nested", Json::array({true, false})}}}, {"bad \xfe", "v"}},
