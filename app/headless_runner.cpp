@@ -17,6 +17,12 @@ std::string Echo(const std::string& line) {
   if (line.size() <= kEchoedPrefix) return engine::CleanUtf8(line);
   return engine::CleanUtf8(line.substr(0, kEchoedPrefix)) + "... (" + std::to_string(line.size()) + " bytes)";
 }
+// Every answer starts {"do":"...","ok":true or false: the name is written escaped, so the
+// first "ok" member after it is the answer's own.
+bool AnswerSaysOk(const std::string& answer) {
+  size_t at = answer.find(",\"ok\":");
+  return at != std::string::npos && answer.compare(at + 6, 4, "true") == 0;
+}
 }  // namespace
 
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
@@ -35,14 +41,15 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
       err << "script line " << lineNo << ": not a JSON object" << what << ": " << Echo(line) << std::endl;
       return 2;
     }
-    Json result = engine::Automation::Execute(cmd);
-    if (result.value("unknown", false)) {
+    if (!cmd.contains("do") || !cmd["do"].is_string() || !engine::Automation::HasCommand(cmd["do"].get<std::string>())) {
+      Json result = engine::Automation::Execute(cmd);
       err << "script line " << lineNo << ": " << result.value("error", std::string("unknown command")) << std::endl;
       return 2;
     }
     // Answers may carry stored texts of any bytes: they are written as valid UTF-8 always.
-    out << engine::DumpJson(result) << std::endl;
-    if (!result.value("ok", false)) status = 1;
+    std::string answer = engine::Automation::Answer(cmd);
+    out << answer << std::endl;
+    if (!AnswerSaysOk(answer)) status = 1;
     if (engine::Engine::Get().quitRequested()) break;
   }
   return status;

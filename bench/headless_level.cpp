@@ -1,10 +1,12 @@
 // A whole level in the headless program, start-up included, measured from outside: the
 // program is started on a fresh data folder and driven through its standard input (the
-// automation protocol): buy units, fight, run whole seconds until the fight is over,
-// then on to a minute of game time, quit. Prints the start-up time (spawn to the first answer), the simulated seconds per
-// wall-clock second of the whole run, and both as ratios to their goals, the median of
-// several runs.
-//   bench_headless_level [--program PATH] [--runs N]
+// automation protocol) as a script plays the first level: it waits for the level to load,
+// follows the tutorial's hand (buy, merge, fight), asks for the state once a game second
+// until the fight is over, then runs on to a minute of game time and quits. Every answer
+// is checked: a refused command fails the run. Prints the start-up time (spawn to the first
+// answer), the simulated seconds per wall-clock second of the whole run, and both as ratios
+// to their goals, the median of several runs.
+//   bench_headless_level [--program PATH] [--runs N] [--script-out FILE]
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -84,9 +86,23 @@ double Field(const std::string& line, const char* name) {
   return at == std::string::npos ? -1.0 : std::atof(line.c_str() + at + key.size());
 }
 
+// The text after the first member of that name: a state answer names the battle's
+// "playing" before any other (the music's comes later).
+std::string FirstValue(const std::string& line, const char* name) {
+  std::string key = std::string("\"") + name + "\":";
+  size_t at = line.find(key);
+  if (at == std::string::npos) return "";
+  size_t from = at + key.size();
+  return line.substr(from, line.find_first_of(",}", from) - from);
+}
+
+bool Ok(const std::string& answer) { return answer.find("\"ok\":true") != std::string::npos; }
+
 struct Run {
   double startup = 0, wall = 0, simulated = 0;
   bool ok = false;
+  std::string why;  // what failed
+  std::vector<std::string> commands;  // what was sent, in order
 };
 
 Run OneLevel(const std::string& program, int index) {
@@ -96,27 +112,52 @@ Run OneLevel(const std::string& program, int index) {
   auto start = Clock::now();
   Child c;
   if (!c.Start(program, dir)) return r;
-  std::string first = c.Ask("{\"do\":\"state\"}");
-  r.startup = std::chrono::duration<double>(Clock::now() - start).count();
-  if (first.find("\"ok\":true") == std::string::npos) {
+  auto ask = [&](const std::string& command) {
+    r.commands.push_back(command);
+    return c.Ask(command);
+  };
+  auto fail = [&](const std::string& why) {
+    r.why = why;
     c.Finish();
+    std::filesystem::remove_all(dir);
     return r;
+  };
+  std::string state = ask("{\"do\":\"state\"}");
+  r.startup = std::chrono::duration<double>(Clock::now() - start).count();
+  if (!Ok(state)) return fail("the first state answer: " + state);
+  // The shell loads the first level and its tutorial starts: a look every tenth of a game
+  // second.
+  auto tutorialRunning = [](const std::string& answer) {
+    return answer.find("\"tutorial\":{\"running\":true") != std::string::npos;
+  };
+  for (int i = 0; FirstValue(state, "playing") == "null" || !tutorialRunning(state); ++i) {
+    if (i == 100) return fail("no level and tutorial after 10 game seconds");
+    ask("{\"do\":\"seconds\",\"s\":0.1}");
+    state = ask("{\"do\":\"state\"}");
   }
-  for (const char* race : {"Melee", "Melee", "Ranger", "Melee", "Ranger"})
-    c.Ask(std::string("{\"do\":\"buy\",\"race\":\"") + race + "\"}");
-  c.Ask("{\"do\":\"fight\"}");
-  std::string state;
-  for (int s = 0; s < 600; ++s) {
-    c.Ask("{\"do\":\"seconds\",\"s\":1}");
-    state = c.Ask("{\"do\":\"state\"}");
-    if (state.find("\"playing\":false") != std::string::npos) break;
+  // A new player's first level is its tutorial: the hand shows the buy, the merge and the
+  // fight button, one step at a time.
+  for (int step = 0;; ++step) {
+    if (step == 20) return fail("the tutorial did not end in 20 steps");
+    std::string answer = ask("{\"do\":\"tutorial_step\"}");
+    if (!Ok(answer)) return fail("tutorial_step: " + answer);
+    ask("{\"do\":\"seconds\",\"s\":0.5}");
+    if (FirstValue(answer, "running") == "false") break;
+  }
+  for (int s = 0;; ++s) {
+    if (s == 600) return fail("the fight did not end in 600 game seconds");
+    ask("{\"do\":\"seconds\",\"s\":1}");
+    state = ask("{\"do\":\"state\"}");
+    if (FirstValue(state, "playing") == "false") break;
   }
   // The result screen and what follows, up to a minute of game time in all.
   double now = Field(state, "time");
-  if (now < kLevelSeconds) c.Ask("{\"do\":\"seconds\",\"s\":" + std::to_string(kLevelSeconds - now) + "}");
-  state = c.Ask("{\"do\":\"state\"}");
+  if (now < kLevelSeconds) ask("{\"do\":\"seconds\",\"s\":" + std::to_string(kLevelSeconds - now) + "}");
+  state = ask("{\"do\":\"state\"}");
+  if (!Ok(state) || state.find("\"popups\":[\"PopupVictory\"]") == std::string::npos)
+    return fail("no victory popup at the end: " + state.substr(0, 300));
   r.simulated = Field(state, "time");
-  c.Ask("{\"do\":\"quit\"}");
+  ask("{\"do\":\"quit\"}");
   c.Finish();
   r.wall = std::chrono::duration<double>(Clock::now() - start).count();
   r.ok = r.simulated > 0;
@@ -133,9 +174,11 @@ double Median(std::vector<double> v) {
 int main(int argc, char** argv) {
   std::string program = MB_PROGRAM_PATH;
   int runs = 5;
+  std::string scriptOut;  // the commands of the first run, one a line (for callgrind)
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--program") == 0) program = argv[i + 1];
     if (std::strcmp(argv[i], "--runs") == 0) runs = std::max(1, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--script-out") == 0) scriptOut = argv[i + 1];
   }
   signal(SIGPIPE, SIG_IGN);
   std::vector<double> startups, speeds;
@@ -143,8 +186,14 @@ int main(int argc, char** argv) {
   for (int i = 0; i < runs; ++i) {
     Run r = OneLevel(program, i);
     if (!r.ok) {
-      std::fprintf(stderr, "run %d failed (program %s)\n", i, program.c_str());
+      std::fprintf(stderr, "run %d failed (program %s): %s\n", i, program.c_str(), r.why.c_str());
       return 1;
+    }
+    if (i == 0 && !scriptOut.empty()) {
+      if (FILE* f = std::fopen(scriptOut.c_str(), "w")) {
+        for (auto& command : r.commands) std::fprintf(f, "%s\n", command.c_str());
+        std::fclose(f);
+      }
     }
     startups.push_back(r.startup);
     speeds.push_back(r.simulated / r.wall);

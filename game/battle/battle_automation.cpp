@@ -22,11 +22,13 @@ Json TeamState(const GameController& controller, Team team) {
     // A unit made this frame reads its health on its first frame; none has died before the fight.
     bool living = unit->IsAlive() || !controller.FightStarted();
     if (unit->team != team || !living) continue;
-    out.push_back({{"name", unit->name()},
-                   {"level", unit->level},
-                   {"race", ToString(unit->race)},
-                   {"health", unit->CurrentHealth()},
-                   {"cell", unit->index}});
+    out.push_back(engine::JsonMembers(5)
+                      .Add("name", unit->name())
+                      .Add("level", unit->level)
+                      .Add("race", ToString(unit->race))
+                      .Add("health", unit->CurrentHealth())
+                      .Add("cell", unit->index)
+                      .Take());
   }
   return out;
 }
@@ -67,10 +69,9 @@ Json BattleState(const GameController* c) {
 }
 
 void RegisterBattleAutomation() {
-  for (const char* field : {"playing", "teams", "prices", "buttons"}) {
-    std::string name = field;
-    engine::Automation::RegisterStateField(name, [name]() -> Json { return BattleState(FindController())[name]; });
-  }
+  // The four fields come from one look at the level, made once per answer.
+  engine::Automation::RegisterStateFields({"playing", "teams", "prices", "buttons"},
+                                          [] { return BattleState(FindController()); });
   engine::Automation::RegisterCommand("buy", [](const Json& command) {
     std::string race = command.value("race", "");
     if (race != "Melee" && race != "Ranger") throw engine::AutomationError("buy needs \"race\": \"Melee\" or \"Ranger\"");

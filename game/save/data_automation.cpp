@@ -1,33 +1,60 @@
 #include "game/save/data_automation.h"
 
+#include <cstdint>
+
 #include "game/save/data_manager.h"
 #include "platform/engine/automation.h"
 
-void RegisterDataAutomation() {
-  engine::Automation::RegisterStateField("data", [] {
-    DataManager& dm = DataManager::Instance();
-    const UserData& u = dm.UserData;
-    const SaveGameData& s = dm.SaveGameData;
-    engine::Automation::Json user = u.ToJson();
-    engine::Automation::Json save;
-    save["NumLevelCompleted"] = s.NumLevelCompleted;
-    save["NumVideoAdView"] = s.NumVideoAdView;
-    save["NumInterAdView"] = s.NumInterAdView;
-    save["justDefeated"] = s.justDefeated;
-    save["humanOwned"] = s.humanOwned;
-    save["beastOwned"] = s.beastOwned;
-    save["lastFreeUnitLevel"] = s.lastFreeUnitLevel;
-    save["defeatTimes"] = s.defeatTimes;
-    save["receiveFreeSpin"] = s.receiveFreeSpin;
-    save["tutorialComplete"] = s.tutorialComplete;
-    save["humanUnlocked"] = s.humanUnlocked;
-    save["beastUnlocked"] = s.beastUnlocked;
-    save["bossPopupClosed"] = s.bossPopupClosed;
-    save["LastOfflineDateTime"] = s.LastOfflineDateTime.ToRoundTripString();
-    engine::Automation::Json result;
-    result["user"] = std::move(user);
-    result["save"] = std::move(save);
-    result["units"] = s.ToJson()["Units"];
-    return result;
-  });
+namespace {
+using Json = engine::Automation::Json;
+
+Json DataState() {
+  DataManager& dm = DataManager::Instance();
+  const UserData& u = dm.UserData;
+  const SaveGameData& s = dm.SaveGameData;
+  Json user = u.ToJson();
+  Json save;
+  save["NumLevelCompleted"] = s.NumLevelCompleted;
+  save["NumVideoAdView"] = s.NumVideoAdView;
+  save["NumInterAdView"] = s.NumInterAdView;
+  save["justDefeated"] = s.justDefeated;
+  save["humanOwned"] = s.humanOwned;
+  save["beastOwned"] = s.beastOwned;
+  save["lastFreeUnitLevel"] = s.lastFreeUnitLevel;
+  save["defeatTimes"] = s.defeatTimes;
+  save["receiveFreeSpin"] = s.receiveFreeSpin;
+  save["tutorialComplete"] = s.tutorialComplete;
+  save["humanUnlocked"] = s.humanUnlocked;
+  save["beastUnlocked"] = s.beastUnlocked;
+  save["bossPopupClosed"] = s.bossPopupClosed;
+  save["LastOfflineDateTime"] = s.LastOfflineDateTime.ToRoundTripString();
+  Json units = Json::object();
+  for (auto& [cell, entity] : s.Units) units[std::to_string(cell)] = entity;
+  Json result;
+  result["user"] = std::move(user);
+  result["save"] = std::move(save);
+  result["units"] = std::move(units);
+  return result;
 }
+
+// The game changes the progress record's fields in place: the version moves whenever the
+// records differ from the ones the last value was made from (compared, never guessed).
+uint64_t DataVersion() {
+  struct Seen {
+    UserData user;
+    SaveGameData save;
+    uint64_t version = 0;
+  };
+  static Seen seen;
+  DataManager& dm = DataManager::Instance();
+  if (seen.version == 0 || !dm.UserData.SameRecord(seen.user) || !(dm.SaveGameData == seen.save)) {
+    seen.user = dm.UserData;
+    seen.user.OnValueChanged = nullptr;
+    seen.save = dm.SaveGameData;
+    ++seen.version;
+  }
+  return seen.version;
+}
+}  // namespace
+
+void RegisterDataAutomation() { engine::Automation::RegisterStateField("data", DataState, DataVersion); }

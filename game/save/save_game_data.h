@@ -39,6 +39,8 @@ class SaveGameData {
   // other number is not read (the stored text is kept aside whole).
   static constexpr int32_t BoardCells = 15;
 
+  bool operator==(const SaveGameData&) const = default;
+
   nlohmann::ordered_json ToJson() const;
   static SaveGameData FromJson(const nlohmann::ordered_json& object, std::vector<std::string>& problems);
 };

@@ -36,6 +36,13 @@ class UserData {
   void SetIsReceiveFreeSkin(bool v) { Set(_isReceiveFreeSkin, v); }
 
   nlohmann::ordered_json ToJson() const;
+  // The same stored record (the change callback aside).
+  bool SameRecord(const UserData& other) const {
+    return _currentLevel == other._currentLevel && _gem == other._gem && _key == other._key &&
+           _isFirstOpen == other._isFirstOpen && _receiveFirstOpenGem == other._receiveFirstOpenGem &&
+           _isFirstTimePlaying == other._isFirstTimePlaying && _isShowIntro == other._isShowIntro &&
+           _isAcceptGDPR == other._isAcceptGDPR && _isReceiveFreeSkin == other._isReceiveFreeSkin;
+  }
   // Members present overwrite the creation values; problems lists what could not be read.
   static UserData FromJson(const nlohmann::ordered_json& object, std::vector<std::string>& problems);
 
@@ -46,6 +53,7 @@ class UserData {
     if (OnValueChanged) OnValueChanged();
   }
 
+  // Every field below is part of the record: ToJson, FromJson and SameRecord name them all.
   int32_t _currentLevel = 0;
   int64_t _gem = 0;
   int32_t _key = 0;

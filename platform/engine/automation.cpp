@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -47,9 +49,210 @@ std::map<std::string, Automation::Handler>& Handlers() {
   static std::map<std::string, Automation::Handler> h;
   return h;
 }
-std::vector<std::pair<std::string, std::function<Json()>>>& StateFields() {
-  static std::vector<std::pair<std::string, std::function<Json()>>> f;
+// One provider of state fields: one name, or several filled from one object. A versioned
+// entry keeps its last value and text while its version stays the same.
+struct StateEntry {
+  std::vector<std::string> names;
+  std::vector<std::string> keys;  // each name as written before its value: ,"name":
+  std::function<Json()> provider;
+  std::function<uint64_t()> version;  // empty: asked at every answer
+  bool kept = false;
+  uint64_t keptVersion = 0;
+  std::vector<Json> keptValues;     // one per name
+  std::vector<std::string> keptTexts;
+};
+
+std::vector<StateEntry>& StateFields() {
+  static std::vector<StateEntry> f;
   return f;
+}
+
+// Whether the built-in "state" command answers (Answer writes it without building it).
+bool& BuiltInState() {
+  static bool builtIn = false;
+  return builtIn;
+}
+
+// Whether a field is named like a member an answer starts with.
+bool& NameOfHead() {
+  static bool clash = false;
+  return clash;
+}
+
+void NoteName(const std::string& name) {
+  for (const char* head : {"do", "ok", "frame", "time", "realtime", "timeScale", "scenes", "activeScene", "paused"})
+    if (name == head) NameOfHead() = true;
+}
+
+std::string KeyText(const std::string& name) {
+  std::string key = ",";
+  Automation::AppendText(key, Json(name));
+  key += ':';
+  return key;
+}
+
+StateEntry MakeEntry(const std::vector<std::string>& names, std::function<Json()> provider,
+                     std::function<uint64_t()> version) {
+  StateEntry e;
+  e.names = names;
+  for (auto& n : names) {
+    NoteName(n);
+    e.keys.push_back(KeyText(n));
+  }
+  e.provider = std::move(provider);
+  e.version = std::move(version);
+  return e;
+}
+
+// Takes a name out of the entry holding it; where it was, or the end.
+size_t Unregister(const std::string& name) {
+  auto& fields = StateFields();
+  for (size_t i = 0; i < fields.size(); ++i) {
+    auto& names = fields[i].names;
+    for (size_t k = 0; k < names.size(); ++k) {
+      if (names[k] != name) continue;
+      if (names.size() == 1) {
+        fields.erase(fields.begin() + static_cast<long>(i));
+        return i;
+      }
+      names.erase(names.begin() + static_cast<long>(k));
+      fields[i].keys.erase(fields[i].keys.begin() + static_cast<long>(k));
+      fields[i].kept = false;
+      return i + 1;
+    }
+  }
+  return fields.size();
+}
+
+// The values of an entry's fields now. A provider that throws gives each of its fields
+// {"error": why} (and says so through threw).
+std::vector<Json> Values(StateEntry& e, bool* threw = nullptr) {
+  std::vector<Json> values;
+  values.reserve(e.names.size());
+  try {
+    Json v = e.provider();
+    if (e.names.size() == 1) {
+      values.push_back(std::move(v));
+    } else if (v.is_object() || v.is_null()) {
+      for (auto& n : e.names) {
+        auto it = v.find(n);
+        values.push_back(v.is_object() && it != v.end() ? std::move(*it) : Json(nullptr));
+      }
+    } else {
+      for (size_t i = 0; i < e.names.size(); ++i)
+        values.push_back(Json{{"error", std::string("the fields' provider gave no object but ") + v.type_name()}});
+    }
+  } catch (const std::exception& ex) {
+    values.assign(e.names.size(), Json{{"error", ex.what()}});
+    if (threw) *threw = true;
+  }
+  return values;
+}
+
+// Brings a versioned entry up to date; false for an entry asked at every answer.
+bool Refresh(StateEntry& e) {
+  if (!e.version) return false;
+  uint64_t now = 0;
+  bool known = true;
+  try {
+    now = e.version();
+  } catch (const std::exception&) {
+    known = false;  // no version to trust: ask the provider and keep nothing
+  }
+  if (known && e.kept && now == e.keptVersion) return true;
+  bool threw = false;
+  e.keptValues = Values(e, &threw);
+  e.keptTexts.clear();
+  for (auto& v : e.keptValues) {
+    std::string text;
+    Automation::AppendText(text, v);
+    e.keptTexts.push_back(std::move(text));
+  }
+  e.kept = known && !threw;  // an error is told again by asking again
+  e.keptVersion = now;
+  return true;
+}
+
+Json StateHead() {
+  Json s;
+  s["frame"] = Time::frameCount();
+  s["time"] = Time::timeAsDouble();
+  s["realtime"] = Time::realtimeSinceStartupAsDouble();
+  s["timeScale"] = Time::timeScale();
+  Json scenes = Json::array();
+  for (int i = 0; i < SceneManager::sceneCount(); ++i) scenes.push_back(SceneManager::GetSceneAt(i)->name());
+  s["scenes"] = scenes;
+  Scene* active = SceneManager::GetActiveScene();
+  s["activeScene"] = active ? Json(active->name()) : Json(nullptr);
+  s["paused"] = Application::isPaused();
+  return s;
+}
+
+// Starts that create objects (a level building its armies) leave new Starts behind: run
+// passes until none is left, so a first-line state sees every unit set up.
+void RunPendingStarts() {
+  if (!Engine::Get().InFrame())
+    for (int pass = 0; pass < 16 && Engine::Get().StartPending() > 0; ++pass) {
+    }
+}
+
+// The JSON text of one string as the library writes it with ensure_ascii off: ", \ and
+// the control characters escaped, every other byte as it is; a text that is not valid
+// UTF-8 goes through the library's own writer (U+FFFD for each bad sequence).
+void AppendString(std::string& out, const std::string& text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  bool plain = true;
+  bool ascii = true;
+  for (unsigned char c : text) {
+    if (c < 0x20 || c == '"' || c == '\\') plain = false;
+    if (c >= 0x80) ascii = false;
+  }
+  if (!ascii && !IsValidUtf8(text)) {
+    out += DumpJson(Json(text));
+    return;
+  }
+  out += '"';
+  if (plain) {
+    out += text;
+  } else {
+    for (unsigned char c : text) {
+      switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+          if (c < 0x20) {
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+          } else {
+            out += static_cast<char>(c);
+          }
+      }
+    }
+  }
+  out += '"';
+}
+
+template <class Int>
+void AppendInteger(std::string& out, Int n) {
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, n);
+  out.append(buf, r.ptr);
+}
+
+void AppendMembers(std::string& out, const Json& object, bool first) {
+  for (auto& [k, v] : object.get_ref<const Json::object_t&>()) {
+    if (!first) out += ',';
+    first = false;
+    AppendString(out, k);
+    out += ':';
+    Automation::AppendText(out, v);
+  }
 }
 
 double Number(const Json& cmd, const char* key) {
@@ -95,7 +298,10 @@ GameObject* FindInScene(const std::vector<std::string>& parts, size_t first, Sce
 }
 }  // namespace
 
-void Automation::RegisterCommand(const std::string& name, Handler h) { Handlers()[name] = std::move(h); }
+void Automation::RegisterCommand(const std::string& name, Handler h) {
+  if (name == "state") BuiltInState() = false;  // another state command: Answer runs it
+  Handlers()[name] = std::move(h);
+}
 bool Automation::HasCommand(const std::string& name) { return Handlers().count(name) > 0; }
 std::vector<std::string> Automation::Commands() {
   std::vector<std::string> out;
@@ -104,10 +310,24 @@ std::vector<std::string> Automation::Commands() {
 }
 
 void Automation::RegisterStateField(const std::string& name, std::function<Json()> provider) {
+  RegisterStateField(name, std::move(provider), nullptr);
+}
+
+void Automation::RegisterStateField(const std::string& name, std::function<Json()> provider,
+                                    std::function<uint64_t()> version) {
+  size_t at = Unregister(name);
   auto& f = StateFields();
-  for (auto& [n, p] : f)
-    if (n == name) { p = std::move(provider); return; }
-  f.emplace_back(name, std::move(provider));
+  f.insert(f.begin() + static_cast<long>(at), MakeEntry({name}, std::move(provider), std::move(version)));
+}
+
+void Automation::UnregisterStateField(const std::string& name) { Unregister(name); }
+
+void Automation::RegisterStateFields(const std::vector<std::string>& names, std::function<Json()> provider) {
+  if (names.empty()) return;
+  size_t at = StateFields().size();
+  for (auto& n : names) at = std::min(at, Unregister(n));
+  auto& f = StateFields();
+  f.insert(f.begin() + static_cast<long>(at), MakeEntry(names, std::move(provider), nullptr));
 }
 
 Json Automation::Execute(const Json& command) {
@@ -128,15 +348,11 @@ Json Automation::Execute(const Json& command) {
     return result;
   }
   try {
-    // Starts that create objects (a level building its armies) leave new Starts behind:
-    // run passes until none is left, so a first-line state sees every unit set up.
-    if (!Engine::Get().InFrame())
-      for (int pass = 0; pass < 16 && Engine::Get().StartPending() > 0; ++pass) {
-      }
+    RunPendingStarts();
     Json fields = it->second(command);
     result["ok"] = true;
     if (fields.is_object())
-      for (auto& [k, v] : fields.items()) result[k] = v;
+      for (auto& [k, v] : fields.items()) result[k] = std::move(v);
   } catch (const std::exception& e) {
     result["ok"] = false;
     result["error"] = e.what();
@@ -145,27 +361,100 @@ Json Automation::Execute(const Json& command) {
 }
 
 Json Automation::State() {
-  Engine& e = Engine::Get();
-  Json s;
-  s["frame"] = Time::frameCount();
-  s["time"] = Time::timeAsDouble();
-  s["realtime"] = Time::realtimeSinceStartupAsDouble();
-  s["timeScale"] = Time::timeScale();
-  Json scenes = Json::array();
-  for (int i = 0; i < SceneManager::sceneCount(); ++i) scenes.push_back(SceneManager::GetSceneAt(i)->name());
-  s["scenes"] = scenes;
-  Scene* active = SceneManager::GetActiveScene();
-  s["activeScene"] = active ? Json(active->name()) : Json(nullptr);
-  s["paused"] = Application::isPaused();
-  (void)e;
-  for (auto& [name, provider] : StateFields()) {
-    try {
-      s[name] = provider();
-    } catch (const std::exception& ex) {
-      s[name] = Json{{"error", ex.what()}};
+  Json s = StateHead();
+  for (auto& e : StateFields()) {
+    if (Refresh(e)) {
+      for (size_t i = 0; i < e.names.size(); ++i) s[e.names[i]] = e.keptValues[i];
+    } else {
+      std::vector<Json> values = Values(e);
+      for (size_t i = 0; i < e.names.size(); ++i) s[e.names[i]] = std::move(values[i]);
     }
   }
   return s;
+}
+
+std::string Automation::Answer(const Json& command) {
+  const bool state = BuiltInState() && !NameOfHead() && command.is_object() && command.contains("do") &&
+                     command["do"].is_string() && command["do"].get_ref<const std::string&>() == "state";
+  // A field named like a member of the head would take its place in a built object.
+  if (!state) return DumpJson(Execute(command));
+  std::string out;
+  try {
+    RunPendingStarts();
+    out.reserve(16384);
+    out += "{\"do\":\"state\",\"ok\":true";
+    AppendMembers(out, StateHead(), false);
+    for (auto& e : StateFields()) {
+      if (Refresh(e)) {
+        for (size_t i = 0; i < e.names.size(); ++i) {
+          out += e.keys[i];
+          out += e.keptTexts[i];
+        }
+      } else {
+        std::vector<Json> values = Values(e);
+        for (size_t i = 0; i < e.names.size(); ++i) {
+          out += e.keys[i];
+          AppendText(out, values[i]);
+        }
+      }
+    }
+    out += '}';
+  } catch (const std::exception& ex) {
+    Json result{{"do", "state"}, {"ok", false}, {"error", ex.what()}};
+    return DumpJson(result);
+  }
+  return out;
+}
+
+void Automation::AppendText(std::string& out, const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::object:
+      out += '{';
+      AppendMembers(out, value, true);
+      out += '}';
+      return;
+    case Json::value_t::array: {
+      out += '[';
+      bool first = true;
+      for (auto& v : value.get_ref<const Json::array_t&>()) {
+        if (!first) out += ',';
+        first = false;
+        AppendText(out, v);
+      }
+      out += ']';
+      return;
+    }
+    case Json::value_t::string:
+      AppendString(out, value.get_ref<const std::string&>());
+      return;
+    case Json::value_t::boolean:
+      out += value.get_ref<const Json::boolean_t&>() ? "true" : "false";
+      return;
+    case Json::value_t::number_integer:
+      AppendInteger(out, value.get_ref<const Json::number_integer_t&>());
+      return;
+    case Json::value_t::number_unsigned:
+      AppendInteger(out, value.get_ref<const Json::number_unsigned_t&>());
+      return;
+    case Json::value_t::number_float: {
+      double d = value.get_ref<const Json::number_float_t&>();
+      if (!std::isfinite(d)) {
+        out += "null";
+        return;
+      }
+      char buf[64];
+      char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, d);
+      out.append(buf, end);
+      return;
+    }
+    case Json::value_t::null:
+      out += "null";
+      return;
+    case Json::value_t::binary:
+    case Json::value_t::discarded:
+      out += DumpJson(value);
+      return;
+  }
 }
 
 GameObject* Automation::FindByPath(const std::string& path) {
@@ -262,6 +551,7 @@ void Automation::RegisterCoreCommands() {
     return r;
   });
   RegisterCommand("state", [](const Json&) { return State(); });
+  BuiltInState() = true;
   RegisterCommand("prefs", [](const Json&) {
     Json all = Json::object();
     for (auto& [k, v] : PlayerPrefs::All()) {

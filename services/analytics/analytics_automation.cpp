@@ -111,9 +111,30 @@ Json AnalyticsState() {
   return {{"ready", client.IsReady()}, {"events", rows.empty() ? Json(0) : ToJson(rows[0][0])}};
 }
 
+// Moves on when the client's readiness, the store's file or its rows may have changed.
+uint64_t AnalyticsVersion() {
+  struct Seen {
+    bool ready = false;
+    std::string file;
+    uint64_t changes = 0;
+    uint64_t version = 0;
+  };
+  static Seen seen;
+  const bool ready = sdk::AnalyticsPlatform::Get().IsReady();
+  const uint64_t changes = sdk::EventStore::ChangeCount();
+  std::string file = sdk::EventStore::FilePath();
+  if (seen.version == 0 || ready != seen.ready || changes != seen.changes || file != seen.file) {
+    seen.ready = ready;
+    seen.changes = changes;
+    seen.file = std::move(file);
+    ++seen.version;
+  }
+  return seen.version;
+}
+
 }  // namespace
 
 void RegisterAnalyticsAutomation() {
   engine::Automation::RegisterCommand("analytics_events", AnalyticsEvents);
-  engine::Automation::RegisterStateField("analytics", AnalyticsState);
+  engine::Automation::RegisterStateField("analytics", AnalyticsState, AnalyticsVersion);
 }

@@ -42,11 +42,13 @@ int Counter(const std::string& id) {
 }
 
 Json OfferJson(const UnitOfferItem& offer) {
-  return Json{{"id", offer.offerId},
-              {"level", offer.level},
-              {"race", ToString(offer.race)},
-              {"counter", Counter(offer.offerId)},
-              {"adsRequired", offer.adsRequired}};
+  return engine::JsonMembers(5)
+      .Add("id", offer.offerId)
+      .Add("level", offer.level)
+      .Add("race", ToString(offer.race))
+      .Add("counter", Counter(offer.offerId))
+      .Add("adsRequired", offer.adsRequired)
+      .Take();
 }
 
 // The offer placed under an anchor of the level, or nullptr.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 
@@ -12,6 +13,13 @@
 #include "platform/engine/json_text.h"
 
 namespace sdk {
+
+namespace {
+std::atomic<uint64_t> g_changes{0};
+void Changed() { g_changes.fetch_add(1, std::memory_order_relaxed); }
+}  // namespace
+
+uint64_t EventStore::ChangeCount() { return g_changes.load(std::memory_order_relaxed); }
 
 EventStore& EventStore::Get() { return engine::Engine::Get().Subsystem<EventStore>(); }
 
@@ -36,6 +44,7 @@ bool EventStore::Open() {
   if (_db && _path == file) return true;
   if (!_db && _failedPath == file) return false;  // said once already; the game goes on without it
   Close();
+  Changed();
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
   std::error_code missing;
@@ -65,6 +74,7 @@ bool EventStore::Open() {
 }
 
 void EventStore::Close() {
+  if (_db) Changed();
   for (auto& [sql, st] : _statements) sqlite3_finalize(st);
   _statements.clear();
   if (_db) sqlite3_close(_db);
@@ -73,6 +83,7 @@ void EventStore::Close() {
 }
 
 bool EventStore::Exec(const std::string& sql) {
+  Changed();
   char* err = nullptr;
   if (sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
     engine::Debug::LogError(std::string("EventStore: ") + (err ? err : "error") + " in " + sql);
@@ -124,6 +135,7 @@ bool EventStore::Write(const std::string& sql, const std::vector<SqlValue>& valu
   for (auto& v : cleaned)
     if (auto* s = std::get_if<std::string>(&v); s && !engine::IsValidUtf8(*s)) *s = engine::CleanUtf8(*s);
   if (!st || !Bind(st, cleaned)) return false;
+  Changed();
   int rc = sqlite3_step(st);
   sqlite3_reset(st);
   if (rc != SQLITE_DONE) {
@@ -138,6 +150,7 @@ std::vector<std::vector<SqlValue>> EventStore::Read(const std::string& sql, cons
   if (!Open()) return rows;
   sqlite3_stmt* st = Prepare(sql);
   if (!st || !Bind(st, values)) return rows;
+  if (!sqlite3_stmt_readonly(st)) Changed();
   int rc;
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     std::vector<SqlValue> row;

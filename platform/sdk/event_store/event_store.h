@@ -43,6 +43,11 @@ class EventStore {
   // The file in the current data folder.
   static std::string FilePath();
 
+  // Moves on whenever what a store holds may have changed (a write, a statement that is not
+  // a plain query, a file opened or closed), in any store of the process: a reader that saw
+  // the same count saw the same rows.
+  static uint64_t ChangeCount();
+
   // Wall-clock seconds since 1970, the "time" column of every table.
   static double Now();
 

@@ -1,5 +1,9 @@
 #include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
+#include "platform/engine/json_text.h"
 #include "platform/engine/resources.h"
 #include "platform/sheets/sheet_asset.h"
 #include "tests/support/engine_fixture.h"
@@ -112,4 +116,55 @@ TEST_F(SheetAssetTest, LoadsByResourcePath) {
   EXPECT_EQ(asset->GetSheet<Row>("Level").size(), 2u);
   EXPECT_FALSE(missing);
   EXPECT_TRUE(log->Contains("Sheet asset \"Absent\" not found"));
+}
+
+namespace {
+// Equal values of the same kinds all through (a number without a sign is unsigned).
+bool SameKinds(const nlohmann::ordered_json& a, const nlohmann::ordered_json& b) {
+  if (a.type() != b.type() || a.size() != b.size()) return false;
+  if (a.is_object()) {
+    for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
+      if (ia.key() != ib.key() || !SameKinds(ia.value(), ib.value())) return false;
+    return true;
+  }
+  if (a.is_array()) {
+    for (size_t i = 0; i < a.size(); ++i)
+      if (!SameKinds(a[i], b[i])) return false;
+    return true;
+  }
+  return a == b;
+}
+}  // namespace
+
+// A workbook read by the plain reader is the very document the JSON library gives, and any
+// text the plain reader does not take is left to the library.
+TEST(SheetWorkbookTest, ReadsEveryTextAsTheJsonLibraryDoes) {
+  std::vector<std::string> texts = {
+      R"({"Level":[{"Lv":1,"R1_1":"","R1_2":"M0"},{"Lv":2,"R1_1":"R3"}],"Other":[]})",
+      " \t\r\n{ \"A\" : [ { \"x\" : -12 , \"y\" : 0, \"z\": true, \"w\": null, \"v\": false } ] } \n",
+      R"({})", R"({"A":[]})", R"({"A":[{}]})",
+      R"({"A":[{"n":123456789012345678}]})",   // 18 digits
+      R"({"A":[{"n":1234567890123456789}]})",  // 19: the library's
+      R"({"A":[{"n":18446744073709551616}]})", R"({"A":[{"n":-0}]})", R"({"A":[{"n":1.5}]})",
+      R"({"A":[{"n":1e3}]})", R"({"A":[{"n":01}]})", R"({"A":[{"n":-}]})",
+      R"({"A":[{"t":"esc\"aped"}]})", R"({"A":[{"t":"caf\u00e9"}]})", "{\"A\":[{\"t\":\"caf\xc3\xa9\"}]}",
+      "{\"A\":[{\"t\":\"bad \xff\"}]}", "{\"A\":[{\"t\":\"tab\tin\"}]}",
+      R"({"A":[{"x":1,"x":2}]})", R"({"A":[],"A":[{"x":1}]})",  // a name twice: the last value, the first place
+      R"({"A":[{"x":[1,2]}]})", R"({"A":[{"x":{"y":1}}]})", R"({"A":[1]})", R"({"A":{}})", R"([])",
+      R"({"A":[{"x":1}]} trailing)", R"({"A":[{"x":1},]})", R"({"A":[{"x":tru}]})", R"({"A":[{"x":1})", "",
+      "\xef\xbb\xbf{\"A\":[]}",
+  };
+  for (const char* shipped : {"LevelRSD.json", "TarnwickRSD.json", "BossRSD.json"}) {
+    std::ifstream file(std::string(MB_SOURCE_DIR) + "/assets/" + shipped, std::ios::binary);
+    texts.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    ASSERT_GT(texts.back().size(), 100u) << shipped;
+  }
+  for (const std::string& text : texts) {
+    nlohmann::ordered_json plain = SheetAsset::ParseWorkbook(text);
+    nlohmann::ordered_json library = engine::ParseJson<nlohmann::ordered_json>(text);
+    ASSERT_EQ(plain.is_discarded(), library.is_discarded()) << text.substr(0, 80);
+    if (library.is_discarded()) continue;
+    EXPECT_EQ(plain.dump(), library.dump()) << text.substr(0, 80);
+    EXPECT_TRUE(SameKinds(plain, library)) << text.substr(0, 80);
+  }
 }

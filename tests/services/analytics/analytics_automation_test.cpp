@@ -48,6 +48,21 @@ TEST_F(AnalyticsAutomationTest, ScriptsReadBackTheLastEvents) {
   EXPECT_EQ(state["analytics"], (Json{{"ready", true}, {"events", 4}}));
 }
 
+// The field is kept between answers while the store and the client stay as they were.
+TEST_F(AnalyticsAutomationTest, TheStateCountsEveryEventWrittenSinceTheLastAnswer) {
+  engine::Automation::RegisterCoreCommands();
+  auto analytics_state = [] { return Json::parse(engine::Automation::Answer({{"do", "state"}}))["analytics"]; };
+  EXPECT_EQ(analytics_state()["ready"], false);
+  MakeReady();
+  EXPECT_EQ(analytics_state()["ready"], true);
+  const int64_t before = analytics_state()["events"].get<int64_t>();
+  analytics->LevelStart(1);
+  EXPECT_EQ(analytics_state()["events"], before + 1);
+  EXPECT_EQ(analytics_state()["events"], before + 1);
+  analytics->LevelEnd(1, 0);
+  EXPECT_EQ(engine::Automation::State()["analytics"]["events"], before + 2);
+}
+
 TEST_F(AnalyticsAutomationTest, BadArgumentsFailTheCommandOnly) {
   for (const Json& command : {Json{{"do", "analytics_events"}, {"last", "ten"}},
                               Json{{"do", "analytics_events"}, {"name", 3}}}) {
