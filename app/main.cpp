@@ -3,31 +3,30 @@
 #include <fstream>
 #include <iostream>
 
-#include <CLI/CLI.hpp>
-
 #include "app/desktop_program.h"
 #include "app/headless_runner.h"
 #include "app/program.h"
 #include "app/recording.h"
+#include "platform/cli/command_line.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/wall_clock.h"
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Merge Battle"};
+  engine::CommandLine cli{"Merge Battle"};
   app::ProgramOptions o;
-  cli.add_flag("--headless", o.headless, "run without a window on the virtual clock");
-  cli.add_option("--script", o.script, "automation script (JSON lines), - for standard input");
-  cli.add_option("--data-dir", o.dataDir, "folder of the preferences and other saved files");
-  cli.add_option("--seed", o.seed, "seed of the random source");
-  cli.add_option("--screen", o.screen, "screen size WxH");
+  cli.Flag("--headless", o.headless, "run without a window on the virtual clock");
+  cli.Option("--script", o.script, "automation script (JSON lines), - for standard input");
+  cli.Option("--data-dir", o.dataDir, "folder of the preferences and other saved files");
+  cli.Option("--seed", o.seed, "seed of the random source");
+  cli.Option("--screen", o.screen, "screen size WxH");
   std::string safeArea;
-  cli.add_option("--safe-area", safeArea, "pixels a notch or rounded corners take from the edges: T,R,B,L");
-  cli.add_option("--scene", o.scene, "start scene");
-  cli.add_option("--frames", o.frames, "quit after this many frames");
-  cli.add_option("--now", o.now, "local wall-clock time the run starts at, YYYY-MM-DDTHH:MM:SS");
-  cli.add_flag("--skip-tutorials", o.skipTutorials, "tutorials do not run");
-  cli.add_option("--record", o.record, "the window: record the session into FILE (replay it with --headless --script FILE)");
-  CLI11_PARSE(cli, argc, argv);
+  cli.Option("--safe-area", safeArea, "pixels a notch or rounded corners take from the edges: T,R,B,L");
+  cli.Option("--scene", o.scene, "start scene");
+  cli.Option("--frames", o.frames, "quit after this many frames");
+  cli.Option("--now", o.now, "local wall-clock time the run starts at, YYYY-MM-DDTHH:MM:SS");
+  cli.Flag("--skip-tutorials", o.skipTutorials, "tutorials do not run");
+  cli.Option("--record", o.record, "the window: record the session into FILE (replay it with --headless --script FILE)");
+  if (auto status = cli.Parse(argc, argv)) return *status;
 
   engine::EngineOptions eo;
   eo.virtualClock = true;

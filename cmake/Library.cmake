@@ -24,19 +24,20 @@ option(MB_TEST_DEBUG_INFO "compile and link test programs with their debug infor
 option(MB_TEST_UNITY "compile each test program's files in batches" ON)
 set(MB_TEST_UNITY_BATCH 8 CACHE STRING "files per batch of a test program")
 
-# Outside Debug builds the test programs' own code is optimised lightly (-O1; the libraries
-# they test keep their optimisation): -O2 costs a test file a third more compile time.
+# Outside Debug builds the test programs' own code is compiled without optimisation (-O0;
+# the libraries they test keep theirs): -O2 costs a test batch a third more compile time
+# than -O1, and -O1 10-25% more than -O0. The test code itself does little work.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(_mb_test_opt_default OFF)
 else()
   set(_mb_test_opt_default ON)
 endif()
-option(MB_TEST_LIGHT_OPT "compile the test programs' own code with -O1" ${_mb_test_opt_default})
+option(MB_TEST_LIGHT_OPT "compile the test programs' own code without optimisation (-O0)" ${_mb_test_opt_default})
 
 # mb_test_flags(TARGET): the compile and link flags every test target shares.
 function(mb_test_flags target)
   if(MB_TEST_LIGHT_OPT)
-    target_compile_options(${target} PRIVATE -O1)
+    target_compile_options(${target} PRIVATE -O0)
   endif()
   if(NOT MB_TEST_DEBUG_INFO)
     target_compile_options(${target} PRIVATE -g0)

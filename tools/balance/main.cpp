@@ -9,9 +9,8 @@
 #include <fstream>
 #include <iostream>
 
-#include <CLI/CLI.hpp>
-
 #include "game/config/const.h"
+#include "platform/cli/command_line.h"
 #include "tools/balance/bot_policy.h"
 #include "tools/balance/campaign_runner.h"
 #include "tools/balance/html_report.h"
@@ -66,7 +65,7 @@ bool TablesFolderOk(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Merge Battle balance simulator"};
+  engine::CommandLine cli{"Merge Battle balance simulator"};
   std::string policy = "all", levels = "1-100", tables, compare, out = "balance-report";
   int campaigns = 1, workers = 1, maxTries = 10;
   uint64_t seed = 1;
@@ -74,21 +73,21 @@ int main(int argc, char** argv) {
   bool worker = false;
   uint64_t workerSeed = 0;
   std::string workerData, workerOut, workerLog;
-  cli.add_option("--policy", policy, "thrifty, greedy, random, or all");
-  cli.add_option("--levels", levels, "levels to play, A-B (one-based, both included)");
-  cli.add_option("--campaigns", campaigns, "campaigns per policy")->check(CLI::Range(1, 10000));
-  cli.add_option("--seed", seed, "seed of the run; each campaign's seed is drawn from it");
-  cli.add_option("--tables", tables, "folder with LevelRSD.json / BossRSD.json / TarnwickRSD.json to try");
-  cli.add_option("--compare", compare, "a second tables folder: the same campaigns again, and the difference");
-  cli.add_option("--max-tries", maxTries, "fights on one level before it counts as a wall")->check(CLI::Range(1, 1000));
-  cli.add_option("-j", workers, "worker processes")->check(CLI::Range(1, 256));
-  cli.add_option("--out", out, "folder of the report");
-  cli.add_flag("--worker", worker)->group("");
-  cli.add_option("--worker-seed", workerSeed)->group("");
-  cli.add_option("--worker-data", workerData)->group("");
-  cli.add_option("--worker-out", workerOut)->group("");
-  cli.add_option("--worker-log", workerLog)->group("");
-  CLI11_PARSE(cli, argc, argv);
+  cli.Option("--policy", policy, "thrifty, greedy, random, or all");
+  cli.Option("--levels", levels, "levels to play, A-B (one-based, both included)");
+  cli.Option("--campaigns", campaigns, "campaigns per policy").Range(1, 10000);
+  cli.Option("--seed", seed, "seed of the run; each campaign's seed is drawn from it");
+  cli.Option("--tables", tables, "folder with LevelRSD.json / BossRSD.json / TarnwickRSD.json to try");
+  cli.Option("--compare", compare, "a second tables folder: the same campaigns again, and the difference");
+  cli.Option("--max-tries", maxTries, "fights on one level before it counts as a wall").Range(1, 1000);
+  cli.Option("-j", workers, "worker processes").Range(1, 256);
+  cli.Option("--out", out, "folder of the report");
+  cli.Flag("--worker", worker).Hidden();
+  cli.Option("--worker-seed", workerSeed).Hidden();
+  cli.Option("--worker-data", workerData).Hidden();
+  cli.Option("--worker-out", workerOut).Hidden();
+  cli.Option("--worker-log", workerLog).Hidden();
+  if (auto status = cli.Parse(argc, argv)) return *status;
 
   int first = 1, last = 100;
   if (!ParseLevels(levels, first, last)) {

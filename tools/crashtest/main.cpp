@@ -10,8 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include <CLI/CLI.hpp>
-
+#include "platform/cli/command_line.h"
 #include "platform/engine/debug.h"
 #include "tools/crashtest/trials.h"
 
@@ -31,23 +30,23 @@ void PrintStress(const char* name, const crashtest::StressReport& r) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Crash trials of the stored records: kill, full disk, read-only folder"};
+  engine::CommandLine app{"Crash trials of the stored records: kill, full disk, read-only folder"};
   crashtest::TrialOptions o;
   o.program = MB_CRASHTEST_PROGRAM;
   std::string only = "all";
   bool keep = false;
-  app.add_option("--program", o.program, "the game program (default: this build's mergebattle)");
-  app.add_option("--trials", o.trials, "kill trials")->check(CLI::Range(1, 1000000));
-  app.add_option("--jobs", o.jobs, "programs run side by side")->check(CLI::Range(1, 64));
-  app.add_option("--chain", o.chainLength, "kill trials on one data folder")->check(CLI::Range(1, 100000));
-  app.add_option("--levels", o.levels, "levels one run plays before it quits")->check(CLI::Range(1, 1000));
-  app.add_option("--seed", o.seed, "seed of the kill times and the program's runs");
-  app.add_option("--work", o.workDir, "folder for the trials' data (default: a new one under the temp folder)");
-  app.add_option("--only", only, "kill, disk-full, read-only or all")
-      ->check(CLI::IsMember({"all", "kill", "disk-full", "read-only"}));
-  app.add_flag("--keep", keep, "keep the work folder");
-  app.add_flag("--verbose", o.verbose, "a line per kill trial");
-  CLI11_PARSE(app, argc, argv);
+  app.Option("--program", o.program, "the game program (default: this build's mergebattle)");
+  app.Option("--trials", o.trials, "kill trials").Range(1, 1000000);
+  app.Option("--jobs", o.jobs, "programs run side by side").Range(1, 64);
+  app.Option("--chain", o.chainLength, "kill trials on one data folder").Range(1, 100000);
+  app.Option("--levels", o.levels, "levels one run plays before it quits").Range(1, 1000);
+  app.Option("--seed", o.seed, "seed of the kill times and the program's runs");
+  app.Option("--work", o.workDir, "folder for the trials' data (default: a new one under the temp folder)");
+  app.Option("--only", only, "kill, disk-full, read-only or all")
+      .OneOf({"all", "kill", "disk-full", "read-only"});
+  app.Flag("--keep", keep, "keep the work folder");
+  app.Flag("--verbose", o.verbose, "a line per kill trial");
+  if (auto status = app.Parse(argc, argv)) return *status;
   o.keep = keep;
 
   engine::Debug::SetConsoleEnabled(false);

@@ -5,8 +5,7 @@
 #include <csignal>
 #include <sstream>
 
-#include <CLI/CLI.hpp>
-
+#include "platform/cli/command_line.h"
 #include "tools/devserver/dev_server.h"
 
 namespace {
@@ -17,13 +16,13 @@ void OnSignal(int) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App cli{"Loopback HTTP server for the game's web content"};
+  engine::CommandLine cli{"Loopback HTTP server for the game's web content"};
   tools::DevServer::Options options = tools::DevServer::SampleOptions();
   std::string broken;
-  cli.add_option("--root", options.root, "folder to serve (default: the sample site)");
-  cli.add_option("--port", options.port, "port on 127.0.0.1; 0 picks a free one")->check(CLI::Range(0, 65535));
-  cli.add_option("--broken", broken, "comma-separated request paths always cut half-way");
-  CLI11_PARSE(cli, argc, argv);
+  cli.Option("--root", options.root, "folder to serve (default: the sample site)");
+  cli.Option("--port", options.port, "port on 127.0.0.1; 0 picks a free one").Range(0, 65535);
+  cli.Option("--broken", broken, "comma-separated request paths always cut half-way");
+  if (auto status = cli.Parse(argc, argv)) return *status;
   // Another folder is served as it is; the generated media go with the sample site only.
   if (options.root != tools::DevServer::SampleSite()) options.mediaRoots.clear();
 

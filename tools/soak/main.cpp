@@ -11,8 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include <CLI/CLI.hpp>
-
+#include "platform/cli/command_line.h"
 #include "tools/soak/level_player.h"
 #include "tools/soak/program_session.h"
 #include "tools/soak/soak_report.h"
@@ -54,21 +53,21 @@ void Print(const soak::MemorySample& s, int levels, int won) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Plays many levels in one program and checks that memory stays flat"};
+  engine::CommandLine app{"Plays many levels in one program and checks that memory stays flat"};
   std::string program = MB_SOAK_PROGRAM;
   std::string dataDir;
   int levels = 1000, baseline = 100, every = 50;
   double tolerance = 0.10;
   unsigned seed = 1;
-  app.add_option("--program", program, "the game program (default: this build's mergebattle)");
-  app.add_option("--levels", levels, "levels to play")->check(CLI::Range(1, 1000000));
-  app.add_option("--baseline", baseline, "the level whose peak memory the last is compared with")
-      ->check(CLI::Range(1, 1000000));
-  app.add_option("--every", every, "a memory sample every N levels")->check(CLI::Range(1, 1000000));
-  app.add_option("--tolerance", tolerance, "allowed growth after the baseline (0.10 = 10%)")->check(CLI::Range(0.0, 10.0));
-  app.add_option("--seed", seed, "the program's seed");
-  app.add_option("--data-dir", dataDir, "the program's data folder (default: a new one, removed after)");
-  CLI11_PARSE(app, argc, argv);
+  app.Option("--program", program, "the game program (default: this build's mergebattle)");
+  app.Option("--levels", levels, "levels to play").Range(1, 1000000);
+  app.Option("--baseline", baseline, "the level whose peak memory the last is compared with")
+      .Range(1, 1000000);
+  app.Option("--every", every, "a memory sample every N levels").Range(1, 1000000);
+  app.Option("--tolerance", tolerance, "allowed growth after the baseline (0.10 = 10%)").Range(0.0, 10.0);
+  app.Option("--seed", seed, "the program's seed");
+  app.Option("--data-dir", dataDir, "the program's data folder (default: a new one, removed after)");
+  if (auto status = app.Parse(argc, argv)) return *status;
   if (baseline >= levels) baseline = std::max(1, levels / 10);
 
   bool madeData = dataDir.empty();
