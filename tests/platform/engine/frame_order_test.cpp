@@ -143,6 +143,10 @@ TEST_F(FrameOrderTest, EveryFrameRunsTheActiveComponentsInTheOrderTheyWereAdded)
     Step();
     ASSERT_EQ(Of('U'), updates) << "frame " << frame;
     ASSERT_EQ(Of('L'), lates) << "frame " << frame;
+    // The engine's objects close up in the order they were made.
+    std::vector<GameObject*> held;
+    for (auto& go : Engine::Get().objects()) held.push_back(go.get());
+    ASSERT_EQ(held, live()) << "frame " << frame;
   }
 }
 
