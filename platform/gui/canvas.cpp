@@ -123,12 +123,11 @@ void WalkCanvases(Sink& sink) {
   if (roots.empty()) return;
   UiParts& parts = UiParts::Get();
   UiParts::Walk walk(parts);
-  for (Canvas* c : roots) {
+  for (Canvas* c : roots) {  // each shown (RootCanvases)
     Inherited root;
     glm::vec2 size = c->size();
     root.rect = {0, 0, size.x, size.y};
     Walker<Sink> walker{parts, c, c->scaleFactor(), sink};
-    if (!Walker<Sink>::Shown(c->gameObject())) continue;
     walker.Visit(c->gameObject(), parts.Of(c->gameObject()), root);
   }
 }
@@ -141,8 +140,8 @@ void Canvas::Awake() {
 
 float Canvas::scaleFactor() const {
   if (!scaleWithScreenSize || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
-  const Scaling now{Screen::width(), Screen::height(), referenceResolution, matchWidthOrHeight, expand, true};
-  if (now == _scaling) return _scaleFactor;
+  const Scaling now{Screen::width(), Screen::height(), referenceResolution, matchWidthOrHeight, expand};
+  if (_scalingKnown && now == _scaling) return _scaleFactor;
   float w = static_cast<float>(std::max(now.screenWidth, 1)), h = static_cast<float>(std::max(now.screenHeight, 1));
   if (expand) {
     _scaleFactor = std::min(w / referenceResolution.x, h / referenceResolution.y);
@@ -152,6 +151,7 @@ float Canvas::scaleFactor() const {
     _scaleFactor = std::pow(2.0f, logW + (logH - logW) * match);
   }
   _scaling = now;
+  _scalingKnown = true;
   return _scaleFactor;
 }
 

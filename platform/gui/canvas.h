@@ -51,13 +51,14 @@ class Canvas : public Behaviour {
  private:
   // The scale factor as last worked out, and what from (every UI walk asks for it).
   struct Scaling {
-    int screenWidth = -1, screenHeight = -1;
+    int screenWidth = 0, screenHeight = 0;
     glm::vec2 referenceResolution{0.0f};
     float matchWidthOrHeight = 0.0f;
-    bool expand = false, scaleWithScreenSize = false;
+    bool expand = false;
     bool operator==(const Scaling&) const = default;
   };
   mutable Scaling _scaling;
+  mutable bool _scalingKnown = false;
   mutable float _scaleFactor = 1.0f;
 };
 
