@@ -111,15 +111,28 @@ void CameraFraming::LateUpdate() {
 }
 
 void CameraFraming::Frame(float fight) {
-  auto* camera = gameObject()->GetComponent<engine::Camera>();
-  if (!camera) return;
+  engine::Camera* camera = _camera.Get();
+  if (!camera) {
+    camera = gameObject()->GetComponent<engine::Camera>();
+    if (!camera) return;
+    _camera = camera;
+  }
+  const int width = engine::Screen::width(), height = engine::Screen::height();
+  // Nothing moved since the last framing and nothing it was made from changed: one compare
+  // of the chain's version stands for the parent's pose and the camera's own.
+  if (_framed && transform()->HierarchyVersion() == _setAt && fight == _framedFor.fight &&
+      width == _framedFor.width && height == _framedFor.height && rigPosition == _framedFor.rig &&
+      camera->fieldOfView == _setFieldOfView)
+    return;
   const engine::Transform* parent = transform()->parent();
-  const Inputs inputs{fight, engine::Screen::width(), engine::Screen::height(), rigPosition,
+  const Inputs inputs{fight, width, height, rigPosition,
                       parent ? parent->position() : glm::vec3(0.0f),
                       parent ? parent->rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f)};
   if (_framed && inputs == _framedFor && camera->fieldOfView == _setFieldOfView &&
-      transform()->localPosition() == _setPosition && transform()->localRotation() == _setRotation)
+      transform()->localPosition() == _setPosition && transform()->localRotation() == _setRotation) {
+    _setAt = transform()->HierarchyVersion();
     return;
+  }
   const float t = fight * fight * (3.0f - 2.0f * fight);  // eased
   View v{glm::mix(kBoardView.eye, kFightView.eye, t), glm::mix(kBoardView.target, kFightView.target, t),
          glm::mix(kBoardView.bottomMargin, kFightView.bottomMargin, t),
@@ -147,6 +160,7 @@ void CameraFraming::Frame(float fight) {
   _setPosition = transform()->localPosition();
   _setRotation = transform()->localRotation();
   _setFieldOfView = camera->fieldOfView;
+  _setAt = transform()->HierarchyVersion();
 }
 
 }  // namespace content

@@ -4,6 +4,8 @@
 // Lives on the main camera under the camera rig (whose shake still applies).
 #pragma once
 
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
@@ -11,6 +13,10 @@
 #include "platform/engine/object.h"
 
 class Field;
+
+namespace engine {
+class Camera;
+}
 
 namespace content {
 
@@ -28,6 +34,7 @@ class CameraFraming : public engine::Behaviour {
  private:
   bool BoardHidden();
   engine::Ref<Field> _field;
+  engine::Ref<engine::Camera> _camera;  // the camera on this object, looked up again only after it went
   float _blend = 0.0f;
   float _searchIn = 0.0f;
 
@@ -45,6 +52,9 @@ class CameraFraming : public engine::Behaviour {
   glm::vec3 _setPosition{0.0f};
   glm::quat _setRotation{1.0f, 0.0f, 0.0f, 0.0f};
   float _setFieldOfView = 0.0f;
+  // The version of this transform's chain right after it was set: while it stays, neither
+  // the rig nor the camera moved.
+  uint64_t _setAt = 0;
 };
 
 }  // namespace content

@@ -67,8 +67,10 @@ class TweenManager {
   void Update(float dt, float udt) {
     updating++;
     size_t n = tweens.size();
-    for (size_t i = 0; i < n; ++i) {
-      TweenPtr t = tweens[i];
+    // A plain pointer: the list lets go of no tween while it is walked (killed ones go
+    // after the walk, and a sequence that takes one over keeps it).
+    for (size_t i = 0; i < n && i < tweens.size(); ++i) {
+      Tween* t = tweens[i].get();
       if (t->_killed || t->_paused || t->_complete) continue;
       if (t->TargetGone()) { t->_killed = true; continue; }
       t->Advance(t->_unscaled ? udt : dt);
@@ -84,7 +86,8 @@ void UpdateTweens(float dt, float udt) { TweenManager::Get().Update(dt, udt); }
 void KillAllTweens() {
   auto all = TweenManager::Get().tweens;
   for (auto& t : all) t->_killed = true;
-  TweenManager::Get().tweens.clear();
+  // Asked from inside a tween's callback, the walk in progress drops them when it is done.
+  if (TweenManager::Get().updating == 0) TweenManager::Get().tweens.clear();
 }
 
 void Tweens::Add(const TweenPtr& t) { TweenManager::Get().tweens.push_back(t); }

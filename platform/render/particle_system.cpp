@@ -143,6 +143,11 @@ void ParticleSystem::OnDisable() {
   _notifyPending = false;
 }
 
-void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime()); }
+void ParticleSystem::Update() {
+  // Most systems rest between their bursts: with nothing alive, nothing to emit and no stop
+  // to report, a frame changes nothing.
+  if (_particles.empty() && !_playing && !_emitting && !_notifyPending) return;
+  Simulate(useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+}
 
 }  // namespace engine

@@ -457,7 +457,14 @@ void CustomAdmob::Update() {
 
 bool CustomAdmob::HeldAdExpired(SupportedAdTypes f) {
   const FormatState& state = StateOf(f);
-  auto ad = HeldAd(f);
+  // Asked every frame: the held ad is looked at where it is kept, without a counted copy.
+  const sdk::ads::FullScreenAd* ad = nullptr;
+  switch (f) {
+    case SupportedAdTypes::Interstitial: ad = interstitial.get(); break;
+    case SupportedAdTypes::Rewarded: ad = rewardedVideo.get(); break;
+    case SupportedAdTypes::AppOpen: ad = appOpenAd.get(); break;
+    default: break;
+  }
   if (!ad || state.showing || state.loadsUnderWay > 0 || state.failedToLoad) return false;
   return !ad->CanShowAd() || (f == SupportedAdTypes::AppOpen && LocalNow() >= appOpenExpireTime);
 }

@@ -21,6 +21,11 @@ std::string ToString(AdFormat f) {
 
 AdNetwork::AdNetwork() : _settings(AdNetworkSettings::Load()) {}
 
+uint64_t AdNetwork::NextSettingsVersion() {
+  static uint64_t last = 0;
+  return ++last;
+}
+
 AdNetwork& AdNetwork::Get() { return engine::Engine::Get().Subsystem<AdNetwork>(); }
 
 void AdNetwork::After(double seconds, std::function<void()> fn) { _queue.After(seconds, std::move(fn)); }

@@ -6,6 +6,7 @@
 
 #include "platform/engine/main_thread_queue.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -39,7 +40,13 @@ class AdNetwork {
   static AdNetwork& Get();
 
   const AdNetworkSettings& Settings() const { return _settings; }
-  void SetSettings(AdNetworkSettings settings) { _settings = std::move(settings); }
+  void SetSettings(AdNetworkSettings settings) {
+    _settings = std::move(settings);
+    _settingsVersion = NextSettingsVersion();
+  }
+  // Changes whenever the settings do (and differs between networks), so a reader may keep
+  // what it looked up in them until it changes.
+  uint64_t SettingsVersion() const { return _settingsVersion; }
 
   // Runs fn once `seconds` of real time have passed, at the start of a later frame.
   void After(double seconds, std::function<void()> fn);
@@ -64,7 +71,10 @@ class AdNetwork {
   bool pauseAppOnFullScreen = false;
 
  private:
+  static uint64_t NextSettingsVersion();
+
   AdNetworkSettings _settings;
+  uint64_t _settingsVersion = NextSettingsVersion();
   engine::MainThreadQueue _queue{"Ad network"};
   std::vector<RequestRecord> _requests;
   std::map<std::string, size_t> _attempts;

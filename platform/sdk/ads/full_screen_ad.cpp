@@ -13,7 +13,12 @@ FullScreenAd::FullScreenAd(AdFormat format, std::string unitId, ResponseInfo res
 
 bool FullScreenAd::CanShowAd() const {
   if (_shown || _destroyed) return false;
-  double expire = AdNetwork::Get().Settings().For(_unitId).expireSeconds;
+  const AdNetwork& network = AdNetwork::Get();
+  if (_expireReadAt != network.SettingsVersion()) {
+    _expireSeconds = network.Settings().For(_unitId).expireSeconds;
+    _expireReadAt = network.SettingsVersion();
+  }
+  const double expire = _expireSeconds;
   return expire <= 0 || engine::Time::realtimeSinceStartupAsDouble() - _loadedAt < expire;
 }
 

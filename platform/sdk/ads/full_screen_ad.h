@@ -5,6 +5,7 @@
 // Events are plain callbacks set by the owner; Destroy drops them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +53,9 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
   std::string _unitId;
   ResponseInfo _response;
   double _loadedAt = 0;
+  // The unit's expiry as last read from the network's settings, and at which version.
+  mutable double _expireSeconds = 0;
+  mutable uint64_t _expireReadAt = 0;
   bool _shown = false;
   bool _destroyed = false;
   engine::Ref<TestAdScreen> _screen;
