@@ -88,4 +88,30 @@ TEST_F(CameraFramingTest, TheFightViewComesNearer) {
   EXPECT_LT(v.y, 0.8f);
 }
 
+// Framed once, the camera is left alone while nothing changes; moved by anyone else it is
+// put back, and the rig's shake carries it along without being undone.
+TEST_F(CameraFramingTest, AFramedCameraIsPutBackButRidesTheRig) {
+  engine::Screen::SetResolution(540, 960);
+  content::CameraRig rig = content::BuildCameraRig();
+  auto* framing = rig.camera->GetComponent<content::CameraFraming>();
+  engine::Transform* camera = rig.camera->transform();
+  framing->Frame(0.0f);
+  const glm::vec3 local = camera->localPosition();
+  const float fov = rig.camera->fieldOfView;
+  framing->Frame(0.0f);
+  EXPECT_EQ(camera->localPosition(), local);
+
+  camera->SetLocalPosition(local + glm::vec3(0.0f, 3.0f, 0.0f));
+  rig.camera->fieldOfView = fov + 10.0f;
+  framing->Frame(0.0f);
+  EXPECT_EQ(camera->localPosition(), local);
+  EXPECT_EQ(rig.camera->fieldOfView, fov);
+
+  const glm::vec3 world = camera->position();
+  camera->parent()->SetPosition(camera->parent()->position() + glm::vec3(0.5f, 0.0f, 0.0f));
+  framing->Frame(0.0f);
+  EXPECT_EQ(camera->localPosition(), local);
+  EXPECT_NEAR(camera->position().x, world.x + 0.5f, 1e-4f);
+}
+
 }  // namespace

@@ -134,3 +134,19 @@ TEST_F(TweenTest, PunchReturnsToRestAndPathEndsAtTheLastPoint) {
 }
 
 }  // namespace
+
+namespace {
+// A callback that ends every tween while the frame's walk is still on them: the walk goes
+// on safely, the rest of that frame's tweens do not run, and none is left afterwards.
+TEST_F(TweenTest, KillAllFromACallbackEndsTheWalkSafely) {
+  int later = 0;
+  engine::Tweens::Float(0, 1, 0.1f, [](float) {})->OnComplete([] { engine::KillAllTweens(); });
+  for (int i = 0; i < 3; ++i) engine::Tweens::Float(0, 1, 1.0f, [&](float) { ++later; });
+  RunSeconds(0.2);
+  EXPECT_GT(later, 0);
+  EXPECT_EQ(engine::Tweens::ActiveCount(), 0);
+  const int afterKill = later;
+  RunSeconds(0.2);
+  EXPECT_EQ(later, afterKill);
+}
+}  // namespace

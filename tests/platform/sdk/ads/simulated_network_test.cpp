@@ -150,3 +150,25 @@ TEST_F(SimulatedNetworkTest, TheTestBannerTakesTheSameShareOfAPhoneAndOfAWideWin
 }
 
 }  // namespace
+
+namespace {
+// An ad's life follows the network's settings as they are now: new settings after the
+// load shorten (or lift) it from then on.
+TEST_F(SimulatedNetworkTest, AnAdExpiresByTheSettingsInForce) {
+  AdNetworkSettings settings;
+  settings.defaults.latency = 0;
+  AdNetwork::Get().SetSettings(settings);
+  std::shared_ptr<InterstitialAd> ad;
+  InterstitialAd::Load("a", {}, [&](auto loaded, auto) { ad = loaded; });
+  Step(2);
+  ASSERT_TRUE(ad);
+  RunSeconds(2);
+  EXPECT_TRUE(ad->CanShowAd()) << "no expiry set";
+  settings.defaults.expireSeconds = 1;
+  AdNetwork::Get().SetSettings(settings);
+  EXPECT_FALSE(ad->CanShowAd()) << "older than the new limit";
+  settings.defaults.expireSeconds = 0;
+  AdNetwork::Get().SetSettings(settings);
+  EXPECT_TRUE(ad->CanShowAd()) << "the limit lifted again";
+}
+}  // namespace
