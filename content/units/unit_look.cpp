@@ -126,15 +126,18 @@ void UnitLook::PlaceLabel() {
   const bool onBar = camera && bar->isShown() && overlay->isActiveAndEnabled();
   // The place over the bar follows from the camera, the screen, the bar and the label's
   // own chain alone: unless one of them changed, the label is where it was put.
+  // Plain fields first, the walks up the transform chains last.
   auto sameAsPlaced = [&] {
     const OnBar& o = _onBar;
-    return o.camera == camera && o.cameraAt == camera->transform()->HierarchyVersion() &&
-           o.orthographic == camera->orthographic && o.fieldOfView == camera->fieldOfView &&
-           o.orthographicSize == camera->orthographicSize && o.nearClip == camera->nearClipPlane &&
-           o.farClip == camera->farClipPlane && o.aspect == camera->aspect() &&
-           o.screenWidth == engine::Screen::width() && o.screenHeight == engine::Screen::height() && o.bar == bar &&
-           o.target == bar->target() && o.targetAt == bar->target()->HierarchyVersion() && o.offset == bar->offset() &&
-           o.barSize == overlay->barSize && o.labelAt == label->HierarchyVersion() && o.labelHeight == labelHeight;
+    if (o.labelHeight != labelHeight || o.offset != bar->offset() || o.barSize != overlay->barSize ||
+        o.orthographic != camera->orthographic || o.fieldOfView != camera->fieldOfView ||
+        o.orthographicSize != camera->orthographicSize || o.nearClip != camera->nearClipPlane ||
+        o.farClip != camera->farClipPlane || o.screenWidth != engine::Screen::width() ||
+        o.screenHeight != engine::Screen::height() || o.aspect != camera->aspect())
+      return false;
+    engine::Transform* target = bar->target();
+    return o.camera == camera && o.bar == bar && o.target == target && o.targetAt == target->HierarchyVersion() &&
+           o.cameraAt == camera->transform()->HierarchyVersion() && o.labelAt == label->HierarchyVersion();
   };
   if (onBar && _placedOnBar && sameAsPlaced()) return;
   _placedOnBar = false;

@@ -70,6 +70,8 @@ void Input::Reset() { S() = InputState{}; }
 
 void Input::BeginFrame() {
   auto& s = S();
+  // No finger on the screen, no key pressed or released and nothing queued: nothing to do.
+  if (s.touches.empty() && s.down.empty() && s.up.empty() && s.queue.empty()) return;
   // Last frame's releases are gone; moves from last frame become stationary.
   std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : s.touches) {
