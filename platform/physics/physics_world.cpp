@@ -422,11 +422,69 @@ struct NearestRayCallback : btCollisionWorld::ClosestRayResultCallback {
     return c && accept(c);
   }
 };
+
+// Marks the object's broadphase box as taken at its present pose. The object's third user
+// index belongs to this world: it holds the pose revision the box was last taken at.
+void NoteBoxTaken(btCollisionObject& obj) { obj.setUserIndex3(obj.getUpdateRevisionInternal()); }
+
+// Puts the proxy at the head of the broadphase's current stage, as the broadphase does for a
+// proxy of its dynamic tree given the box it already has: the box stays, the tree is not
+// touched, and the stage lists (which decide the order proxies later move to the fixed tree
+// in) come out the same.
+void Restage(btDbvtBroadphase& bp, btDbvtProxy& p) {
+  ++bp.m_updates_call;
+  if (p.links[0]) p.links[0]->links[1] = p.links[1];
+  else bp.m_stageRoots[p.stage] = p.links[1];
+  if (p.links[1]) p.links[1]->links[0] = p.links[0];
+  p.stage = bp.m_stageCurrent;
+  p.links[0] = nullptr;
+  p.links[1] = bp.m_stageRoots[bp.m_stageCurrent];
+  if (p.links[1]) p.links[1]->links[0] = &p;
+  bp.m_stageRoots[bp.m_stageCurrent] = &p;
+}
+
 }  // namespace
 
-// Contacts for the simulation only where something simulated meets something on a
-// layer it collides with; the layers are read live, so a layer change is seen at once.
 struct PhysicsWorld::Impl {
+  // The simulation world with a cheaper box pass before each step. Bullet takes the box of
+  // every object again; an object only this world moves (no rigid body) has its box taken
+  // when it is moved, so while its pose revision is the one its box was taken at, that box
+  // is still right and only the broadphase's stage bookkeeping is done for it. The trees,
+  // pairs and stage lists come out as Bullet's own pass leaves them, so queries see the same
+  // broadphase in the same order.
+  struct StepWorld : btDiscreteDynamicsWorld {
+    StepWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
+              btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), dbvt(broadphase) {}
+
+    void updateAabbs() override {
+      for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* obj = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !obj->isActive()) continue;
+        auto* proxy = static_cast<btDbvtProxy*>(obj->getBroadphaseHandle());
+        if (BoxStillRight(*obj, proxy)) {
+          Restage(*dbvt, *proxy);
+        } else {
+          updateSingleAabb(obj);
+          NoteBoxTaken(*obj);
+        }
+      }
+    }
+
+    static bool BoxStillRight(const btCollisionObject& obj, const btDbvtProxy* proxy) {
+      if (!proxy || obj.getInternalType() != btCollisionObject::CO_COLLISION_OBJECT) return false;
+      if (obj.getUserIndex3() != obj.getUpdateRevisionInternal()) return false;
+      if (proxy->stage == btDbvtBroadphase::STAGECOUNT) return false;  // in the fixed tree: it moves over
+      // A box with a NaN never meets its leaf: Bullet moves the leaf; so does this pass.
+      const btVector3 &lo = proxy->m_aabbMin, &hi = proxy->m_aabbMax;
+      return lo.x() <= hi.x() && lo.y() <= hi.y() && lo.z() <= hi.z();
+    }
+
+    btDbvtBroadphase* dbvt;
+  };
+
+  // Contacts for the simulation only where something simulated meets something on a
+  // layer it collides with; the layers are read live, so a layer change is seen at once.
   struct PairFilter : btOverlapFilterCallback {
     PhysicsWorld* owner = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -444,7 +502,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  StepWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
 };
 
@@ -548,6 +606,9 @@ void PhysicsWorld::AddToBullet(Collider* c) {
   } else {
     _impl->world.addCollisionObject(b.object.get());
   }
+  // Bullet enters an object with its shape's bare box, not grown by the contact margin as
+  // its box pass does: the next pass takes the box again.
+  b.object->setUserIndex3(-1);
   b.inBullet = true;
 }
 
@@ -665,7 +726,10 @@ bool PhysicsWorld::SyncOne(Collider* c, bool checkLayer) {
     b.rigid->setInterpolationWorldTransform(pose);
     b.rigid->activate(true);
   }
-  if (b.inBullet) _impl->world.updateSingleAabb(b.object.get());
+  if (b.inBullet) {
+    _impl->world.updateSingleAabb(b.object.get());
+    NoteBoxTaken(*b.object);
+  }
   return true;
 }
 
