@@ -856,12 +856,32 @@ void PhysicsWorld::ReportTriggers() {
   for (size_t i = 0; i < _colliders.size(); ++i) {
     Collider* c = _colliders[i];
     if (!c->_isTrigger) continue;
-    TouchCallback cb;
-    cb.self = c->_body->object.get();
+    btCollisionObject* self = c->_body->object.get();
     int layer = c->gameObject()->layer();
-    cb.accept = [this, layer](const Collider* o) { return o->isInWorld() && LayersCollide(layer, o->gameObject()->layer()); };
-    _impl->world.contactTest(c->_body->object.get(), cb);
-    for (Collider* o : cb.found) {
+    // What a contact test of the trigger finds, in its order: the broadphase's candidates
+    // for the trigger's box, each pair decided by the exact shape test where it is sure
+    // and by the contact solver otherwise (as overlap queries decide).
+    btVector3 lo, hi;
+    self->getCollisionShape()->getAabb(self->getWorldTransform(), lo, hi);
+    CandidateCallback candidates;
+    candidates.out = &_candidates;
+    _candidates.clear();
+    _impl->broadphase.aabbTest(lo, hi, candidates);
+    _touching.clear();
+    for (const btCollisionObject* obj : _candidates) {
+      Collider* o = ColliderOf(obj);
+      if (!o || obj == self || !o->isInWorld() || !LayersCollide(layer, o->gameObject()->layer())) continue;
+      auto exact = exactShapeTests ? ShapesTouch(*self, *obj) : std::nullopt;
+      if (!exact) {
+        TouchCallback cb;
+        cb.self = self;
+        cb.accept = [](const Collider*) { return true; };
+        _impl->world.contactPairTest(self, const_cast<btCollisionObject*>(obj), cb);
+        exact = !cb.found.empty();
+      }
+      if (*exact && std::find(_touching.begin(), _touching.end(), o) == _touching.end()) _touching.push_back(o);
+    }
+    for (Collider* o : _touching) {
       auto key = PairKey(c, o);
       if (touching.insert(key).second && !_contacts.count(key)) entered.emplace_back(c, o);
     }
