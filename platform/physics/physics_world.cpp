@@ -471,6 +471,20 @@ struct PhysicsWorld::Impl {
       }
     }
 
+    // One step of a world without rigid bodies or constraints: what such a step does that
+    // anything can see afterwards is its collision pass (the broadphase's boxes, trees and
+    // pairs); gravity, islands, the solver and the integration have nothing to work on.
+    bool NothingToSimulate() const {
+      return m_nonStaticRigidBodies.size() == 0 && m_constraints.size() == 0 && m_actions.size() == 0;
+    }
+    void StepWithoutBodies(btScalar dt) {
+      btDispatcherInfo& info = getDispatchInfo();
+      info.m_timeStep = dt;
+      info.m_stepCount = 0;
+      info.m_debugDraw = getDebugDrawer();
+      performDiscreteCollisionDetection();
+    }
+
     static bool BoxStillRight(const btCollisionObject& obj, const btDbvtProxy* proxy) {
       if (!proxy || obj.getInternalType() != btCollisionObject::CO_COLLISION_OBJECT) return false;
       if (obj.getUserIndex3() != obj.getUpdateRevisionInternal()) return false;
@@ -601,6 +615,7 @@ void PhysicsWorld::AddToBullet(Collider* c) {
   ColliderBody& b = *c->_body;
   if (b.inBullet) return;
   if (b.rigid) {
+    ++_rigidInBullet;
     _impl->world.addRigidBody(b.rigid);
     if (!b.rigidbody->_useGravity) b.rigid->setGravity(btVector3(0, 0, 0));
   } else {
@@ -615,8 +630,10 @@ void PhysicsWorld::AddToBullet(Collider* c) {
 void PhysicsWorld::RemoveFromBullet(Collider* c) {
   ColliderBody& b = *c->_body;
   if (!b.inBullet) return;
-  if (b.rigid) _impl->world.removeRigidBody(b.rigid);
-  else _impl->world.removeCollisionObject(b.object.get());
+  if (b.rigid) {
+    _impl->world.removeRigidBody(b.rigid);
+    --_rigidInBullet;
+  } else _impl->world.removeCollisionObject(b.object.get());
   b.inBullet = false;
 }
 
@@ -841,7 +858,10 @@ void PhysicsWorld::Step(double dt) {
   int steps = 0;
   while (_accumulator + 1e-9 >= fixedDeltaTime && steps < maxStepsPerFrame) {
     if (steps == 0) ApplyPendingForces();
-    _impl->world.stepSimulation(static_cast<btScalar>(fixedDeltaTime), 0);
+    if (_rigidInBullet == 0 && _impl->world.NothingToSimulate())
+      _impl->world.StepWithoutBodies(static_cast<btScalar>(fixedDeltaTime));
+    else
+      _impl->world.stepSimulation(static_cast<btScalar>(fixedDeltaTime), 0);
     _accumulator -= fixedDeltaTime;
     ++steps;
   }

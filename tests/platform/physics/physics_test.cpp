@@ -336,6 +336,18 @@ TEST_F(PhysicsTest, RigidBodyFallsUnderGravityAndRestsOnTheGround) {
   EXPECT_NEAR(10.0f - ball->transform()->position().y, 4.9f, 0.25f);
   RunSeconds(3.0);
   EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
+
+  // Frames with no body to simulate, then bodies again: a new one falls from rest, and a
+  // body given back to the world after its own goes on falling.
+  DestroyImmediate(ball->gameObject());
+  SphereCollider* held = Sphere("Held", {5, 10, 0}, 0.5f);
+  held->gameObject()->AddComponent<Rigidbody>();
+  held->SetEnabled(false);
+  RunSeconds(1.0);
+  EXPECT_EQ(held->transform()->position().y, 10.0f);
+  held->SetEnabled(true);
+  RunSeconds(1.0);
+  EXPECT_NEAR(10.0f - held->transform()->position().y, 4.9f, 0.25f);
 }
 
 TEST_F(PhysicsTest, IgnoredLayerPairsPassThroughEachOther) {
