@@ -422,11 +422,83 @@ struct NearestRayCallback : btCollisionWorld::ClosestRayResultCallback {
     return c && accept(c);
   }
 };
+
+// Marks the object's broadphase box as taken at its present pose. The object's third user
+// index belongs to this world: it holds the pose revision the box was last taken at.
+void NoteBoxTaken(btCollisionObject& obj) { obj.setUserIndex3(obj.getUpdateRevisionInternal()); }
+
+// Puts the proxy at the head of the broadphase's current stage, as the broadphase does for a
+// proxy of its dynamic tree given the box it already has: the box stays, the tree is not
+// touched, and the stage lists (which decide the order proxies later move to the fixed tree
+// in) come out the same.
+void Restage(btDbvtBroadphase& bp, btDbvtProxy& p) {
+  ++bp.m_updates_call;
+  if (p.links[0]) p.links[0]->links[1] = p.links[1];
+  else bp.m_stageRoots[p.stage] = p.links[1];
+  if (p.links[1]) p.links[1]->links[0] = p.links[0];
+  p.stage = bp.m_stageCurrent;
+  p.links[0] = nullptr;
+  p.links[1] = bp.m_stageRoots[bp.m_stageCurrent];
+  if (p.links[1]) p.links[1]->links[0] = &p;
+  bp.m_stageRoots[bp.m_stageCurrent] = &p;
+}
+
 }  // namespace
 
-// Contacts for the simulation only where something simulated meets something on a
-// layer it collides with; the layers are read live, so a layer change is seen at once.
 struct PhysicsWorld::Impl {
+  // The simulation world with a cheaper box pass before each step. Bullet takes the box of
+  // every object again; an object only this world moves (no rigid body) has its box taken
+  // when it is moved, so while its pose revision is the one its box was taken at, that box
+  // is still right and only the broadphase's stage bookkeeping is done for it. The trees,
+  // pairs and stage lists come out as Bullet's own pass leaves them, so queries see the same
+  // broadphase in the same order.
+  struct StepWorld : btDiscreteDynamicsWorld {
+    StepWorld(btDispatcher* dispatcher, btDbvtBroadphase* broadphase, btConstraintSolver* solver,
+              btCollisionConfiguration* config)
+        : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), dbvt(broadphase) {}
+
+    void updateAabbs() override {
+      for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* obj = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !obj->isActive()) continue;
+        auto* proxy = static_cast<btDbvtProxy*>(obj->getBroadphaseHandle());
+        if (BoxStillRight(*obj, proxy)) {
+          Restage(*dbvt, *proxy);
+        } else {
+          updateSingleAabb(obj);
+          NoteBoxTaken(*obj);
+        }
+      }
+    }
+
+    // One step of a world without rigid bodies or constraints: what such a step does that
+    // anything can see afterwards is its collision pass (the broadphase's boxes, trees and
+    // pairs); gravity, islands, the solver and the integration have nothing to work on.
+    bool NothingToSimulate() const {
+      return m_nonStaticRigidBodies.size() == 0 && m_constraints.size() == 0 && m_actions.size() == 0;
+    }
+    void StepWithoutBodies(btScalar dt) {
+      btDispatcherInfo& info = getDispatchInfo();
+      info.m_timeStep = dt;
+      info.m_stepCount = 0;
+      info.m_debugDraw = getDebugDrawer();
+      performDiscreteCollisionDetection();
+    }
+
+    static bool BoxStillRight(const btCollisionObject& obj, const btDbvtProxy* proxy) {
+      if (!proxy || obj.getInternalType() != btCollisionObject::CO_COLLISION_OBJECT) return false;
+      if (obj.getUserIndex3() != obj.getUpdateRevisionInternal()) return false;
+      if (proxy->stage == btDbvtBroadphase::STAGECOUNT) return false;  // in the fixed tree: it moves over
+      // A box with a NaN never meets its leaf: Bullet moves the leaf; so does this pass.
+      const btVector3 &lo = proxy->m_aabbMin, &hi = proxy->m_aabbMax;
+      return lo.x() <= hi.x() && lo.y() <= hi.y() && lo.z() <= hi.z();
+    }
+
+    btDbvtBroadphase* dbvt;
+  };
+
+  // Contacts for the simulation only where something simulated meets something on a
+  // layer it collides with; the layers are read live, so a layer change is seen at once.
   struct PairFilter : btOverlapFilterCallback {
     PhysicsWorld* owner = nullptr;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
@@ -444,7 +516,7 @@ struct PhysicsWorld::Impl {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  StepWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
 };
 
@@ -543,19 +615,25 @@ void PhysicsWorld::AddToBullet(Collider* c) {
   ColliderBody& b = *c->_body;
   if (b.inBullet) return;
   if (b.rigid) {
+    ++_rigidInBullet;
     _impl->world.addRigidBody(b.rigid);
     if (!b.rigidbody->_useGravity) b.rigid->setGravity(btVector3(0, 0, 0));
   } else {
     _impl->world.addCollisionObject(b.object.get());
   }
+  // Bullet enters an object with its shape's bare box, not grown by the contact margin as
+  // its box pass does: the next pass takes the box again.
+  b.object->setUserIndex3(-1);
   b.inBullet = true;
 }
 
 void PhysicsWorld::RemoveFromBullet(Collider* c) {
   ColliderBody& b = *c->_body;
   if (!b.inBullet) return;
-  if (b.rigid) _impl->world.removeRigidBody(b.rigid);
-  else _impl->world.removeCollisionObject(b.object.get());
+  if (b.rigid) {
+    _impl->world.removeRigidBody(b.rigid);
+    --_rigidInBullet;
+  } else _impl->world.removeCollisionObject(b.object.get());
   b.inBullet = false;
 }
 
@@ -665,7 +743,10 @@ bool PhysicsWorld::SyncOne(Collider* c, bool checkLayer) {
     b.rigid->setInterpolationWorldTransform(pose);
     b.rigid->activate(true);
   }
-  if (b.inBullet) _impl->world.updateSingleAabb(b.object.get());
+  if (b.inBullet) {
+    _impl->world.updateSingleAabb(b.object.get());
+    NoteBoxTaken(*b.object);
+  }
   return true;
 }
 
@@ -777,7 +858,10 @@ void PhysicsWorld::Step(double dt) {
   int steps = 0;
   while (_accumulator + 1e-9 >= fixedDeltaTime && steps < maxStepsPerFrame) {
     if (steps == 0) ApplyPendingForces();
-    _impl->world.stepSimulation(static_cast<btScalar>(fixedDeltaTime), 0);
+    if (_rigidInBullet == 0 && _impl->world.NothingToSimulate())
+      _impl->world.StepWithoutBodies(static_cast<btScalar>(fixedDeltaTime));
+    else
+      _impl->world.stepSimulation(static_cast<btScalar>(fixedDeltaTime), 0);
     _accumulator -= fixedDeltaTime;
     ++steps;
   }
@@ -792,12 +876,32 @@ void PhysicsWorld::ReportTriggers() {
   for (size_t i = 0; i < _colliders.size(); ++i) {
     Collider* c = _colliders[i];
     if (!c->_isTrigger) continue;
-    TouchCallback cb;
-    cb.self = c->_body->object.get();
+    btCollisionObject* self = c->_body->object.get();
     int layer = c->gameObject()->layer();
-    cb.accept = [this, layer](const Collider* o) { return o->isInWorld() && LayersCollide(layer, o->gameObject()->layer()); };
-    _impl->world.contactTest(c->_body->object.get(), cb);
-    for (Collider* o : cb.found) {
+    // What a contact test of the trigger finds, in its order: the broadphase's candidates
+    // for the trigger's box, each pair decided by the exact shape test where it is sure
+    // and by the contact solver otherwise (as overlap queries decide).
+    btVector3 lo, hi;
+    self->getCollisionShape()->getAabb(self->getWorldTransform(), lo, hi);
+    CandidateCallback candidates;
+    candidates.out = &_candidates;
+    _candidates.clear();
+    _impl->broadphase.aabbTest(lo, hi, candidates);
+    _touching.clear();
+    for (const btCollisionObject* obj : _candidates) {
+      Collider* o = ColliderOf(obj);
+      if (!o || obj == self || !o->isInWorld() || !LayersCollide(layer, o->gameObject()->layer())) continue;
+      auto exact = exactShapeTests ? ShapesTouch(*self, *obj) : std::nullopt;
+      if (!exact) {
+        TouchCallback cb;
+        cb.self = self;
+        cb.accept = [](const Collider*) { return true; };
+        _impl->world.contactPairTest(self, const_cast<btCollisionObject*>(obj), cb);
+        exact = !cb.found.empty();
+      }
+      if (*exact && std::find(_touching.begin(), _touching.end(), o) == _touching.end()) _touching.push_back(o);
+    }
+    for (Collider* o : _touching) {
       auto key = PairKey(c, o);
       if (touching.insert(key).second && !_contacts.count(key)) entered.emplace_back(c, o);
     }

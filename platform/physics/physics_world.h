@@ -107,6 +107,8 @@ class PhysicsWorld {
   std::vector<Transform*> _walk;      // scratch: the subtree walk
   std::vector<Collider*> _syncing;    // scratch: colliders to sync
   std::vector<const btCollisionObject*> _candidates;  // scratch: broadphase candidates of a query
+  std::vector<Collider*> _touching;                    // scratch: what one trigger touches
+  int _rigidInBullet = 0;                              // rigid bodies (kinematic ones too) in Bullet
   glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
   uint32_t _ignore[32] = {};          // bit b of _ignore[a]: layers a and b do not collide
   uint64_t _syncedChangeCount = ~0ull;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -187,6 +188,50 @@ TEST_F(PhysicsTest, TriggerContactIsReportedOnceToBothSides) {
   EXPECT_EQ(moverLog->entered.size(), 2u);
 }
 
+// A trigger hears of what it touches as the contact solver decides it, the exact shape
+// tests on or off: faces and corners just apart, just touching and on the line.
+TEST_F(PhysicsTest, TriggersHearWhatTheContactSolverDecides) {
+  const float gaps[] = {-0.05f, -0.004f, -0.0005f, 0.0f, 0.0005f, 0.004f, 0.02f, 0.05f};
+  auto run = [&](bool exact) {
+    PhysicsWorld::Get().exactShapeTests = exact;
+    std::vector<GameObject*> made;
+    std::vector<TriggerLog*> logs;
+    for (size_t i = 0; i < std::size(gaps); ++i) {
+      float g = gaps[i], z = 10.0f * static_cast<float>(i);
+      // A box trigger beside a box (face to face), a sphere trigger beside it, and a box
+      // trigger corner to corner with a turned box.
+      BoxCollider* zone = Box("BoxZone", {0, 0, z});
+      zone->SetIsTrigger(true);
+      BoxCollider* face = Box("Face" + std::to_string(i), {1.0f + g, 0, z});
+      SphereCollider* ball = Sphere("BallZone", {-1.0f - g, 0, z}, 0.5f);
+      ball->SetIsTrigger(true);
+      BoxCollider* corner = Box("CornerZone", {0, 0, z + 4});
+      corner->SetIsTrigger(true);
+      BoxCollider* turned = Box("Turned", {0.5f + 0.5f * std::sqrt(2.0f) + g, 0, z + 4});
+      turned->transform()->SetRotation(glm::angleAxis(0.785398f, glm::vec3(0, 1, 0)));
+      for (Collider* t : std::initializer_list<Collider*>{zone, ball, corner})
+        logs.push_back(t->gameObject()->AddComponent<TriggerLog>());
+      for (Collider* c : std::initializer_list<Collider*>{zone, face, ball, corner, turned}) made.push_back(c->gameObject());
+    }
+    Step();
+    std::vector<std::vector<std::string>> heard;
+    for (TriggerLog* log : logs) {
+      heard.push_back(log->entered);
+      std::sort(heard.back().begin(), heard.back().end());
+    }
+    for (GameObject* go : made) DestroyImmediate(go);
+    Step();
+    return heard;
+  };
+  auto solver = run(false);
+  auto exact = run(true);
+  EXPECT_EQ(exact, solver);
+  int touching = 0;
+  for (auto& h : solver) touching += !h.empty();
+  EXPECT_GT(touching, 6);  // both sides of the line are in the table
+  EXPECT_LT(touching, 20);
+}
+
 // Like a projectile that hands itself back to its pool on its first hit.
 // What it heard lives with the test: a destroyed shot is freed at the end of its frame.
 struct ConsumeOnHit : Behaviour {
@@ -291,6 +336,18 @@ TEST_F(PhysicsTest, RigidBodyFallsUnderGravityAndRestsOnTheGround) {
   EXPECT_NEAR(10.0f - ball->transform()->position().y, 4.9f, 0.25f);
   RunSeconds(3.0);
   EXPECT_NEAR(ball->transform()->position().y, 0.5f, 0.05f);
+
+  // Frames with no body to simulate, then bodies again: a new one falls from rest, and a
+  // body given back to the world after its own goes on falling.
+  DestroyImmediate(ball->gameObject());
+  SphereCollider* held = Sphere("Held", {5, 10, 0}, 0.5f);
+  held->gameObject()->AddComponent<Rigidbody>();
+  held->SetEnabled(false);
+  RunSeconds(1.0);
+  EXPECT_EQ(held->transform()->position().y, 10.0f);
+  held->SetEnabled(true);
+  RunSeconds(1.0);
+  EXPECT_NEAR(10.0f - held->transform()->position().y, 4.9f, 0.25f);
 }
 
 TEST_F(PhysicsTest, IgnoredLayerPairsPassThroughEachOther) {

@@ -13,6 +13,8 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/physics/layer_mask.h"
 #include "tests/support/engine_fixture.h"
 
 using namespace engine;
@@ -63,6 +65,61 @@ TEST_F(QuerySyncTest, MovedParentsDisabledMovesAndDestroyedTransforms) {
   EXPECT_EQ(At({0, 0, 30}), "A");
   Step();
   EXPECT_EQ(At({0, 0, 30}), "A");
+}
+
+// Between moves a frame's step keeps each collider's broadphase box as it was taken when the
+// collider moved: after quiet frames a collider is found where it went, whatever brought it
+// there, and no longer where it was.
+TEST_F(QuerySyncTest, CollidersAreFoundWhereTheyWentAfterQuietFrames) {
+  struct Case {
+    const char* what;
+    void (*change)(GameObject& box, GameObject& squad);
+  };
+  const Case cases[] = {
+      {"moved", [](GameObject& box, GameObject&) { box.transform()->SetPosition({6, 0, 0}); }},
+      {"moved while disabled",
+       [](GameObject& box, GameObject&) {
+         box.GetComponent<BoxCollider>()->SetEnabled(false);
+         box.transform()->SetPosition({6, 0, 0});
+         box.GetComponent<BoxCollider>()->SetEnabled(true);
+       }},
+      {"its parent moved", [](GameObject&, GameObject& squad) { squad.transform()->SetPosition({6, 0, 0}); }},
+      {"layer changed and moved",
+       [](GameObject& box, GameObject&) {
+         box.SetLayer(LayerMask::NameToLayer("Unit"));
+         box.transform()->SetPosition({6, 0, 0});
+       }},
+      {"grown and moved",
+       [](GameObject& box, GameObject&) {
+         box.transform()->SetLocalScale({1.5f, 1.5f, 1.5f});
+         box.transform()->SetPosition({6, 0, 0});
+       }},
+      {"kinematic body moved",
+       [](GameObject& box, GameObject&) {
+         box.AddComponent<Rigidbody>()->SetIsKinematic(true);
+         box.transform()->SetPosition({6, 0, 0});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* squad = GameObject::Create("Squad");
+    BoxCollider* box = Box("A", {0, 0, 0}, squad->transform());
+    Box("Still", {0, 0, 3});  // stays put through every frame
+    Step(3);
+    c.change(*box->gameObject(), *squad);
+    Step(3);
+    EXPECT_EQ(At({6, 0, 0}), "A");
+    EXPECT_EQ(At({0, 0, 0}), "");
+    EXPECT_EQ(At({0, 0, 3}), "Still");
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({6, 0.2f, -5}, {0, 0, 1}, hit, 10.0f));
+    EXPECT_EQ(hit.collider, box);
+    Step(2);
+    EXPECT_EQ(At({6, 0, 0}), "A");
+    DestroyImmediate(squad);
+    DestroyImmediate(GameObject::Find("Still"));
+    Step();
+  }
 }
 
 // Put under another parent (or its parent under another), a collider follows that parent,
