@@ -564,7 +564,9 @@ void Engine::Compact() {
   }
   if (!_componentsDied) return;
   _componentsDied = false;
-  // Nothing may point at a dead component once it is freed below.
+  // Nothing may point at a dead component once it is freed below; what remembers a
+  // component list while the search version stays (the UI parts) must look again.
+  SearchChanged();
   for (int hook = 0; hook < 2; ++hook) CompactHookList(_hooks[hook], hook);
   if (std::erase_if(_toStart, [](const Component* c) { return c->_dead; }) > 0)
     std::make_heap(_toStart.begin(), _toStart.end(), StartsAfter);

@@ -34,8 +34,8 @@ struct UiPartsOfObject {
   std::vector<unsigned long> componentIds;
   // The engine's search version (Engine::SearchVersion) when the list was last found the
   // same: every change to a component list (a component added, marked for destruction or
-  // destroyed, an object made or destroyed) moves it, so while it stays there is nothing
-  // to compare.
+  // destroyed, an object made or destroyed, the dead ones freed at the frame's end) moves
+  // it, so while it stays there is nothing to compare.
   uint64_t checkedAt = 0;
   uint32_t lastUsed = 0;
 };
