@@ -112,12 +112,15 @@ Run OneLevel(const std::string& program, int index) {
   auto start = Clock::now();
   Child c;
   if (!c.Start(program, dir)) return r;
+  std::string refused;  // the first command the program refused, with its answer
   auto ask = [&](const std::string& command) {
     r.commands.push_back(command);
-    return c.Ask(command);
+    std::string answer = c.Ask(command);
+    if (!Ok(answer) && refused.empty()) refused = command + " was refused: " + answer.substr(0, 300);
+    return answer;
   };
   auto fail = [&](const std::string& why) {
-    r.why = why;
+    r.why = refused.empty() || refused == why ? why : refused + "; then " + why;
     c.Finish();
     std::filesystem::remove_all(dir);
     return r;
@@ -156,6 +159,7 @@ Run OneLevel(const std::string& program, int index) {
   state = ask("{\"do\":\"state\"}");
   if (!Ok(state) || state.find("\"popups\":[\"PopupVictory\"]") == std::string::npos)
     return fail("no victory popup at the end: " + state.substr(0, 300));
+  if (!refused.empty()) return fail(refused);
   r.simulated = Field(state, "time");
   ask("{\"do\":\"quit\"}");
   c.Finish();
