@@ -10,7 +10,7 @@
 #include "game/units/unit.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/transform.h"
-#include "platform/physics/pointer_table.h"
+#include "platform/engine/pointer_table.h"
 
 using engine::Transform;
 

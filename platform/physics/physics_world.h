@@ -19,7 +19,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/physics/physics.h"
-#include "platform/physics/pointer_table.h"
+#include "platform/engine/pointer_table.h"
 
 class btCollisionObject;
 

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/physics/pointer_table.h"
+#include "platform/engine/pointer_table.h"
 
 namespace {
 
