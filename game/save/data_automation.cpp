@@ -28,12 +28,10 @@ Json DataState() {
   save["beastUnlocked"] = s.beastUnlocked;
   save["bossPopupClosed"] = s.bossPopupClosed;
   save["LastOfflineDateTime"] = s.LastOfflineDateTime.ToRoundTripString();
-  Json units = Json::object();
-  for (auto& [cell, entity] : s.Units) units[std::to_string(cell)] = entity;
   Json result;
   result["user"] = std::move(user);
   result["save"] = std::move(save);
-  result["units"] = std::move(units);
+  result["units"] = s.UnitsJson();
   return result;
 }
 

@@ -24,10 +24,14 @@ nlohmann::ordered_json SaveGameData::ToJson() const {
   j["humanUnlocked"] = humanUnlocked;
   j["beastUnlocked"] = beastUnlocked;
   j["bossPopupClosed"] = bossPopupClosed;
+  j["Units"] = UnitsJson();
+  return j;
+}
+
+nlohmann::ordered_json SaveGameData::UnitsJson() const {
   auto units = nlohmann::ordered_json::object();
   for (auto& [cell, entity] : Units) units[std::to_string(cell)] = entity;
-  j["Units"] = std::move(units);
-  return j;
+  return units;
 }
 
 namespace {

@@ -42,5 +42,7 @@ class SaveGameData {
   bool operator==(const SaveGameData&) const = default;
 
   nlohmann::ordered_json ToJson() const;
+  // The units on the board by cell, as the record and the automation's state write them.
+  nlohmann::ordered_json UnitsJson() const;
   static SaveGameData FromJson(const nlohmann::ordered_json& object, std::vector<std::string>& problems);
 };
