@@ -236,6 +236,19 @@ std::optional<bool> ShapesTouch(const btCollisionObject& a, const btCollisionObj
   return std::nullopt;
 }
 
+// Whether the two objects touch: the exact shape test where it is sure (when asked for),
+// else the contact solver (capsules, hulls, pairs on the line).
+bool PairTouches(btCollisionWorld& world, const btCollisionObject& a, const btCollisionObject& b,
+                 bool exactShapeTests) {
+  if (exactShapeTests)
+    if (auto exact = ShapesTouch(a, b)) return *exact;
+  TouchCallback cb;
+  cb.self = &a;
+  cb.accept = [](const Collider*) { return true; };
+  world.contactPairTest(const_cast<btCollisionObject*>(&a), const_cast<btCollisionObject*>(&b), cb);
+  return !cb.found.empty();
+}
+
 // A query shape as its overlap memo knows it (TouchMemo): kind, size, margin and pose.
 struct ProbeKey {
   int kind = 0;
@@ -891,15 +904,7 @@ void PhysicsWorld::ReportTriggers() {
     for (const btCollisionObject* obj : _candidates) {
       Collider* o = ColliderOf(obj);
       if (!o || obj == self || !o->isInWorld() || !LayersCollide(layer, o->gameObject()->layer())) continue;
-      auto exact = exactShapeTests ? ShapesTouch(*self, *obj) : std::nullopt;
-      if (!exact) {
-        TouchCallback cb;
-        cb.self = self;
-        cb.accept = [](const Collider*) { return true; };
-        _impl->world.contactPairTest(self, const_cast<btCollisionObject*>(obj), cb);
-        exact = !cb.found.empty();
-      }
-      if (*exact && std::find(_touching.begin(), _touching.end(), o) == _touching.end()) _touching.push_back(o);
+      if (PairTouches(_impl->world, *self, *obj, exactShapeTests) && std::find(_touching.begin(), _touching.end(), o) == _touching.end()) _touching.push_back(o);
     }
     for (Collider* o : _touching) {
       auto key = PairKey(c, o);
@@ -994,16 +999,7 @@ int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat
     if (memo && memo->used == count && memo->kind == key.kind) {
       touching = memo->touching;
     } else {
-      auto exact = exactShapeTests ? ShapesTouch(probe, *obj) : std::nullopt;
-      if (!exact) {
-        // Capsules, hulls, and pairs on the line: the contact solver.
-        TouchCallback cb;
-        cb.self = &probe;
-        cb.accept = [](const Collider*) { return true; };
-        _impl->world.contactPairTest(&probe, const_cast<btCollisionObject*>(obj), cb);
-        exact = !cb.found.empty();
-      }
-      touching = *exact;
+      touching = PairTouches(_impl->world, probe, *obj, exactShapeTests);
       if (memo) Remember(*memo, *body, key, *obj, touching, count);
     }
     if (touching && std::find(results.begin(), results.begin() + found, c) == results.begin() + found)
