@@ -20,22 +20,20 @@ namespace {
 inline float Row(float a, float b, float c, float d, const glm::vec3& p) { return (a * p.x + b * p.y) + (c * p.z + d); }
 }  // namespace
 
-// A camera is on the enabled list from its OnEnable to its OnDisable, so while no camera
-// joins or leaves the list and no tag changes, the cameras before the answer stay out of it
-// and only the answer itself can drop out (its object marked for destruction): the answer
-// is remembered and checked for that alone.
+// The answer stays while no camera joins or leaves the enabled list (enabling, disabling,
+// activating or deactivating one), no object is made, destroyed or changes its activity
+// (Engine::SearchVersion) and no tag changes.
 Camera* Camera::main() {
   if (!Engine::Exists()) return nullptr;
   struct Memo {
-    uint64_t tags = 0, list = 0;
+    uint64_t search = 0, tags = 0, list = 0;
     const RenderWorld* world = nullptr;
     Camera* found = nullptr;
   };
   static Memo memo;
   const RenderWorld& world = RenderWorld::Get();
-  const uint64_t tags = Engine::TagVersion(), list = world.cameras.version();
-  if (memo.tags == tags && memo.list == list && memo.world == &world && (!memo.found || memo.found->isActiveAndEnabled()))
-    return memo.found;
+  const uint64_t search = Engine::SearchVersion(), tags = Engine::TagVersion(), list = world.cameras.version();
+  if (memo.search == search && memo.tags == tags && memo.list == list && memo.world == &world) return memo.found;
   static const std::string kTag = "MainCamera";
   Camera* found = nullptr;
   for (Camera* c : world.cameras.items())
@@ -43,7 +41,7 @@ Camera* Camera::main() {
       found = c;
       break;
     }
-  memo = {tags, list, &world, found};
+  memo = {search, tags, list, &world, found};
   return found;
 }
 
