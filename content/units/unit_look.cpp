@@ -26,8 +26,7 @@ const glm::vec4 kPlayerNumber{1.0f, 0.95f, 0.4f, 1.0f};
 const glm::vec4 kEnemyNumber{1.0f, 0.55f, 0.5f, 1.0f};
 }  // namespace
 
-Unit* UnitLook::FindUnit() {
-  if (Unit* unit = _unit.Get()) return unit;
+Unit* UnitLook::LookUpUnit() {
   _unit = gameObject()->GetComponent<Unit>();
   return _unit.Get();
 }
@@ -136,8 +135,13 @@ void UnitLook::PlaceLabel() {
         o.screenHeight != engine::Screen::height() || o.aspect != camera->aspect())
       return false;
     engine::Transform* target = bar->target();
-    return o.camera == camera && o.bar == bar && o.target == target && o.targetAt == target->HierarchyVersion() &&
-           o.cameraAt == camera->transform()->HierarchyVersion() && o.labelAt == label->HierarchyVersion();
+    if (!(o.camera == camera && o.bar == bar && o.target == target)) return false;
+    if (_checkedAt == engine::Transform::ChangeCount()) return true;
+    if (o.targetAt != target->HierarchyVersion() || o.cameraAt != camera->transform()->HierarchyVersion() ||
+        o.labelAt != label->HierarchyVersion())
+      return false;
+    _checkedAt = engine::Transform::ChangeCount();
+    return true;
   };
   if (onBar && _placedOnBar && sameAsPlaced()) return;
   _placedOnBar = false;
@@ -148,12 +152,17 @@ void UnitLook::PlaceLabel() {
     // Straight over the pivot. It rides on the unit: unless something moved (or the height
     // changed) since it was put there, it is there still, and most frames it is there
     // already after the unit's own move, with no change to report.
-    if (_placedOver && label->HierarchyVersion() == _placedAt && labelHeight == _placedHeight) return;
+    if (_placedOver && labelHeight == _placedHeight &&
+        (_checkedAt == engine::Transform::ChangeCount() || label->HierarchyVersion() == _placedAt)) {
+      _checkedAt = engine::Transform::ChangeCount();
+      return;
+    }
     const glm::vec3 base = transform()->position() + glm::vec3(0.0f, labelHeight, 0.0f);
     if (label->position() != base) label->SetPosition(base);
     _placedOver = true;
     _placedAt = label->HierarchyVersion();
     _placedHeight = labelHeight;
+    _checkedAt = engine::Transform::ChangeCount();
     return;
   }
   _placedOver = false;
@@ -187,6 +196,7 @@ void UnitLook::PlaceLabel() {
   o.labelAt = label->HierarchyVersion();
   o.labelHeight = labelHeight;
   _placedOnBar = true;
+  _checkedAt = engine::Transform::ChangeCount();
 }
 
 }  // namespace content

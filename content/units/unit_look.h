@@ -41,8 +41,13 @@ class UnitLook : public engine::Behaviour {
   // sized in pixels, the number in the world, so no one height fits every screen.
   void PlaceLabel();
   void Apply(Unit& unit);
-  // The unit on this object, looked up once and again only after it went.
-  Unit* FindUnit();
+  // The unit on this object, looked up once and again only after it went (the look asks
+  // every frame: its health tells a hit and a death).
+  Unit* FindUnit() {
+    if (Unit* unit = _unit.Get()) return unit;
+    return LookUpUnit();
+  }
+  Unit* LookUpUnit();
   void Paint(float flash);
 
   bool _applied = false;
@@ -54,8 +59,11 @@ class UnitLook : public engine::Behaviour {
   float _painted = -1.0f;  // the flash the parts were last painted with
   // The label last put straight over the pivot: at which version of its transform chain
   // and at which height.
+  // Transform::ChangeCount as of the last check that found the label in place: while it
+  // stays, no transform anywhere moved and the chains need no walk.
   bool _placedOver = false;
   uint64_t _placedAt = 0;
+  uint64_t _checkedAt = 0;
   float _placedHeight = 0.0f;
   // What the label last put on the health bar was placed from: while all of it stays the
   // same, so does the place.

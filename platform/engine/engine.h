@@ -116,6 +116,9 @@ class Engine {
   // destruction or destroyed, an engine made or destroyed (not when activity changes). A
   // search that takes inactive objects too may keep its answer while this stays.
   static uint64_t TreeVersion() { return s_treeVersion; }
+  // Grows whenever an object's tag changes: a search by tag may keep its answer while this
+  // and SearchVersion stay.
+  static uint64_t TagVersion() { return s_tagVersion; }
 
   // Application notifications, delivered to every live component.
   void SendApplicationPause(bool paused);
@@ -304,6 +307,7 @@ class Engine {
   static inline uint64_t s_nextId = 0;
   static inline uint64_t s_searchVersion = 1;
   static inline uint64_t s_treeVersion = 1;
+  static inline uint64_t s_tagVersion = 1;
 };
 
 namespace detail {

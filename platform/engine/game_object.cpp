@@ -85,6 +85,12 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   Engine::Get().ComponentAdded(raw);
 }
 
+void GameObject::SetTag(std::string tag) {
+  if (tag == _tag) return;
+  _tag = std::move(tag);
+  ++Engine::s_tagVersion;
+}
+
 void GameObject::SetActive(bool active) {
   if (_dead || _activeSelf == active) return;
   Engine::DestroyDeferral deferral;

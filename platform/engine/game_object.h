@@ -37,7 +37,7 @@ class GameObject final : public Object {
   const std::string& name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }
   const std::string& tag() const { return _tag; }
-  void SetTag(std::string tag) { _tag = std::move(tag); }
+  void SetTag(std::string tag);
   bool CompareTag(const std::string& tag) const { return _tag == tag; }
   int layer() const { return _layer; }
   void SetLayer(int layer) { _layer = layer; }

@@ -20,12 +20,29 @@ namespace {
 inline float Row(float a, float b, float c, float d, const glm::vec3& p) { return (a * p.x + b * p.y) + (c * p.z + d); }
 }  // namespace
 
+// The answer stays while no camera joins or leaves the enabled list (enabling, disabling,
+// activating or deactivating one), no object is made, destroyed or changes its activity
+// (Engine::SearchVersion) and no tag changes.
 Camera* Camera::main() {
   if (!Engine::Exists()) return nullptr;
+  struct Memo {
+    uint64_t search = 0, tags = 0, list = 0;
+    const RenderWorld* world = nullptr;
+    Camera* found = nullptr;
+  };
+  static Memo memo;
+  const RenderWorld& world = RenderWorld::Get();
+  const uint64_t search = Engine::SearchVersion(), tags = Engine::TagVersion(), list = world.cameras.version();
+  if (memo.search == search && memo.tags == tags && memo.list == list && memo.world == &world) return memo.found;
   static const std::string kTag = "MainCamera";
-  for (Camera* c : RenderWorld::Get().cameras.items())
-    if (c->isActiveAndEnabled() && c->gameObject()->CompareTag(kTag)) return c;
-  return nullptr;
+  Camera* found = nullptr;
+  for (Camera* c : world.cameras.items())
+    if (c->isActiveAndEnabled() && c->gameObject()->CompareTag(kTag)) {
+      found = c;
+      break;
+    }
+  memo = {search, tags, list, &world, found};
+  return found;
 }
 
 float Camera::pixelWidth() const { return static_cast<float>(std::max(Screen::width(), 1)); }

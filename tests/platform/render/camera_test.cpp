@@ -174,4 +174,35 @@ TEST_F(CameraTest, TheMainCameraIsTheEnabledOneTaggedMainCamera) {
   (void)other;
 }
 
+// The answer is remembered between calls: each change below must reach the next call.
+TEST_F(CameraTest, TheMainCameraFollowsTagsActivityAndDestruction) {
+  Camera* first = MakeCamera();
+  Camera* second = MakeCamera("Untagged");
+  ASSERT_EQ(Camera::main(), first);
+  second->gameObject()->SetTag("MainCamera");
+  EXPECT_EQ(Camera::main(), first);  // the first enabled keeps the place
+  first->gameObject()->SetTag("Untagged");
+  EXPECT_EQ(Camera::main(), second);
+  first->gameObject()->SetTag("MainCamera");
+  EXPECT_EQ(Camera::main(), first);
+
+  // Deactivating a parent takes the camera below it out; activating it brings it back last.
+  GameObject* rig = GameObject::Create("Rig");
+  first->transform()->SetParent(rig->transform());
+  EXPECT_EQ(Camera::main(), first);
+  rig->SetActive(false);
+  EXPECT_EQ(Camera::main(), second);
+  rig->SetActive(true);
+  EXPECT_EQ(Camera::main(), second);
+
+  // Destroyed now, or at the end of the frame.
+  DestroyImmediate(second->gameObject());
+  EXPECT_EQ(Camera::main(), first);
+  Destroy(first);
+  Step();
+  EXPECT_EQ(Camera::main(), nullptr);
+  Camera* third = MakeCamera();
+  EXPECT_EQ(Camera::main(), third);
+}
+
 }  // namespace
