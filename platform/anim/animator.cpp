@@ -63,10 +63,7 @@ void Animator::SetBool(int id, bool value) {
   if (auto* p = Find(id, AnimatorParameterType::Bool, true)) p->boolValue = value;
 }
 bool Animator::GetBool(std::string_view name) const { return GetBool(StringToHash(name)); }
-bool Animator::GetBool(int id) const {
-  const auto* p = Find(id);
-  return p && p->type != AnimatorParameterType::Float && p->boolValue;
-}
+bool Animator::GetBool(int id) const { return Bool(Find(id)); }
 void Animator::SetTrigger(std::string_view name) {
   if (auto* p = Find(StringToHash(name), AnimatorParameterType::Trigger, true, name)) p->boolValue = true;
 }
