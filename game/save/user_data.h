@@ -15,34 +15,29 @@ class UserData {
   // Run after every change; never stored.
   std::function<void()> OnValueChanged;
 
-  int32_t CurrentLevel() const { return _currentLevel; }
-  int64_t Gem() const { return _gem; }
-  int32_t Key() const { return _key; }
-  bool IsFirstOpen() const { return _isFirstOpen; }
-  bool ReceiveFirstOpenGem() const { return _receiveFirstOpenGem; }
-  bool IsFirstTimePlaying() const { return _isFirstTimePlaying; }
-  bool IsShowIntro() const { return _isShowIntro; }
-  bool IsAcceptGDPR() const { return _isAcceptGDPR; }
-  bool IsReceiveFreeSkin() const { return _isReceiveFreeSkin; }
+  int32_t CurrentLevel() const { return _record.CurrentLevel; }
+  int64_t Gem() const { return _record.Gem; }
+  int32_t Key() const { return _record.Key; }
+  bool IsFirstOpen() const { return _record.IsFirstOpen; }
+  bool ReceiveFirstOpenGem() const { return _record.ReceiveFirstOpenGem; }
+  bool IsFirstTimePlaying() const { return _record.IsFirstTimePlaying; }
+  bool IsShowIntro() const { return _record.IsShowIntro; }
+  bool IsAcceptGDPR() const { return _record.IsAcceptGDPR; }
+  bool IsReceiveFreeSkin() const { return _record.IsReceiveFreeSkin; }
 
-  void SetCurrentLevel(int32_t v) { Set(_currentLevel, v); }
-  void SetGem(int64_t v) { Set(_gem, v); }
-  void SetKey(int32_t v) { Set(_key, v); }
-  void SetIsFirstOpen(bool v) { Set(_isFirstOpen, v); }
-  void SetReceiveFirstOpenGem(bool v) { Set(_receiveFirstOpenGem, v); }
-  void SetIsFirstTimePlaying(bool v) { Set(_isFirstTimePlaying, v); }
-  void SetIsShowIntro(bool v) { Set(_isShowIntro, v); }
-  void SetIsAcceptGDPR(bool v) { Set(_isAcceptGDPR, v); }
-  void SetIsReceiveFreeSkin(bool v) { Set(_isReceiveFreeSkin, v); }
+  void SetCurrentLevel(int32_t v) { Set(_record.CurrentLevel, v); }
+  void SetGem(int64_t v) { Set(_record.Gem, v); }
+  void SetKey(int32_t v) { Set(_record.Key, v); }
+  void SetIsFirstOpen(bool v) { Set(_record.IsFirstOpen, v); }
+  void SetReceiveFirstOpenGem(bool v) { Set(_record.ReceiveFirstOpenGem, v); }
+  void SetIsFirstTimePlaying(bool v) { Set(_record.IsFirstTimePlaying, v); }
+  void SetIsShowIntro(bool v) { Set(_record.IsShowIntro, v); }
+  void SetIsAcceptGDPR(bool v) { Set(_record.IsAcceptGDPR, v); }
+  void SetIsReceiveFreeSkin(bool v) { Set(_record.IsReceiveFreeSkin, v); }
 
   nlohmann::ordered_json ToJson() const;
   // The same stored record (the change callback aside).
-  bool SameRecord(const UserData& other) const {
-    return _currentLevel == other._currentLevel && _gem == other._gem && _key == other._key &&
-           _isFirstOpen == other._isFirstOpen && _receiveFirstOpenGem == other._receiveFirstOpenGem &&
-           _isFirstTimePlaying == other._isFirstTimePlaying && _isShowIntro == other._isShowIntro &&
-           _isAcceptGDPR == other._isAcceptGDPR && _isReceiveFreeSkin == other._isReceiveFreeSkin;
-  }
+  bool SameRecord(const UserData& other) const { return _record == other._record; }
   // Members present overwrite the creation values; problems lists what could not be read.
   static UserData FromJson(const nlohmann::ordered_json& object, std::vector<std::string>& problems);
 
@@ -53,14 +48,18 @@ class UserData {
     if (OnValueChanged) OnValueChanged();
   }
 
-  // Every field below is part of the record: ToJson, FromJson and SameRecord name them all.
-  int32_t _currentLevel = 0;
-  int64_t _gem = 0;
-  int32_t _key = 0;
-  bool _isFirstOpen = true;
-  bool _receiveFirstOpenGem = false;
-  bool _isFirstTimePlaying = true;
-  bool _isShowIntro = false;
-  bool _isAcceptGDPR = false;
-  bool _isReceiveFreeSkin = false;
+  // The stored record: ToJson and FromJson name every field; SameRecord compares them all.
+  struct Record {
+    int32_t CurrentLevel = 0;
+    int64_t Gem = 0;
+    int32_t Key = 0;
+    bool IsFirstOpen = true;
+    bool ReceiveFirstOpenGem = false;
+    bool IsFirstTimePlaying = true;
+    bool IsShowIntro = false;
+    bool IsAcceptGDPR = false;
+    bool IsReceiveFreeSkin = false;
+    bool operator==(const Record&) const = default;
+  };
+  Record _record;
 };
