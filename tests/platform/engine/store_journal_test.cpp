@@ -1,0 +1,53 @@
+// The stores' journal settings: every store ends up in WAL with NORMAL sync whether its
+// file is new or not, and a store closed normally leaves its log for the next open.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/engine/prefs.h"
+#include "platform/engine/store_journal.h"
+#include "tests/support/engine_fixture.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string Pragma(sqlite3* db, const char* name) {
+  sqlite3_stmt* st = nullptr;
+  std::string out;
+  if (sqlite3_prepare_v2(db, (std::string("PRAGMA ") + name).c_str(), -1, &st, nullptr) == SQLITE_OK &&
+      sqlite3_step(st) == SQLITE_ROW)
+    out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+  sqlite3_finalize(st);
+  return out;
+}
+
+TEST(StoreJournalTest, NewAndExistingFilesEndInWalWithNormalSync) {
+  testing_support::TempDir dir;
+  const std::string file = (dir.path() / "s.sqlite").string();
+  for (bool fresh : {true, false}) {
+    SCOPED_TRACE(fresh ? "a new file" : "an existing file");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    engine::SetUpStoreJournal(db, fresh, "Test");
+    EXPECT_EQ(Pragma(db, "journal_mode"), "wal");
+    EXPECT_EQ(Pragma(db, "synchronous"), "1");  // NORMAL
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS t (x); INSERT INTO t VALUES (1)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    // Closing does not checkpoint: the rows stay in the log, which the next open replays.
+    EXPECT_TRUE(fs::exists(file + "-wal"));
+  }
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(file.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  EXPECT_EQ(Pragma(reader, "user_version"), "0");
+  sqlite3_stmt* st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT count(*) FROM t", -1, &st, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(st, 0), 2);
+  sqlite3_finalize(st);
+  sqlite3_close(reader);
+}
+
+}  // namespace
