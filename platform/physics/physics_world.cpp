@@ -463,8 +463,8 @@ void Restage(btDbvtBroadphase& bp, btDbvtProxy& p) {
 // takes further ones from the heap, which changes no result.
 btDefaultCollisionConstructionInfo PoolSizes() {
   btDefaultCollisionConstructionInfo info;
-  info.m_defaultMaxPersistentManifoldPoolSize = 256;
-  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  info.m_defaultMaxPersistentManifoldPoolSize = 64;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
   return info;
 }
 
