@@ -61,6 +61,7 @@ class CommitLog {
 
 struct Store {
   sqlite3* db = nullptr;
+  StoreJournal journal;
   CommitLog log;
   std::string path;
   sqlite3_stmt* upsert = nullptr;
@@ -79,7 +80,7 @@ struct Store {
     sqlite3_busy_timeout(db, 2000);
     // A committed write survives a crash or kill of the program; only a power cut can take
     // the last commits since the log was last synced (never a half-written record).
-    SetUpStoreJournal(db, fresh, "Preferences");
+    journal.SetUp(db, fresh, "Preferences");
     Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
     sqlite3_prepare_v2(db, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                            "ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value",
@@ -100,7 +101,10 @@ struct Store {
     if (upsert) sqlite3_finalize(upsert);
     if (select) sqlite3_finalize(select);
     upsert = select = nullptr;
-    if (db) sqlite3_close(db);
+    if (db) {
+      journal.BeforeClose();
+      sqlite3_close(db);
+    }
     db = nullptr;
     log.Close();
   }

@@ -62,7 +62,7 @@ bool EventStore::Open() {
   sqlite3_busy_timeout(_db, 2000);
   // A committed row survives a crash of the process, and readers (the sqlite3 tool) never
   // block the game.
-  engine::SetUpStoreJournal(_db, fresh, "EventStore");
+  _journal.SetUp(_db, fresh, "EventStore");
   // Rows are appended and rarely read: a 256 KiB page cache (SQLite's default is 2 MiB,
   // filled as the file grows over a long session) is plenty.
   Exec("PRAGMA cache_size=-256");
@@ -74,7 +74,10 @@ void EventStore::Close() {
   if (_db) Changed();
   for (auto& [sql, st] : _statements) sqlite3_finalize(st);
   _statements.clear();
-  if (_db) sqlite3_close(_db);
+  if (_db) {
+    _journal.BeforeClose();
+    sqlite3_close(_db);
+  }
   _db = nullptr;
   _path.clear();
 }
