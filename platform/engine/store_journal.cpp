@@ -51,11 +51,14 @@ int StoreJournal::OnCommit(void* self, sqlite3* db, const char* name, int pages)
 
 void StoreJournal::BeforeClose() {
   if (!_db || _logPages <= kPagesKeptAtClose) return;
+  // Another connection reading the store (the sqlite3 tool) would make the emptying wait
+  // for it: the quit does not wait, the log is kept and the next close tries again.
+  sqlite3_busy_timeout(_db, 0);
   int logged = 0, copied = 0;
-  if (sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &copied) != SQLITE_OK)
+  int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, &logged, &copied);
+  if (rc == SQLITE_OK) _logPages = 0;
+  else if (rc != SQLITE_BUSY)
     Debug::LogError(_owner + ": cannot checkpoint the log at close: " + sqlite3_errmsg(_db));
-  else
-    _logPages = 0;
 }
 
 }  // namespace engine

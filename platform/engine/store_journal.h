@@ -28,7 +28,8 @@ class StoreJournal {
   // the connection's use (it counts the log's pages after each commit).
   void SetUp(sqlite3* db, bool fresh, const std::string& owner);
   // Call before closing the connection: checkpoints and empties a log past
-  // kPagesKeptAtClose (two disk syncs); a shorter one is left as it is.
+  // kPagesKeptAtClose (two disk syncs); a shorter one is left as it is, and so is a long
+  // one while another connection reads the store (no waiting at quit).
   void BeforeClose();
   // Pages in the log after the last commit of this connection (0 before any).
   int logPages() const { return _logPages; }

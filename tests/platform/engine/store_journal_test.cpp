@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -58,6 +59,7 @@ TEST(StoreJournalTest, ALogPastItsBoundIsEmptiedIntoTheDatabaseAtClose) {
   const std::string file = (dir.path() / "s.sqlite").string();
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_busy_timeout(db, 2000);  // as the stores run
   engine::StoreJournal journal;
   journal.SetUp(db, true, "Test");
   ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t (x)", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -68,6 +70,21 @@ TEST(StoreJournalTest, ALogPastItsBoundIsEmptiedIntoTheDatabaseAtClose) {
     ++rows;
   }
   EXPECT_LT(journal.logPages(), engine::StoreJournal::kCheckpointPages);
+  {
+    // A reader in the middle of a read: the close neither waits nor empties the log.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* reading = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT x FROM t", -1, &reading, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(reading), SQLITE_ROW);
+    const auto before = std::chrono::steady_clock::now();
+    journal.BeforeClose();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(1000));
+    EXPECT_GT(journal.logPages(), engine::StoreJournal::kPagesKeptAtClose);
+    sqlite3_finalize(reading);
+    sqlite3_close(other);
+    sqlite3_busy_timeout(db, 2000);
+  }
   journal.BeforeClose();
   sqlite3_close(db);
   EXPECT_EQ(fs::file_size(file + "-wal"), 0u) << "the next open has nothing to replay";
