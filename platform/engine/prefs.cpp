@@ -15,6 +15,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
+#include "platform/engine/store_journal.h"
 
 namespace engine {
 
@@ -60,6 +61,7 @@ class CommitLog {
 
 struct Store {
   sqlite3* db = nullptr;
+  StoreJournal journal;
   CommitLog log;
   std::string path;
   sqlite3_stmt* upsert = nullptr;
@@ -76,14 +78,9 @@ struct Store {
       return false;
     }
     sqlite3_busy_timeout(db, 2000);
-    // WAL with NORMAL sync: a committed write is in the log before the call returns, so
-    // it survives a crash or kill of the program; only a power cut can take the last
-    // commits since the log was last synced (never a half-written record).
-    // A file made just now holds nothing to lose: its switch to WAL (its first write) is
-    // not synced. An existing file switches with NORMAL sync.
-    Exec(fresh ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
-    Exec("PRAGMA journal_mode=WAL");
-    Exec("PRAGMA synchronous=NORMAL");
+    // A committed write survives a crash or kill of the program; only a power cut can take
+    // the last commits since the log was last synced (never a half-written record).
+    journal.SetUp(db, fresh, "Preferences");
     Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)");
     sqlite3_prepare_v2(db, "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                            "ON CONFLICT(key) DO UPDATE SET type=excluded.type, value=excluded.value",
@@ -104,7 +101,10 @@ struct Store {
     if (upsert) sqlite3_finalize(upsert);
     if (select) sqlite3_finalize(select);
     upsert = select = nullptr;
-    if (db) sqlite3_close(db);
+    if (db) {
+      journal.BeforeClose();
+      sqlite3_close(db);
+    }
     db = nullptr;
     log.Close();
   }

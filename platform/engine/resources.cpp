@@ -7,6 +7,7 @@
 #include "platform/engine/application.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/file_index.h"
 #include "platform/engine/json_text.h"
 
 namespace engine {
@@ -67,6 +68,7 @@ bool SafeRelative(const std::string& path) {
 
 void Resources::SetAssetsRoot(const std::filesystem::path& root) {
   Root() = root;
+  FileIndex::Clear();
   ClearCache();
 }
 
@@ -88,16 +90,27 @@ std::vector<std::filesystem::path> Resources::SearchRoots() {
 
 std::optional<std::filesystem::path> Resources::ResolveFile(const std::string& path, const std::vector<std::string>& exts) {
   if (path.empty() || !SafeRelative(path)) return std::nullopt;
-  std::error_code ec;
-  for (auto& root : SearchRoots()) {
-    auto base = root / path;
-    if (std::filesystem::is_regular_file(base, ec)) return base;
-    for (auto& ext : exts) {
-      auto p = base;
-      p += ext;
-      if (std::filesystem::is_regular_file(p, ec)) return p;
-    }
-  }
+  // Most names tried do not exist: they are answered from one listing of their folder.
+  // Plain text instead of path arithmetic: root / path is the root, a separator unless it
+  // ends in one, then the path (a relative one, checked above).
+  std::vector<std::string> names;
+  auto tryRoot = [&](const std::filesystem::path& root) -> std::optional<std::filesystem::path> {
+    std::string base = root.native();
+    if (!base.empty() && base.back() != '/') base += '/';
+    base += path;
+    size_t slash = base.rfind('/');
+    std::string folder = slash == std::string::npos ? std::string() : base.substr(0, slash);
+    std::string name = slash == std::string::npos ? base : base.substr(slash + 1);
+    names.assign(1, name);
+    for (auto& ext : exts) names.push_back(name + ext);
+    int found = FileIndex::FirstFileIn(folder, names);
+    if (found < 0) return std::nullopt;
+    if (found > 0) base += exts[static_cast<size_t>(found - 1)];
+    return std::filesystem::path(std::move(base));
+  };
+  if (auto file = tryRoot(AssetsRoot())) return file;
+  for (auto& root : ExtraRoots())
+    if (auto file = tryRoot(root)) return file;
   return std::nullopt;
 }
 

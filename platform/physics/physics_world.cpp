@@ -456,6 +456,18 @@ void Restage(btDbvtBroadphase& bp, btDbvtProxy& p) {
   bp.m_stageRoots[bp.m_stageCurrent] = &p;
 }
 
+// Bullet's pools of contact manifolds and pair algorithms: its default of 4,096 each is
+// 4.4 MB, and making a pool writes its free list through every page of it (a thousand page
+// faults at each world's start, half of the headless program's). The game's levels and
+// fights (400 units a side included) make no contact pair at all; past the pool Bullet
+// takes further ones from the heap, which changes no result.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 64;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 64;
+  return info;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Impl {
@@ -525,7 +537,7 @@ struct PhysicsWorld::Impl {
     }
   };
 
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{PoolSizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -192,8 +192,9 @@ StressReport RunDiskFullTrial(const TrialOptions& o) {
   if (!r0.fine()) Keep(report.problems, "the first run " + r0.Describe());
 
   // 2. The same play with every file of the program held to a little more than the
-  // store's file: its write-ahead log (empty after the clean quit) fills up after a few
-  // saves. Larger files of the folder (the analytics store) are refused writes at once.
+  // store's file: its write-ahead log (kept by the first run's quit) is past the limit or
+  // reaches it after a few saves. Larger files of the folder (the analytics store) are
+  // refused writes at once.
   std::error_code ec;
   uintmax_t storeSize = fs::file_size(fs::path(first.dataDir) / "prefs.sqlite", ec);
   uintmax_t limit = std::max<uintmax_t>(ec ? 0 : storeSize, 16 * 1024) + 24 * 1024;

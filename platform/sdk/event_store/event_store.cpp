@@ -11,6 +11,7 @@
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/json_text.h"
+#include "platform/engine/store_journal.h"
 
 namespace sdk {
 
@@ -59,13 +60,9 @@ bool EventStore::Open() {
   _path = file;
   _failedPath.clear();
   sqlite3_busy_timeout(_db, 2000);
-  // WAL with NORMAL sync: a committed row survives a crash of the process, and readers
-  // (the sqlite3 tool) never block the game.
-  // A file made just now holds nothing to lose: its switch to WAL (its first write) is
-  // not synced. An existing file switches with NORMAL sync.
-  Exec(fresh ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=NORMAL");
-  Exec("PRAGMA journal_mode=WAL");
-  Exec("PRAGMA synchronous=NORMAL");
+  // A committed row survives a crash of the process, and readers (the sqlite3 tool) never
+  // block the game.
+  _journal.SetUp(_db, fresh, "EventStore");
   // Rows are appended and rarely read: a 256 KiB page cache (SQLite's default is 2 MiB,
   // filled as the file grows over a long session) is plenty.
   Exec("PRAGMA cache_size=-256");
@@ -77,7 +74,10 @@ void EventStore::Close() {
   if (_db) Changed();
   for (auto& [sql, st] : _statements) sqlite3_finalize(st);
   _statements.clear();
-  if (_db) sqlite3_close(_db);
+  if (_db) {
+    _journal.BeforeClose();
+    sqlite3_close(_db);
+  }
   _db = nullptr;
   _path.clear();
 }

@@ -10,6 +10,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/engine/store_journal.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -59,6 +61,7 @@ class EventStore {
   bool Bind(sqlite3_stmt* st, const std::vector<SqlValue>& values);
 
   sqlite3* _db = nullptr;
+  engine::StoreJournal _journal;
   std::string _path;
   std::string _failedPath;  // the file that could not be opened, so the error is logged once
   std::vector<std::string> _tables;

@@ -1,6 +1,7 @@
 // The crash trials' check of a data folder: a store that holds what was committed is
 // sound; an older value is lost; a record that does not read, or a damaged file, is corrupt.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
@@ -77,6 +78,14 @@ TEST_F(StoreCheckTest, RecordThatDoesNotReadIsCorruptEvenWhenCommitted) {
 
 TEST_F(StoreCheckTest, DamagedFileIsCorruptAndTheFolderIsLeftAsItWas) {
   Write({{"Blob", std::string(6000, 'x')}, {"Other", std::string(6000, 'y')}});
+  // The store leaves its log at close: move the records into the file, so the damage below
+  // hits pages that hold them (closing this connection removes the emptied log).
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((fs::path(data) / "prefs.sqlite").c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
   {
     std::fstream file(fs::path(data) / "prefs.sqlite", std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(4096 + 8);
