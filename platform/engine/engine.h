@@ -316,18 +316,32 @@ struct FoundMemo {
   uint64_t version = 0;
   T* found = nullptr;
 };
-// The last answer of FindObjectOfType<T>, active objects only [0] or all [1].
+template <class T>
+struct FoundAllMemo {
+  uint64_t version = 0;
+  std::vector<T*> found;
+};
+// The last answer of FindObjectOfType<T> / FindObjectsOfType<T>, active objects only [0]
+// or all [1].
 template <class T>
 inline FoundMemo<T> g_foundMemo[2];
+template <class T>
+inline FoundAllMemo<T> g_foundAllMemo[2];
+// What a remembered search answer is kept with: a search of the active objects changes
+// with any activity, one that takes inactive objects too only with the tree (objects and
+// components made, moved or marked for destruction).
+inline uint64_t SearchKey(bool includeInactive) {
+  return includeInactive ? Engine::TreeVersion() : Engine::SearchVersion();
+}
 }  // namespace detail
 
 // Finds components among the loaded scenes' objects (active ones unless asked). The answer
-// is remembered until the objects change (Engine::SearchVersion), so a caller may ask
-// every frame.
+// is remembered until the objects change (Engine::SearchVersion, or Engine::TreeVersion
+// for a search that takes inactive objects too), so a caller may ask every frame.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
   detail::FoundMemo<T>& memo = detail::g_foundMemo<T>[includeInactive ? 1 : 0];
-  const uint64_t version = Engine::SearchVersion();
+  const uint64_t version = detail::SearchKey(includeInactive);
   if (memo.version == version) return memo.found;
   T* found = nullptr;
   for (auto& go : Engine::Get().objects()) {
@@ -338,15 +352,20 @@ T* FindObjectOfType(bool includeInactive = false) {
   memo = {version, found};
   return found;
 }
+// Every such component, in the objects' order; remembered as FindObjectOfType's answer is.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-  std::vector<T*> out;
+  detail::FoundAllMemo<T>& memo = detail::g_foundAllMemo<T>[includeInactive ? 1 : 0];
+  const uint64_t version = detail::SearchKey(includeInactive);
+  if (memo.version == version) return memo.found;
+  memo.found.clear();
   for (auto& go : Engine::Get().objects()) {
     if (go->IsDestroyPending()) continue;
     if (!includeInactive && !go->activeInHierarchy()) continue;
-    go->AppendComponents(out);
+    go->AppendComponents(memo.found);
   }
-  return out;
+  memo.version = version;
+  return memo.found;
 }
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 // Component look-ups by class: the remembered casts must answer as dynamic_cast does for
 // every dynamic class (bases, interfaces at an offset, unrelated classes), however many
-// classes a table holds, and must not return components destroyed this frame.
+// classes a table holds, and must not return components destroyed this frame. Searches of
+// the objects remember their answers and must answer as a fresh walk after every change.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -159,6 +161,56 @@ TEST_F(ObjectSearchTest, FindObjectOfTypeFollowsEveryChangeOfTheObjects) {
   Heavy* third = a->AddComponent<Heavy>();
   EXPECT_EQ(FindObjectOfType<Heavy>(), third);
   EXPECT_EQ(FindObjectsOfType<Body>(), std::vector<Body*>{third});
+}
+
+// A walk of every object, remembering nothing: what a search must answer.
+template <class T>
+std::vector<T*> WalkFor(bool includeInactive) {
+  std::vector<T*> out;
+  for (auto& go : Engine::Get().objects())
+    if (!go->IsDestroyPending() && (includeInactive || go->activeInHierarchy())) go->AppendComponents(out);
+  return out;
+}
+
+// Every change that can alter a search, in turn, each asked of both searches in both modes
+// right before and after (so a remembered answer is there to go stale).
+TEST_F(ObjectSearchTest, RememberedSearchesAnswerAsAFreshWalkAfterEveryChange) {
+  auto* a = GameObject::Create("A");
+  auto* b = GameObject::Create("B");
+  auto* parent = GameObject::Create("Parent");
+  Heavy* onA = a->AddComponent<Heavy>();
+  Heavy* onB = nullptr;
+  GameObject* made = nullptr;
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"a component added", [&] { onB = b->AddComponent<Heavy>(); }},
+      {"an object deactivated", [&] { a->SetActive(false); }},
+      {"an object made", [&] { made = GameObject::Create("Made"); made->AddComponent<Heavy>(); }},
+      {"an object activated", [&] { a->SetActive(true); }},
+      {"the parent deactivated", [&] { parent->SetActive(false); }},
+      {"an object moved under the inactive parent", [&] { b->transform()->SetParent(parent->transform()); }},
+      {"the parent activated", [&] { parent->SetActive(true); }},
+      {"a component disabled", [&] { onB->SetEnabled(false); }},
+      {"a component destroyed", [&] { Destroy(onA); }},
+      {"a frame closes up the dead", [&] { Step(); }},
+      {"an inactive object destroyed", [&] { made->SetActive(false); Destroy(made); }},
+      {"another frame", [&] { Step(); }},
+      {"a component added to an inactive object", [&] { parent->SetActive(false); b->AddComponent<Heavy>(); }},
+      {"a whole tree destroyed", [&] { DestroyImmediate(parent); }},
+  };
+  auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (bool inactive : {false, true}) {
+      std::vector<Body*> expected = WalkFor<Body>(inactive);
+      EXPECT_EQ(FindObjectsOfType<Body>(inactive), expected) << "inactive " << inactive;
+      EXPECT_EQ(FindObjectOfType<Body>(inactive), expected.empty() ? nullptr : expected.front()) << "inactive " << inactive;
+    }
+  };
+  check("at first");
+  for (auto& [what, change] : changes) {
+    check(what);
+    change();
+    check(what);
+  }
 }
 
 TEST_F(ObjectSearchTest, AnAnswerIsNotCarriedIntoTheNextEngine) {
