@@ -14,6 +14,7 @@ class TutorialTask;
 
 class Tutorial : public engine::Behaviour {
  public:
+  using LiveListOwner = Tutorial;  // found through _live, not by walking the objects
   // Set by the program's --skip-tutorials: Run() starts nothing and lists nothing.
   static inline bool SkipAll = false;
 
@@ -40,5 +41,6 @@ class Tutorial : public engine::Behaviour {
   int _currentTask = 0;
   int _taskCount = 0;
   bool _running = false;
+  engine::LiveList<Tutorial> _live{this};
   long _startOrder = 0;
 };

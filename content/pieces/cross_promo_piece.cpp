@@ -48,19 +48,22 @@ engine::SpritePtr RoundedSquare() {
   static bool made = false;
   if (!made) {
     made = true;
-    const int n = 96;
-    const float r = 22.0f;
+    static constexpr int n = 96;
+    static constexpr float r = 22.0f;
     auto t = std::make_shared<engine::Texture>();
     t->name = kPath;
     t->width = t->height = n;
-    t->pixels.assign(static_cast<size_t>(n) * n * 4, 255);
-    for (int y = 0; y < n; ++y)
-      for (int x = 0; x < n; ++x) {
-        float qx = std::max(0.0f, std::fabs(x + 0.5f - n / 2.0f) - (n / 2.0f - r));
-        float qy = std::max(0.0f, std::fabs(y + 0.5f - n / 2.0f) - (n / 2.0f - r));
-        float d = std::sqrt(qx * qx + qy * qy) - r;
-        t->pixels[(static_cast<size_t>(y) * n + x) * 4 + 3] = static_cast<uint8_t>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255);
-      }
+    // Painted the first time anything reads the pixels (the headless program draws none).
+    t->pixels.PaintLater([](std::vector<uint8_t>& pixels) {
+      pixels.assign(static_cast<size_t>(n) * n * 4, 255);
+      for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+          float qx = std::max(0.0f, std::fabs(x + 0.5f - n / 2.0f) - (n / 2.0f - r));
+          float qy = std::max(0.0f, std::fabs(y + 0.5f - n / 2.0f) - (n / 2.0f - r));
+          float d = std::sqrt(qx * qx + qy * qy) - r;
+          pixels[(static_cast<size_t>(y) * n + x) * 4 + 3] = static_cast<uint8_t>(std::clamp(0.5f - d, 0.0f, 1.0f) * 255);
+        }
+    });
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->name = kPath;
     sprite->texture = t;

@@ -9,12 +9,13 @@ namespace content {
 namespace {
 constexpr int kRate = 22050;
 
-// A decaying mix of a gliding tone and noise: enough to tell the sounds apart.
-engine::AudioClipPtr Synth(const std::string& name, float seconds, float startHz, float endHz, float noise, float decay) {
+// A decaying mix of a gliding tone and noise: enough to tell the sounds apart. The samples
+// are made the first time anything reads them (a silent audio backend never does).
+void FillSynth(std::vector<int16_t>& samples, const std::string& name, int count, float startHz, float endHz,
+               float noise, float decay) {
   std::minstd_rand rng(static_cast<unsigned>(std::hash<std::string>{}(name)));
   std::uniform_real_distribution<float> n(-1.0f, 1.0f);
-  int count = static_cast<int>(seconds * kRate);
-  std::vector<int16_t> samples(static_cast<size_t>(count));
+  samples.assign(static_cast<size_t>(count), 0);
   float phase = 0;
   for (int i = 0; i < count; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(count);
@@ -24,7 +25,14 @@ engine::AudioClipPtr Synth(const std::string& name, float seconds, float startHz
     float envelope = std::exp(-decay * t) * std::min(1.0f, static_cast<float>(i) / 80.0f);
     samples[static_cast<size_t>(i)] = static_cast<int16_t>(v * envelope * 0.6f * 32767.0f);
   }
-  auto clip = engine::AudioClip::FromSamples(name, std::move(samples), 1, kRate);
+}
+
+engine::AudioClipPtr Synth(const std::string& name, float seconds, float startHz, float endHz, float noise, float decay) {
+  const int count = static_cast<int>(seconds * kRate);
+  auto clip = engine::AudioClip::FromSamples(name, {}, 1, kRate);
+  clip->samples.LoadLater(static_cast<size_t>(count), [name, count, startHz, endHz, noise, decay](std::vector<int16_t>& out) {
+    FillSynth(out, name, count, startHz, endHz, noise, decay);
+  });
   engine::AudioClip::Register("Audios/Units/" + name, clip);
   return clip;
 }

@@ -1,5 +1,8 @@
 #include "game/battle/battle_automation.h"
 
+#include <utility>
+#include <vector>
+
 #include "game/battle/game_controller.h"
 #include "game/battle/level_base.h"
 #include "platform/engine/automation.h"
@@ -15,10 +18,9 @@ GameController* FindController() { return engine::FindObjectOfType<GameControlle
 
 bool Shown(const engine::Component* element) { return element && element->gameObject()->activeInHierarchy(); }
 
-Json TeamState(const GameController& controller, Team team) {
+Json TeamState(const GameController& controller, const std::vector<Unit*>& units, Team team) {
   Json out = Json::array();
-  if (!controller.unitsRoot) return out;
-  for (Unit* unit : controller.unitsRoot->GetComponentsInChildren<Unit>()) {
+  for (Unit* unit : units) {
     // A unit made this frame reads its health on its first frame; none has died before the fight.
     bool living = unit->IsAlive() || !controller.FightStarted();
     if (unit->team != team || !living) continue;
@@ -62,10 +64,18 @@ Json BattleState(const GameController* c) {
                {"stopDeleteMode", host && Shown(host->btnStopDeleteMode)}};
   Json prices{{"Melee", c->buyBeastPriceText ? Json(c->buyBeastPriceText->text) : Json(nullptr)},
               {"Ranger", c->buyHumanPriceText ? Json(c->buyHumanPriceText->text) : Json(nullptr)}};
-  return Json{{"playing", c->IsPlaying()},
-              {"teams", {{"Player", TeamState(*c, Team::Player)}, {"Enemy", TeamState(*c, Team::Enemy)}}},
-              {"prices", prices},
-              {"buttons", buttons}};
+  std::vector<Unit*> units;
+  if (c->unitsRoot) units = c->unitsRoot->GetComponentsInChildren<Unit>();
+  Json teams = engine::JsonMembers(2)
+                   .Add("Player", TeamState(*c, units, Team::Player))
+                   .Add("Enemy", TeamState(*c, units, Team::Enemy))
+                   .Take();
+  return engine::JsonMembers(4)
+      .Add("playing", c->IsPlaying())
+      .Add("teams", std::move(teams))
+      .Add("prices", std::move(prices))
+      .Add("buttons", std::move(buttons))
+      .Take();
 }
 
 void RegisterBattleAutomation() {

@@ -30,6 +30,7 @@ class LevelShell;
 
 class GameController : public BaseController, public IBattleController {
  public:
+  using LiveListOwner = GameController;  // found through _live, not by walking the objects
   // Game time between the end of a fight and the result popup.
   static constexpr float kResultDelay = 2.5f;
   // Game time before the pooled projectiles and effects are taken back after a fight.
@@ -150,4 +151,5 @@ class GameController : public BaseController, public IBattleController {
   // never shows them, so leaving delete mode brings these back.
   bool _meleeAdBeforeDelete = false;
   bool _rangerAdBeforeDelete = false;
+  engine::LiveList<GameController> _live{this};
 };

@@ -19,6 +19,7 @@ class WinConfettiEffect;
 
 class LevelBase : public engine::Behaviour {
  public:
+  using LiveListOwner = LevelBase;  // found through _live, not by walking the objects
   static constexpr float kFadeDuration = 0.5f;
   // The fade-in grows the panel to this many times its authored size.
   static constexpr float kFadeInGrowth = 20.0f;
@@ -46,5 +47,6 @@ class LevelBase : public engine::Behaviour {
   void Start() override;
 
  private:
+  engine::LiveList<LevelBase> _live{this};
   glm::vec2 _size{0.0f};
 };

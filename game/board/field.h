@@ -18,6 +18,7 @@ namespace engine { class Camera; }
 
 class Field : public engine::Behaviour {
  public:
+  using LiveListOwner = Field;  // found through _live, not by walking the objects
   static constexpr int kCells = 15;
   // Compared with the squared distance: a cell is near when closer than sqrt(2).
   static constexpr float kMaxCheckDistance = 2.0f;
@@ -73,4 +74,5 @@ class Field : public engine::Behaviour {
   bool _dragging = false;
   bool _touchActive = false;
   engine::Ref<PlaceBox> _rememberedBox;
+  engine::LiveList<Field> _live{this};
 };

@@ -34,6 +34,7 @@ using UnitList = std::vector<Unit*>;
 
 class Unit : public engine::Behaviour {
  public:
+  using LiveListOwner = Unit;  // found through _live, not by walking the objects
   // ---- authored on the template (unless said otherwise)
   int32_t level = 0;  // set by the battle controller
   std::string unitName;
@@ -118,4 +119,5 @@ class Unit : public engine::Behaviour {
   bool _dead = false;
   UnitList* _enemies = nullptr;
   engine::CoroutineHandle _runningAttack;
+  engine::LiveList<Unit> _live{this};
 };

@@ -363,12 +363,15 @@ Engine::ConstructionScope::~ConstructionScope() {
 
 void Engine::FlushConstruction() {
   // Hooks may build more objects; keep going until nothing is pending.
+  std::vector<Ref<Component>> pending;
   while (!_pendingActivation.empty()) {
-    auto pending = std::move(_pendingActivation);
-    _pendingActivation.clear();
+    pending.swap(_pendingActivation);
     for (auto& ref : pending)
       if (Component* c = ref.Get()) ActivateComponent(c);
+    pending.clear();
   }
+  // The list keeps the larger of the two buffers for the next construction.
+  if (pending.capacity() > _pendingActivation.capacity()) _pendingActivation.swap(pending);
 }
 
 GameObject* Engine::NewObject(std::string name, Transform* parent) {
@@ -390,6 +393,8 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
   t->_transform = t.get();
   t->_awoken = true;
   raw->_transform = t.get();
+  // Room for the transform and the few components most objects get, grown once at most.
+  raw->_components.reserve(4);
   raw->_components.push_back(std::move(t));
   if (parent) {
     raw->_transform->_parent = parent;

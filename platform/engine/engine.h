@@ -11,11 +11,13 @@
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "platform/engine/coroutine.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/live_list.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
 #include "platform/engine/time.h"
@@ -316,18 +318,59 @@ struct FoundMemo {
   uint64_t version = 0;
   T* found = nullptr;
 };
-// The last answer of FindObjectOfType<T>, active objects only [0] or all [1].
+template <class T>
+struct FoundAllMemo {
+  uint64_t version = 0;
+  std::vector<T*> found;
+};
+// The last answer of FindObjectOfType<T> / FindObjectsOfType<T>, active objects only [0]
+// or all [1].
 template <class T>
 inline FoundMemo<T> g_foundMemo[2];
+template <class T>
+inline FoundAllMemo<T> g_foundAllMemo[2];
+// What a remembered search answer is kept with: a search of the active objects changes
+// with any activity, one that takes inactive objects too only with the tree (objects and
+// components made, moved or marked for destruction).
+inline uint64_t SearchKey(bool includeInactive) {
+  return includeInactive ? Engine::TreeVersion() : Engine::SearchVersion();
+}
+// A search must see the instances a walk of the objects would: on a live object, not
+// marked for destruction, in the objects' order (an object's components in their order,
+// which is the order they were made in).
+template <class T>
+bool Searchable(const T* c, bool includeInactive) {
+  const GameObject* go = c->gameObject();
+  return go && !c->destroyPending() && !go->IsDestroyPending() && (includeInactive || go->activeInHierarchy());
+}
+template <class T>
+void FindLive(std::vector<T*>& out, bool includeInactive) {
+  out.clear();
+  for (T* c : LiveList<T>::All())
+    if (Searchable(c, includeInactive)) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const T* a, const T* b) { return a->gameObject()->objectIndex() < b->gameObject()->objectIndex(); });
+}
+template <class T>
+T* FindFirstLive(bool includeInactive) {
+  T* best = nullptr;
+  for (T* c : LiveList<T>::All())
+    if (Searchable(c, includeInactive) &&
+        (!best || c->gameObject()->objectIndex() < best->gameObject()->objectIndex()))
+      best = c;
+  return best;
+}
 }  // namespace detail
 
 // Finds components among the loaded scenes' objects (active ones unless asked). The answer
-// is remembered until the objects change (Engine::SearchVersion), so a caller may ask
-// every frame.
+// is remembered until the objects change (Engine::SearchVersion, or Engine::TreeVersion
+// for a search that takes inactive objects too), so a caller may ask every frame; a class
+// that keeps a LiveList is found through it.
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
+  if constexpr (KeepsLiveList<T>) return detail::FindFirstLive<T>(includeInactive);
   detail::FoundMemo<T>& memo = detail::g_foundMemo<T>[includeInactive ? 1 : 0];
-  const uint64_t version = Engine::SearchVersion();
+  const uint64_t version = detail::SearchKey(includeInactive);
   if (memo.version == version) return memo.found;
   T* found = nullptr;
   for (auto& go : Engine::Get().objects()) {
@@ -338,15 +381,25 @@ T* FindObjectOfType(bool includeInactive = false) {
   memo = {version, found};
   return found;
 }
+// Every such component, in the objects' order; remembered as FindObjectOfType's answer is.
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
-  std::vector<T*> out;
+  detail::FoundAllMemo<T>& memo = detail::g_foundAllMemo<T>[includeInactive ? 1 : 0];
+  const uint64_t version = detail::SearchKey(includeInactive);
+  if (memo.version == version) return memo.found;
+  if constexpr (KeepsLiveList<T>) {
+    detail::FindLive(memo.found, includeInactive);
+    memo.version = version;
+    return memo.found;
+  }
+  memo.found.clear();
   for (auto& go : Engine::Get().objects()) {
     if (go->IsDestroyPending()) continue;
     if (!includeInactive && !go->activeInHierarchy()) continue;
-    go->AppendComponents(out);
+    go->AppendComponents(memo.found);
   }
-  return out;
+  memo.version = version;
+  return memo.found;
 }
 
 }  // namespace engine

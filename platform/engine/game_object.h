@@ -49,6 +49,8 @@ class GameObject final : public Object {
   bool activeInHierarchy() const { return _activeInHierarchy; }
   void SetActive(bool active);
   bool IsDestroyPending() const { return _destroyPending; }
+  // Its place in the engine's list of objects (Engine::objects()), which searches follow.
+  size_t objectIndex() const { return _index; }
 
   // The "Root/Child" path of names from the scene root down to this object.
   std::string Path() const;

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/engine/plain_json_reader.h"
+
 namespace engine {
 
 // Arrays and objects nested deeper than this make a document malformed.
@@ -19,9 +21,14 @@ inline constexpr int MaxJsonDepth = 100;
 bool JsonDepthWithin(std::string_view text, int maxDepth = MaxJsonDepth);
 
 // Parses without exceptions: a text that is not JSON, or nests too deeply, gives a discarded
-// value, and why (when given) says which.
+// value, and why (when given) says which. Plain text (PlainJsonReader) is read by a reader
+// of our own into the same document; anything else by the library.
 template <class Json = nlohmann::json>
 Json ParseJson(std::string_view text, std::string* why = nullptr) {
+  {
+    Json doc;
+    if (PlainJsonReader<Json>(text, MaxJsonDepth).Read(doc)) return doc;
+  }
   if (!JsonDepthWithin(text)) {
     if (why) *why = "nested deeper than " + std::to_string(MaxJsonDepth) + " levels";
     return Json(Json::value_t::discarded);

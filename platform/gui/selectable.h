@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/engine/component.h"
+#include "platform/engine/live_list.h"
 #include "platform/engine/object.h"
 #include "platform/engine/texture.h"
 #include "platform/gui/event_system.h"
@@ -41,8 +42,12 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
 
 class Button : public Selectable, public IPointerClickHandler {
  public:
+  using LiveListOwner = Button;  // found through _live, not by walking the objects
   UnityEvent<> onClick;
   void OnPointerClick(const PointerEventData& data) override;
+
+ private:
+  LiveList<Button> _live{this};
 };
 
 class Toggle : public Selectable, public IPointerClickHandler {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/coroutine.h"
+#include "platform/engine/live_list.h"
 #include "platform/engine/object.h"
 #include "platform/gui/layout_group.h"
 #include "services/cross_promo/cross_promo_container.h"
@@ -15,6 +16,7 @@
 
 class CrossPromoList : public CrossPromoContainer {
  public:
+  using LiveListOwner = CrossPromoList;  // found through _live, not by walking the objects
   void DownloadAllDoneCallBack() override;
 
   // The package names of the cells shown, in order.
@@ -31,4 +33,5 @@ class CrossPromoList : public CrossPromoContainer {
 
   std::vector<engine::Ref<CrossPromoItem>> _listCrossPromoItem;
   engine::Ref<engine::HorizontalLayoutGroup> _layoutGroup;
+  engine::LiveList<CrossPromoList> _live{this};
 };

@@ -24,7 +24,8 @@ void RegisterAudioAutomation() {
     Json counts = Json::object();
     Json loops = Json::array();
     if (audio) {
-      for (const auto& r : audio->RecentOneShots()) oneShots.push_back({{"clip", r.clip}, {"volume", r.volume}, {"time", r.time}});
+      for (const auto& r : audio->RecentOneShots())
+        oneShots.push_back(engine::JsonMembers(3).Add("clip", r.clip).Add("volume", r.volume).Add("time", r.time).Take());
       for (const auto& [clip, n] : audio->OneShotCounts()) counts[clip] = n;
       for (const auto& name : audio->SoundEffectLoop) loops.push_back(name);
     }

@@ -1,6 +1,7 @@
 #include "ui/offers/offers_automation.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/battle/level_base.h"
@@ -155,10 +156,14 @@ Json OffersState() {
       if (offer) list.push_back(OfferJson(*offer));
   Json placed = Json::array();
   if (LevelBase* host = engine::FindObjectOfType<LevelBase>(true)) {
-    if (Json m = PlacedJson("MeleeOffer", host->meleeOffer); !m.is_null()) placed.push_back(m);
-    if (Json r = PlacedJson("RangerOffer", host->rangerOffer); !r.is_null()) placed.push_back(r);
+    if (Json m = PlacedJson("MeleeOffer", host->meleeOffer); !m.is_null()) placed.push_back(std::move(m));
+    if (Json r = PlacedJson("RangerOffer", host->rangerOffer); !r.is_null()) placed.push_back(std::move(r));
   }
-  return Json{{"list", list}, {"placed", placed}, {"popup", PopupJson()}};
+  return engine::JsonMembers(3)
+      .Add("list", std::move(list))
+      .Add("placed", std::move(placed))
+      .Add("popup", PopupJson())
+      .Take();
 }
 
 void RegisterOffersAutomation() {

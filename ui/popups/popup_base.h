@@ -16,6 +16,7 @@ class Button;
 
 class PopupBase : public BaseController {
  public:
+  using LiveListOwner = PopupBase;  // found through _live, not by walking the objects
   // ---- set by the scene builder
   engine::Button* BtnClose = nullptr;
   engine::GameObject* MainObj = nullptr;
@@ -46,4 +47,5 @@ class PopupBase : public BaseController {
 
  private:
   bool _closeWired = false;
+  engine::LiveList<PopupBase> _live{this};
 };

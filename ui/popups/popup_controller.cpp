@@ -7,6 +7,37 @@
 #include "shell/main_controller.h"
 #include "ui/popups/popup_full_screen.h"
 
+namespace {
+// Where a transform sits below a root: the sibling places from the root down. Compared as
+// texts, these give the order of a walk of the tree, each object before its children.
+std::vector<int> PlaceUnder(const engine::Transform* t, const engine::Transform* root) {
+  std::vector<int> place;
+  for (; t && t != root; t = t->parent()) place.push_back(t->GetSiblingIndex());
+  std::reverse(place.begin(), place.end());
+  return place;
+}
+
+// The popups on the root's object and below it, as GetComponentsInChildren<PopupBase>(true)
+// gives them, found through the popups' own list instead of walking every object below.
+std::vector<PopupBase*> PopupsUnder(const engine::GameObject& root) {
+  struct Found {
+    PopupBase* popup;
+    std::vector<int> place;
+  };
+  std::vector<Found> found;
+  const engine::Transform* top = root.transform();
+  for (PopupBase* p : engine::LiveList<PopupBase>::All())
+    if (p->gameObject() && !p->destroyPending() && p->transform()->IsChildOf(top))
+      found.push_back({p, PlaceUnder(p->transform(), top)});
+  // Stable: the popups of one object stay in the order they were added.
+  std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.place < b.place; });
+  std::vector<PopupBase*> out;
+  out.reserve(found.size());
+  for (auto& f : found) out.push_back(f.popup);
+  return out;
+}
+}  // namespace
+
 PopupController* PopupController::Current() {
   ::MainController* main = BaseController::MainController();
   return main ? main->Popup.Get() : nullptr;
@@ -26,7 +57,7 @@ void PopupController::Start() {
 std::vector<PopupBase*> PopupController::AllPopups() const {
   const uint64_t version = engine::Engine::TreeVersion();
   if (_popupsVersion != version) {
-    _popups = gameObject()->GetComponentsInChildren<PopupBase>(true);
+    _popups = PopupsUnder(*gameObject());
     _popupsVersion = version;
   }
   return _popups;

@@ -1,8 +1,10 @@
 // Component look-ups by class: the remembered casts must answer as dynamic_cast does for
 // every dynamic class (bases, interfaces at an offset, unrelated classes), however many
-// classes a table holds, and must not return components destroyed this frame.
+// classes a table holds, and must not return components destroyed this frame. Searches of
+// the objects remember their answers and must answer as a fresh walk after every change.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -159,6 +161,76 @@ TEST_F(ObjectSearchTest, FindObjectOfTypeFollowsEveryChangeOfTheObjects) {
   Heavy* third = a->AddComponent<Heavy>();
   EXPECT_EQ(FindObjectOfType<Heavy>(), third);
   EXPECT_EQ(FindObjectsOfType<Body>(), std::vector<Body*>{third});
+}
+
+// A walk of every object, remembering nothing: what a search must answer.
+template <class T>
+std::vector<T*> WalkFor(bool includeInactive) {
+  std::vector<T*> out;
+  for (auto& go : Engine::Get().objects())
+    if (!go->IsDestroyPending() && (includeInactive || go->activeInHierarchy())) go->AppendComponents(out);
+  return out;
+}
+
+// A class searched through the list its instances keep; one derived from it is in that
+// list too, but searched for by its own name it is found by walking the objects.
+class Listed : public Heavy {
+ public:
+  using LiveListOwner = Listed;
+
+ private:
+  LiveList<Listed> _live{this};
+};
+class SubListed : public Listed {};
+
+template <class T>
+void ExpectSearchesAsAWalk() {
+  for (bool inactive : {false, true}) {
+    std::vector<T*> expected = WalkFor<T>(inactive);
+    EXPECT_EQ(FindObjectsOfType<T>(inactive), expected) << "inactive " << inactive;
+    EXPECT_EQ(FindObjectOfType<T>(inactive), expected.empty() ? nullptr : expected.front()) << "inactive " << inactive;
+  }
+}
+
+// Every change that can alter a search, in turn, each asked of both searches in both modes
+// right before and after (so a remembered answer is there to go stale), for a class found
+// by walking the objects, one found through its live list and one derived from that.
+TEST_F(ObjectSearchTest, SearchesAnswerAsAFreshWalkAfterEveryChange) {
+  auto* a = GameObject::Create("A");
+  auto* b = GameObject::Create("B");
+  auto* parent = GameObject::Create("Parent");
+  Heavy* onA = a->AddComponent<Heavy>();
+  Listed* listedOnB = nullptr;
+  GameObject* made = nullptr;
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"components added", [&] { listedOnB = b->AddComponent<Listed>(); b->AddComponent<SubListed>(); }},
+      {"an object deactivated", [&] { a->SetActive(false); }},
+      {"an object made", [&] { made = GameObject::Create("Made"); made->AddComponent<Listed>(); }},
+      {"a listed one added to an older object", [&] { a->AddComponent<SubListed>(); a->AddComponent<Listed>(); }},
+      {"an object activated", [&] { a->SetActive(true); }},
+      {"the parent deactivated", [&] { parent->SetActive(false); }},
+      {"an object moved under the inactive parent", [&] { b->transform()->SetParent(parent->transform()); }},
+      {"the parent activated", [&] { parent->SetActive(true); }},
+      {"a component disabled", [&] { listedOnB->SetEnabled(false); }},
+      {"components destroyed", [&] { Destroy(onA); Destroy(listedOnB); }},
+      {"a frame closes up the dead", [&] { Step(); }},
+      {"an inactive object destroyed", [&] { made->SetActive(false); Destroy(made); }},
+      {"another frame", [&] { Step(); }},
+      {"components added to an inactive object", [&] { parent->SetActive(false); b->AddComponent<Listed>(); }},
+      {"a whole tree destroyed", [&] { DestroyImmediate(parent); }},
+  };
+  auto check = [&](const char* when) {
+    SCOPED_TRACE(when);
+    ExpectSearchesAsAWalk<Body>();
+    ExpectSearchesAsAWalk<Listed>();
+    ExpectSearchesAsAWalk<SubListed>();
+  };
+  check("at first");
+  for (auto& [what, change] : changes) {
+    check(what);
+    change();
+    check(what);
+  }
 }
 
 TEST_F(ObjectSearchTest, AnAnswerIsNotCarriedIntoTheNextEngine) {

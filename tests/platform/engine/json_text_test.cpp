@@ -1,11 +1,21 @@
 // JSON text from outside: the depth bound (brackets inside strings do not count), UTF-8
-// cleaning, answers written safely, and the one member reader of settings documents.
+// cleaning, answers written safely, the one member reader of settings documents, and the
+// plain-text reader, which must give the library's very document (types included) or
+// leave the text to the library.
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <random>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/json_member.h"
 #include "platform/engine/json_text.h"
+#include "platform/engine/plain_json_reader.h"
 #include "tests/support/engine_fixture.h"
 
 namespace {
@@ -32,6 +42,164 @@ TEST(JsonTextTest, DepthBound) {
   EXPECT_TRUE(ParseJson("{\"a\":", &why).is_discarded());
   EXPECT_EQ(why, "not valid JSON");
   EXPECT_EQ(ParseJson<nlohmann::ordered_json>(R"({"b":1,"a":2})").begin().key(), "b");
+}
+
+// Equal as the library's documents, node by node and type by type (the library's own
+// operator== takes 1, 1u and 1.0 as equal).
+template <class Json>
+::testing::AssertionResult SameDocument(const Json& a, const Json& b, const std::string& at = "") {
+  if (a.type() != b.type())
+    return ::testing::AssertionFailure() << at << ": " << a.type_name() << " against " << b.type_name();
+  if (a.is_object() || a.is_array()) {
+    if (a.size() != b.size()) return ::testing::AssertionFailure() << at << ": sizes differ";
+    auto ia = a.begin();
+    auto ib = b.begin();
+    for (; ia != a.end(); ++ia, ++ib) {
+      std::string where = at + "/" + (a.is_object() ? ia.key() : "[]");
+      if (a.is_object() && ia.key() != ib.key()) return ::testing::AssertionFailure() << where << ": names differ";
+      if (auto r = SameDocument(*ia, *ib, where); !r) return r;
+    }
+    return ::testing::AssertionSuccess();
+  }
+  if (a.is_number_float()) {
+    const double x = a.template get<double>(), y = b.template get<double>();
+    if (std::memcmp(&x, &y, sizeof x) != 0) return ::testing::AssertionFailure() << at << ": " << x << " against " << y;
+    return ::testing::AssertionSuccess();
+  }
+  if (a != b) return ::testing::AssertionFailure() << at << ": " << a.dump() << " against " << b.dump();
+  return ::testing::AssertionSuccess();
+}
+
+// What the reader does with a text: the library's document, or a refusal (the library reads
+// it then). A text the reader takes must be one the library reads the same.
+template <class Json>
+void ExpectReadAsTheLibrary(const std::string& text, bool plain) {
+  Json mine;
+  const bool read = PlainJsonReader<Json>(text, MaxJsonDepth).Read(mine);
+  EXPECT_EQ(read, plain) << text.substr(0, 80);
+  Json library = Json::parse(text, nullptr, false);
+  if (read) {
+    ASSERT_FALSE(library.is_discarded()) << text.substr(0, 80);
+    EXPECT_TRUE(SameDocument(mine, library)) << text.substr(0, 80);
+  }
+  // Through ParseJson, plain or not, the document is the library's (or discarded as its is).
+  Json parsed = ParseJson<Json>(text);
+  EXPECT_EQ(parsed.is_discarded(), library.is_discarded() || !JsonDepthWithin(text)) << text.substr(0, 80);
+  if (!parsed.is_discarded()) EXPECT_TRUE(SameDocument(parsed, library)) << text.substr(0, 80);
+}
+
+TEST(PlainJsonReaderTest, ReadsPlainTextAsTheLibraryAndLeavesTheRestToIt) {
+  struct Case {
+    std::string text;
+    bool plain;
+  };
+  const Case cases[] = {
+      {R"({"b":1,"a":[true,false,null],"c":{"d":"text with spaces","e":{}},"f":[]})", true},
+      {" \t\n\r{ \n\"a\" : 1 , \"b\" :[ 1 ,2 ] }\r\n ", true},
+      {"\t[1, 2]\n", true},
+      {"[1,\f2]", false},  // not JSON's white space
+      {"[0, -0, 7, -7, 123456789012345678, -123456789012345678]", true},
+      {"[1234567890123456789]", false},  // 19 digits: the library's range rules
+      {"[18446744073709551615]", false},
+      {"[0.5, -0.0, 1.0, 1e5, 1E-5, 2.5e+3, 0.1, 3.14159265358979, -1.7976931348623157e308]", true},
+      {"[1e400]", false},  // an overflow: the library refuses it
+      {"[01]", false},
+      {"[1.]", false},
+      {"[.5]", false},
+      {"[-]", false},
+      {"[1e]", false},
+      {"[+1]", false},
+      {"[0x10]", false},
+      {"7", true},
+      {"\"top\"", true},
+      {"\"\"", true},
+      {"true", true},
+      {"null", true},
+      {"", false},
+      {"   ", false},
+      {"{", false},
+      {"{\"a\":1,}", false},
+      {"[1,]", false},
+      {"[1 2]", false},
+      {"{\"a\" 1}", false},
+      {"{1:2}", false},
+      {"[tru]", false},
+      {"[nul]", false},
+      {"[truex]", false},
+      {"{} {}", false},
+      {"{}x", false},
+      {"{\"a\":1,\"a\":2}", false},  // a name twice: the library's rule
+      {"[\"tab\tinside\"]", false},
+      {"[\"escaped \\\" quote\"]", false},
+      {"[\"\\u00e9\"]", false},
+      {"[\"caf\xc3\xa9\"]", false},  // UTF-8: the library checks it
+      {"[\"\xff\"]", false},
+      {"\xef\xbb\xbf{}", false},  // a byte-order mark
+      {"// comment\n{}", false},
+      {"[\"unclosed]", false},
+      {std::string(100, '[') + std::string(100, ']'), true},
+      {std::string(101, '[') + std::string(101, ']'), false},
+      {std::string(100, '{'), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 60));
+    ExpectReadAsTheLibrary<nlohmann::json>(c.text, c.plain);
+    ExpectReadAsTheLibrary<nlohmann::ordered_json>(c.text, c.plain);
+  }
+}
+
+TEST(PlainJsonReaderTest, TheShippedAssetsReadAsTheLibraryReadsThem) {
+  int read = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(MB_SOURCE_DIR) + "/assets")) {
+    if (entry.path().extension() != ".json") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    SCOPED_TRACE(entry.path().string());
+    nlohmann::ordered_json mine;
+    if (!PlainJsonReader<nlohmann::ordered_json>(text.str(), MaxJsonDepth).Read(mine)) continue;
+    ++read;
+    EXPECT_TRUE(SameDocument(mine, nlohmann::ordered_json::parse(text.str())));
+  }
+  EXPECT_GE(read, 5) << "the shipped settings are plain text";
+}
+
+// Random documents of every kind of value, written compactly and with spaces.
+TEST(PlainJsonReaderTest, RandomDocumentsReadAsTheLibraryReadsThem) {
+  std::mt19937 rng(7);
+  std::function<nlohmann::ordered_json(int)> make = [&](int depth) -> nlohmann::ordered_json {
+    switch (std::uniform_int_distribution<int>(0, depth > 4 ? 5 : 7)(rng)) {
+      case 0: return std::uniform_int_distribution<int64_t>(-1000000000000LL, 1000000000000LL)(rng);
+      case 1: return static_cast<uint64_t>(rng());
+      case 2: return std::uniform_real_distribution<double>(-1e6, 1e6)(rng) * std::pow(10.0, std::uniform_int_distribution<int>(-30, 30)(rng));
+      case 3: return std::string(std::uniform_int_distribution<size_t>(0, 12)(rng), static_cast<char>('a' + rng() % 26));
+      case 4: return rng() % 2 == 0;
+      case 5: return nullptr;
+      case 6: {
+        nlohmann::ordered_json a = nlohmann::ordered_json::array();
+        for (int i = std::uniform_int_distribution<int>(0, 5)(rng); i > 0; --i) a.push_back(make(depth + 1));
+        return a;
+      }
+      default: {
+        nlohmann::ordered_json o = nlohmann::ordered_json::object();
+        for (int i = std::uniform_int_distribution<int>(0, 5)(rng); i > 0; --i) o["k" + std::to_string(rng() % 1000)] = make(depth + 1);
+        return o;
+      }
+    }
+  };
+  for (int i = 0; i < 300; ++i) {
+    const nlohmann::ordered_json doc = make(0);
+    for (int indent : {-1, 2}) {
+      const std::string text = doc.dump(indent);
+      SCOPED_TRACE(text.substr(0, 80));
+      nlohmann::ordered_json mine;
+      ASSERT_TRUE(PlainJsonReader<nlohmann::ordered_json>(text, MaxJsonDepth).Read(mine));
+      EXPECT_TRUE(SameDocument(mine, nlohmann::ordered_json::parse(text)));
+      nlohmann::json unordered;
+      ASSERT_TRUE(PlainJsonReader<nlohmann::json>(text, MaxJsonDepth).Read(unordered));
+      EXPECT_TRUE(SameDocument(unordered, nlohmann::json::parse(text)));
+    }
+  }
 }
 
 TEST(JsonTextTest, Utf8Cleaning) {

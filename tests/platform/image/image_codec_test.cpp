@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -139,6 +140,27 @@ TEST_F(ImageTest, WholePngsDecodeWhenFirstReadOthersAtOnce) {
       EXPECT_TRUE(log->Contains("Cannot decode image " + path));
     }
   }
+}
+
+// Every shipped picture (the skin's and sprites' files made with the build) is a whole PNG
+// (its checksums right, read eight bytes a step over files of every length), so none is
+// decoded before it is drawn; read, it has the pixels the decoder gives at once.
+TEST_F(ImageTest, EveryShippedPngIsWholeAndDecodesWhenFirstRead) {
+  int pictures = 0;
+  for (const std::string root : {std::string(MB_SOURCE_DIR) + "/assets", std::string(MB_BINARY_DIR) + "/generated-assets"}) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      if (entry.path().extension() != ".png") continue;
+      SCOPED_TRACE(entry.path().string());
+      ++pictures;
+      auto later = engine::LoadImageFileOnFirstRead(entry.path().string(), nullptr);
+      ASSERT_NE(later, nullptr);
+      EXPECT_FALSE(later->pixels.painted());
+      auto now = engine::LoadImageFile(entry.path().string());
+      ASSERT_NE(now, nullptr);
+      EXPECT_EQ(later->pixels, now->pixels);
+    }
+  }
+  EXPECT_GT(pictures, 5);
 }
 
 TEST_F(ImageTest, JpegDecodesToItsSizeAndColour) {

@@ -119,6 +119,31 @@ TEST_F(PopupFrameworkTest, AllPopupsFollowsTheTreeBelowTheController) {
   EXPECT_EQ(Popups().AllPopups().size(), before);
 }
 
+// In the order of a walk of the tree below the controller, whatever order the popups were
+// made, moved or placed among their siblings in.
+TEST_F(PopupFrameworkTest, AllPopupsComeInTheTreesOrder) {
+  auto expectTreeOrder = [&](const char* when) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(Popups().AllPopups(), Popups().gameObject()->GetComponentsInChildren<PopupBase>(true));
+  };
+  PopupTestScreen* first = AddScreen("First");
+  PopupTestScreen* second = AddScreen("Second");
+  expectTreeOrder("made");
+  second->transform()->SetAsFirstSibling();
+  expectTreeOrder("placed first");
+  auto* group = engine::GameObject::Create("Group", Popups().transform());
+  group->transform()->SetSiblingIndex(0);
+  first->transform()->SetParent(group->transform());
+  expectTreeOrder("moved into a group placed first");
+  group->AddComponent<PopupTestScreen>();  // on an object made after the popups below it
+  first->gameObject()->AddComponent<PopupTestScreen>();
+  expectTreeOrder("added to older objects");
+  group->SetActive(false);
+  expectTreeOrder("inactive");
+  engine::Destroy(second);
+  expectTreeOrder("one marked for destruction");
+}
+
 TEST_F(PopupFrameworkTest, ProcessNextShowsTheQueueThenRunsTheFinalAction) {
   PopupTestScreen* first = AddScreen("First");
   PopupTestScreen* second = AddScreen("Second");
