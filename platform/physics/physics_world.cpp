@@ -71,14 +71,41 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
   }
 };
 
-// Every broadphase proxy whose box meets the query box, in the broadphase's order.
-struct CandidateCallback : btBroadphaseAabbCallback {
-  std::vector<const btCollisionObject*>* out = nullptr;
-  bool process(const btBroadphaseProxy* proxy) override {
-    out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return true;
-  }
-};
+// The leaves of a broadphase tree whose boxes meet `volume`, in the order Bullet's own walk
+// (btDbvt::collideTV) gives them: depth first, the second child before the first. A child
+// is tested before it is stacked rather than after it is taken off, which visits the same
+// leaves in the same order with half the stack traffic; the stack is the caller's, kept
+// between walks.
+template <class Leaf>
+void WalkTree(const btDbvtNode* root, const btDbvtVolume& volume, std::vector<const btDbvtNode*>& stack, Leaf&& leaf) {
+  if (!root || !Intersect(root->volume, volume)) return;
+  stack.clear();
+  stack.push_back(root);
+  do {
+    const btDbvtNode* n = stack.back();
+    stack.pop_back();
+    if (n->isleaf()) {
+      leaf(n);
+      continue;
+    }
+    const btDbvtNode* first = n->childs[0];
+    const btDbvtNode* second = n->childs[1];
+    if (Intersect(first->volume, volume)) stack.push_back(first);
+    if (Intersect(second->volume, volume)) stack.push_back(second);
+  } while (!stack.empty());
+}
+
+// Every broadphase object whose box meets the query box, in the order the broadphase's
+// box test (btDbvtBroadphase::aabbTest: its dynamic tree, then its fixed one) reports them.
+void CollectCandidates(btDbvtBroadphase& broadphase, const btVector3& lo, const btVector3& hi,
+                       std::vector<const btDbvtNode*>& stack, std::vector<const btCollisionObject*>& out) {
+  out.clear();
+  const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+  for (btDbvt& set : broadphase.m_sets)
+    WalkTree(set.m_root, box, stack, [&out](const btDbvtNode* leaf) {
+      out.push_back(static_cast<const btCollisionObject*>(static_cast<const btBroadphaseProxy*>(leaf->data)->m_clientObject));
+    });
+}
 
 // ---- exact overlap tests for the shapes colliders use, deciding as the contact solver
 // does: each convex shape is its core grown by its margin (a box's corners rounded by
@@ -101,8 +128,10 @@ Box BoxOf(const btBoxShape& shape, const btTransform& pose) {
 }
 
 // The widest gap between the two cores along the 15 separating axes of two boxes: the
-// true distance where the nearest features are faces, less near edges and corners.
-btScalar CoreGap(const Box& a, const Box& b) {
+// true distance where the nearest features are faces, less near edges and corners. Once
+// one axis shows a gap wider than `enough`, that gap is returned (the rest cannot make
+// the widest one narrower).
+btScalar CoreGap(const Box& a, const Box& b, btScalar enough) {
   btScalar r[3][3], ar[3][3];
   btVector3 d = b.center - a.center;
   btScalar t[3];
@@ -119,11 +148,13 @@ btScalar CoreGap(const Box& a, const Box& b) {
     btScalar rb = b.core[0] * ar[i][0] + b.core[1] * ar[i][1] + b.core[2] * ar[i][2];
     gap = std::max(gap, btFabs(t[i]) - (a.core[i] + rb));
   }
+  if (gap > enough) return gap;
   for (int j = 0; j < 3; ++j) {
     btScalar ra = a.core[0] * ar[0][j] + a.core[1] * ar[1][j] + a.core[2] * ar[2][j];
     btScalar tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
     gap = std::max(gap, btFabs(tj) - (ra + b.core[j]));
   }
+  if (gap > enough) return gap;
   for (int i = 0; i < 3; ++i) {
     int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
     for (int j = 0; j < 3; ++j) {
@@ -188,9 +219,10 @@ btScalar UprightCoreDistance(const Box& a, const Box& b) {
 }
 
 std::optional<bool> BoxesTouch(const Box& a, const Box& b) {
-  btScalar gap = CoreGap(a, b);
-  if (gap <= -kUnsure) return true;                      // the cores overlap
-  if (gap > a.margin + b.margin + kUnsure) return false;  // apart along some axis
+  const btScalar apart = a.margin + b.margin + kUnsure;
+  btScalar gap = CoreGap(a, b, apart);
+  if (gap <= -kUnsure) return true;  // the cores overlap
+  if (gap > apart) return false;     // apart along some axis
   // Between: rounded corners and edges decide. Upright boxes (units, their attack
   // boxes) are measured here; others, and pairs on the line, go to the solver.
   if (Upright(a.axes) && Upright(b.axes)) {
@@ -301,6 +333,33 @@ void Remember(TouchMemo& m, const ColliderBody& body, const ProbeKey& key, const
   m.used = count;
 }
 
+// Whether the probe (a query shape, or a trigger's own object) touches obj: the answer
+// remembered on obj's body for the probe's key (null: nothing is remembered), else the
+// pair's test, remembered for next time.
+bool TouchesRemembered(btCollisionWorld& world, const btCollisionObject& probe, const ProbeKey* key,
+                       const btCollisionObject& obj, ColliderBody* body, uint64_t count, bool exactShapeTests) {
+  TouchMemo* memo = key && body && body->object.get() == &obj ? Remembered(*body, *key, obj, count) : nullptr;
+  if (memo && memo->used == count && memo->kind == key->kind) return memo->touching;
+  bool touching = PairTouches(world, probe, obj, exactShapeTests);
+  if (memo) Remember(*memo, *body, *key, obj, touching, count);
+  return touching;
+}
+
+// A trigger's own shape as a memo key; null for shapes without one. Its kinds are apart
+// from the query shapes': a trigger's entries answer only the same trigger shape again.
+constexpr int kTriggerKinds = 1000;
+const ProbeKey* TriggerKey(const btCollisionObject& trigger, ProbeKey& out) {
+  const btCollisionShape* shape = trigger.getCollisionShape();
+  if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+    out = KeyOf(*static_cast<const btBoxShape*>(shape), trigger.getWorldTransform());
+  else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+    out = KeyOf(*static_cast<const btSphereShape*>(shape), trigger.getWorldTransform());
+  else
+    return nullptr;
+  out.kind += kTriggerKinds;
+  return &out;
+}
+
 // Bullet's ray test of one object by itself: what it reports for that object, as if no
 // other object had been hit before it.
 RayMemo TestOneObject(const btTransform& fromTrans, const btTransform& toTrans, btCollisionObject* obj) {
@@ -379,17 +438,15 @@ struct MemoRayCallback : btBroadphaseRayCallback {
   // with the ray's bounding box (a cheaper test than the ray's, grown a little so that
   // rounding cannot drop a box the ray's test takes) and each object's box is put to the
   // ray's own test (btRayAabb2 as the ray walk calls it) before it is processed.
-  void Walk(btDbvtBroadphase& broadphase) {
-    struct Leaves : btDbvt::ICollide {
-      MemoRayCallback* self = nullptr;
-      void Process(const btDbvtNode* leaf) override {
-        btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
-        btScalar tmin = 1;
-        if (btRayAabb2(self->from, self->m_rayDirectionInverse, self->m_signs, bounds, tmin, 0, self->m_lambda_max))
-          self->process(static_cast<const btBroadphaseProxy*>(leaf->data));
-      }
-    } leaves;
-    leaves.self = this;
+  void Walk(btDbvtBroadphase& broadphase, std::vector<const btDbvtNode*>& stack) {
+    bool going = true;  // false once a hit at the ray's start ended the walk
+    auto leaves = [this, &going](const btDbvtNode* leaf) {
+      if (!going) return;
+      btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
+      btScalar tmin = 1;
+      if (btRayAabb2(from, m_rayDirectionInverse, m_signs, bounds, tmin, 0, m_lambda_max))
+        going = process(static_cast<const btBroadphaseProxy*>(leaf->data));
+    };
     btVector3 lo = from, hi = from;
     lo.setMin(to);
     hi.setMax(to);
@@ -397,7 +454,7 @@ struct MemoRayCallback : btBroadphaseRayCallback {
     btScalar grow = btScalar(1e-3) + btScalar(1e-5) * extent;
     btVector3 g(grow, grow, grow);
     const btDbvtVolume box = btDbvtVolume::FromMM(lo - g, hi + g);
-    for (btDbvt& set : broadphase.m_sets) set.collideTV(set.m_root, box, leaves);
+    for (btDbvt& set : broadphase.m_sets) WalkTree(set.m_root, box, stack, leaves);
   }
 
   const RayMemo& Remembered(ColliderBody& body, btCollisionObject& obj) {
@@ -865,12 +922,24 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
+// Whether some collider's object is on another layer than the one given to Bullet: only a
+// sync of every collider brings layers up to date.
+bool PhysicsWorld::LayersChanged() const {
+  for (const Collider* c : _colliders)
+    if (c->gameObject()->layer() != c->_body->layer) return true;
+  return false;
+}
+
 void PhysicsWorld::Step(double dt) {
-  SyncTransforms(true);
+  // A sync of every collider finds nothing to do for one whose transform did not change
+  // and whose layer stayed: while no layer changed, the changed transforms are all it
+  // brings up to date, in the same order (the world's list order), as a query's sync does.
+  SyncTransforms(LayersChanged());
   _accumulator += std::max(dt, 0.0);
   int steps = 0;
   while (_accumulator + 1e-9 >= fixedDeltaTime && steps < maxStepsPerFrame) {
-    if (steps == 0) ApplyPendingForces();
+    // Forces wait on simulated bodies; without any there is none to give or clear.
+    if (steps == 0 && _rigidInBullet > 0) ApplyPendingForces();
     if (_rigidInBullet == 0 && _impl->world.NothingToSimulate())
       _impl->world.StepWithoutBodies(static_cast<btScalar>(fixedDeltaTime));
     else
@@ -879,7 +948,7 @@ void PhysicsWorld::Step(double dt) {
     ++steps;
   }
   if (_accumulator >= fixedDeltaTime) _accumulator = 0;  // too far behind: drop the rest
-  if (steps > 0) WriteBack();
+  if (steps > 0 && _rigidInBullet > 0) WriteBack();
   ReportTriggers();
 }
 
@@ -896,15 +965,18 @@ void PhysicsWorld::ReportTriggers() {
     // and by the contact solver otherwise (as overlap queries decide).
     btVector3 lo, hi;
     self->getCollisionShape()->getAabb(self->getWorldTransform(), lo, hi);
-    CandidateCallback candidates;
-    candidates.out = &_candidates;
-    _candidates.clear();
-    _impl->broadphase.aabbTest(lo, hi, candidates);
+    CollectCandidates(_impl->broadphase, lo, hi, _stack, _candidates);
+    // A pair neither side of which moved since it was last decided is decided as before.
+    ProbeKey keyOf;
+    const ProbeKey* key = reuseObjectTests ? TriggerKey(*self, keyOf) : nullptr;
+    const uint64_t count = ++_overlapCount;
     _touching.clear();
     for (const btCollisionObject* obj : _candidates) {
       Collider* o = ColliderOf(obj);
       if (!o || obj == self || !o->isInWorld() || !LayersCollide(layer, o->gameObject()->layer())) continue;
-      if (PairTouches(_impl->world, *self, *obj, exactShapeTests) && std::find(_touching.begin(), _touching.end(), o) == _touching.end()) _touching.push_back(o);
+      if (TouchesRemembered(_impl->world, *self, key, *obj, BodyOf(o), count, exactShapeTests) &&
+          std::find(_touching.begin(), _touching.end(), o) == _touching.end())
+        _touching.push_back(o);
     }
     for (Collider* o : _touching) {
       auto key = PairKey(c, o);
@@ -951,7 +1023,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Ray
   btScalar fraction = 1;
   if (reuseObjectTests) {
     MemoRayCallback<decltype(accept)> cb(from, to, accept, ++_rayCount);
-    cb.Walk(_impl->broadphase);
+    cb.Walk(_impl->broadphase, _stack);
     object = cb.object, point = cb.point, n = cb.normal, fraction = cb.fraction;
   } else {
     NearestRayCallback cb(from, to);
@@ -982,10 +1054,7 @@ int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat
   // Candidates in the broadphase's own order (the order a contact test would report).
   btVector3 lo, hi;
   shape.getAabb(probe.getWorldTransform(), lo, hi);
-  CandidateCallback candidates;
-  candidates.out = &_candidates;
-  _candidates.clear();
-  _impl->broadphase.aabbTest(lo, hi, candidates);
+  CollectCandidates(_impl->broadphase, lo, hi, _stack, _candidates);
   ProbeKey key = KeyOf(shape, probe.getWorldTransform());
   const uint64_t count = ++_overlapCount;
   size_t found = 0;
@@ -993,15 +1062,8 @@ int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat
     if (found >= results.size()) break;
     Collider* c = ColliderOf(obj);
     if (!c || !Queryable(c, layerMask)) continue;
-    ColliderBody* body = BodyOf(c);
-    TouchMemo* memo = reuseObjectTests && body && body->object.get() == obj ? Remembered(*body, key, *obj, count) : nullptr;
-    bool touching = false;
-    if (memo && memo->used == count && memo->kind == key.kind) {
-      touching = memo->touching;
-    } else {
-      touching = PairTouches(_impl->world, probe, *obj, exactShapeTests);
-      if (memo) Remember(*memo, *body, key, *obj, touching, count);
-    }
+    bool touching = TouchesRemembered(_impl->world, probe, reuseObjectTests ? &key : nullptr, *obj, BodyOf(c), count,
+                                      exactShapeTests);
     if (touching && std::find(results.begin(), results.begin() + found, c) == results.begin() + found)
       results[found++] = c;
   }

@@ -22,6 +22,7 @@
 #include "platform/engine/pointer_table.h"
 
 class btCollisionObject;
+struct btDbvtNode;
 
 namespace engine {
 
@@ -79,6 +80,7 @@ class PhysicsWorld {
   struct Impl;
   void Unlist(Collider* c, bool purgeContacts, bool transformAlive = true);
   void SyncChanged();
+  bool LayersChanged() const;
   void CollectUnder(Transform* t);
   bool NoteMoves(const Transform* t);
   void NoteAbove(const Transform* t);
@@ -107,6 +109,7 @@ class PhysicsWorld {
   std::vector<Transform*> _walk;      // scratch: the subtree walk
   std::vector<Collider*> _syncing;    // scratch: colliders to sync
   std::vector<const btCollisionObject*> _candidates;  // scratch: broadphase candidates of a query
+  std::vector<const btDbvtNode*> _stack;               // scratch: the broadphase tree walk
   std::vector<Collider*> _touching;                    // scratch: what one trigger touches
   int _rigidInBullet = 0;                              // rigid bodies (kinematic ones too) in Bullet
   glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
