@@ -50,6 +50,7 @@ struct ColliderBody {
   btRigidBody* rigid = nullptr;
   Rigidbody* rigidbody = nullptr;
   bool dynamic = false;  // moved by the simulation, not by its transform
+  bool trigger = false;  // built for a trigger collider
   bool inBullet = false;
   // The pose and layer last given to Bullet.
   glm::vec3 position{0.0f};

@@ -669,6 +669,7 @@ bool PhysicsWorld::BuildBody(Collider* c) {
     obj->setWorldTransform(pose);
     body->object = std::move(obj);
   }
+  body->trigger = c->_isTrigger;
   if (c->_isTrigger)
     body->object->setCollisionFlags(body->object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   body->object->setUserPointer(c);
@@ -718,6 +719,7 @@ void PhysicsWorld::Attach(Collider* c) {
   c->_watched->Watch(Transform::PhysicsChanges, true);
   _onTransform[c->_watched].push_back(c);
   c->_body->parent = c->_watched->parent();
+  if (c->_body->trigger) ++_triggersListed;
   NoteAbove(c->_watched);
   AddToBullet(c);
   SyncOne(c, true);  // a body kept while disabled may have been moved meanwhile
@@ -736,7 +738,10 @@ void PhysicsWorld::Unlist(Collider* c, bool purgeContacts, bool transformAlive) 
     if (transformAlive) t->Watch(Transform::PhysicsChanges, false);
     c->_watched = nullptr;
   }
-  if (c->_body) RemoveFromBullet(c);
+  if (c->_body) {
+    if (c->_body->trigger) --_triggersListed;
+    RemoveFromBullet(c);
+  }
   auto i = static_cast<size_t>(c->_index);
   Collider* last = _colliders.back();
   _colliders[i] = last;
@@ -821,6 +826,11 @@ bool PhysicsWorld::SyncOne(Collider* c, bool checkLayer) {
 }
 
 void PhysicsWorld::SyncTransforms(bool force) {
+  // Transforms noted above colliders that have gone since (their levels unloaded, their
+  // units dead) stay noted, and a transform made later at a freed one's address passes
+  // for one of them: each change to it walks its subtree. Once the notes have grown well
+  // past what the colliders listed now need, they are taken again from those colliders.
+  if (_above.Size() > 2 * _aboveNeeded + 64) RenoteAbove();
   if (force) {
     Transform::TakeChanged(Transform::PhysicsChanges, _changed);  // every collider is visited below
     for (Transform* t : _changed)  // but what moved to another parent is noted
@@ -858,9 +868,9 @@ void PhysicsWorld::CollectUnder(Transform* root) {
   while (!_walk.empty()) {
     Transform* t = _walk.back();
     _walk.pop_back();
-    if (t->watched(Transform::PhysicsChanges))
-      if (auto* listed = _onTransform.Find(t)) _syncing.insert(_syncing.end(), listed->begin(), listed->end());
-    if (!NoteMoves(t)) continue;
+    std::vector<Collider*>* listed = t->watched(Transform::PhysicsChanges) ? _onTransform.Find(t) : nullptr;
+    if (listed) _syncing.insert(_syncing.end(), listed->begin(), listed->end());
+    if (!NoteMoves(t, listed)) continue;
     for (Transform* child : t->children()) _walk.push_back(child);
   }
 }
@@ -868,13 +878,16 @@ void PhysicsWorld::CollectUnder(Transform* root) {
 // A collider's transform or one above it changed: if it went to another parent, the
 // chain above it is noted again. True when t is above some collider's transform.
 bool PhysicsWorld::NoteMoves(const Transform* t) {
-  if (t->watched(Transform::PhysicsChanges))
-    if (auto* listed = _onTransform.Find(t))
-      for (Collider* c : *listed)
-        if (c->_body && c->_body->parent != t->parent()) {
-          c->_body->parent = t->parent();
-          NoteAbove(t);
-        }
+  return NoteMoves(t, t->watched(Transform::PhysicsChanges) ? _onTransform.Find(t) : nullptr);
+}
+
+bool PhysicsWorld::NoteMoves(const Transform* t, const std::vector<Collider*>* listed) {
+  if (listed)
+    for (Collider* c : *listed)
+      if (c->_body && c->_body->parent != t->parent()) {
+        c->_body->parent = t->parent();
+        NoteAbove(t);
+      }
   const Transform** above = _above.Find(t);
   if (!above) return false;
   if (*above != t->parent()) {
@@ -882,6 +895,13 @@ bool PhysicsWorld::NoteMoves(const Transform* t) {
     NoteAbove(t);
   }
   return true;
+}
+
+void PhysicsWorld::RenoteAbove() {
+  _above.Clear();
+  for (Collider* c : _colliders)
+    if (c->_watched) NoteAbove(c->_watched);
+  _aboveNeeded = _above.Size();
 }
 
 void PhysicsWorld::NoteAbove(const Transform* t) {
@@ -953,6 +973,7 @@ void PhysicsWorld::Step(double dt) {
 }
 
 void PhysicsWorld::ReportTriggers() {
+  if (_triggersListed == 0 && _contacts.empty()) return;  // no trigger, nothing touching
   std::set<std::pair<unsigned long, unsigned long>> touching;
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
   for (size_t i = 0; i < _colliders.size(); ++i) {

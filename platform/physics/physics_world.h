@@ -83,7 +83,9 @@ class PhysicsWorld {
   bool LayersChanged() const;
   void CollectUnder(Transform* t);
   bool NoteMoves(const Transform* t);
+  bool NoteMoves(const Transform* t, const std::vector<Collider*>* listed);  // listed: its colliders, if any
   void NoteAbove(const Transform* t);
+  void RenoteAbove();
   void ApplyPendingForces();
   bool BuildBody(Collider* c);
   void AddToBullet(Collider* c);
@@ -105,12 +107,14 @@ class PhysicsWorld {
   // transform neither listed nor noted here has no collider below it. Keys only: one left
   // by a transform gone or moved elsewhere costs a needless walk, nothing more.
   PointerTable<Transform, const Transform*> _above;
+  size_t _aboveNeeded = 0;            // notes the listed colliders needed when last taken again
   std::vector<Transform*> _changed;   // scratch: transforms changed since the last sync
   std::vector<Transform*> _walk;      // scratch: the subtree walk
   std::vector<Collider*> _syncing;    // scratch: colliders to sync
   std::vector<const btCollisionObject*> _candidates;  // scratch: broadphase candidates of a query
   std::vector<const btDbvtNode*> _stack;               // scratch: the broadphase tree walk
   std::vector<Collider*> _touching;                    // scratch: what one trigger touches
+  int _triggersListed = 0;                             // trigger colliders in the world
   int _rigidInBullet = 0;                              // rigid bodies (kinematic ones too) in Bullet
   glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
   uint32_t _ignore[32] = {};          // bit b of _ignore[a]: layers a and b do not collide
