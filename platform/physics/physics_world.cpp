@@ -1124,6 +1124,11 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
   return ((_ignore[a] >> b) & 1u) == 0;
 }
 
+int PhysicsWorld::LayerCollisionMask(int layer) const {
+  if (layer < 0 || layer >= 32) return Physics::AllLayers;
+  return static_cast<int>(~_ignore[layer]);
+}
+
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (a < 0 || a >= 32 || b < 0 || b >= 32) {
     Debug::LogWarning("Physics: IgnoreLayerCollision with a layer out of range");

@@ -64,6 +64,7 @@ class PhysicsWorld {
 
   void IgnoreLayerCollision(int a, int b, bool ignore);
   bool LayersCollide(int a, int b) const;
+  int LayerCollisionMask(int layer) const;  // bit b: layer collides with layer b
 
   int colliderCount() const { return static_cast<int>(_colliders.size()); }
   int bulletObjectCount() const;
