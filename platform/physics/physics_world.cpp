@@ -4,6 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -71,28 +75,50 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
   }
 };
 
+// Whether two boxes meet, as btDbvt's own test (Intersect, its portable form) decides it:
+// every axis's lows no higher than the other's highs, a NaN meeting nothing. All six
+// comparisons are made at once, so the walk below takes no branch on a box.
+inline bool Meets(const btDbvtVolume& a, const btDbvtVolume& b) {
+  const btVector3 &ami = a.Mins(), &amx = a.Maxs(), &bmi = b.Mins(), &bmx = b.Maxs();
+#if defined(__SSE2__)
+  const __m128 lowsBelow = _mm_cmple_ps(_mm_loadu_ps(ami.m_floats), _mm_loadu_ps(bmx.m_floats));
+  const __m128 highsAbove = _mm_cmple_ps(_mm_loadu_ps(bmi.m_floats), _mm_loadu_ps(amx.m_floats));
+  return (_mm_movemask_ps(_mm_and_ps(lowsBelow, highsAbove)) & 7) == 7;
+#else
+  return (ami.x() <= bmx.x()) & (amx.x() >= bmi.x()) & (ami.y() <= bmx.y()) & (amx.y() >= bmi.y()) &
+         (ami.z() <= bmx.z()) & (amx.z() >= bmi.z());
+#endif
+}
+
 // The leaves of a broadphase tree whose boxes meet `volume`, in the order Bullet's own walk
 // (btDbvt::collideTV) gives them: depth first, the second child before the first. A child
 // is tested before it is stacked rather than after it is taken off, which visits the same
-// leaves in the same order with half the stack traffic; the stack is the caller's, kept
-// between walks.
+// leaves in the same order; the stack is the caller's, kept between walks, and a child is
+// always written to it and counted only when it meets the box.
 template <class Leaf>
 void WalkTree(const btDbvtNode* root, const btDbvtVolume& volume, std::vector<const btDbvtNode*>& stack, Leaf&& leaf) {
-  if (!root || !Intersect(root->volume, volume)) return;
-  stack.clear();
-  stack.push_back(root);
+  if (!root || !Meets(root->volume, volume)) return;
+  if (stack.size() < 64) stack.resize(64);
+  const btDbvtNode** top = stack.data();
+  size_t n = 0;
+  top[n++] = root;
   do {
-    const btDbvtNode* n = stack.back();
-    stack.pop_back();
-    if (n->isleaf()) {
-      leaf(n);
+    const btDbvtNode* node = top[--n];
+    if (node->isleaf()) {
+      leaf(node);
       continue;
     }
-    const btDbvtNode* first = n->childs[0];
-    const btDbvtNode* second = n->childs[1];
-    if (Intersect(first->volume, volume)) stack.push_back(first);
-    if (Intersect(second->volume, volume)) stack.push_back(second);
-  } while (!stack.empty());
+    if (n + 2 > stack.size()) {
+      stack.resize(stack.size() * 2);
+      top = stack.data();
+    }
+    const btDbvtNode* first = node->childs[0];
+    const btDbvtNode* second = node->childs[1];
+    top[n] = first;
+    n += Meets(first->volume, volume);
+    top[n] = second;
+    n += Meets(second->volume, volume);
+  } while (n > 0);
 }
 
 // Every broadphase object whose box meets the query box, in the order the broadphase's
