@@ -121,16 +121,37 @@ void WalkTree(const btDbvtNode* root, const btDbvtVolume& volume, std::vector<co
   } while (n > 0);
 }
 
-// Every broadphase object whose box meets the query box, in the order the broadphase's
-// box test (btDbvtBroadphase::aabbTest: its dynamic tree, then its fixed one) reports them.
+// The leaves a box walk of the broadphase found (CollectCandidates), with the box and the
+// trees' version they were found at. While the trees are unchanged, the leaves a walk with
+// a box inside that one would find are these, those that meet the smaller box, in this
+// order: a leaf meeting it meets the larger box, and so do all the nodes above it.
+struct TreeWalk {
+  std::vector<const btDbvtNode*> leaves;
+  btVector3 lo{0, 0, 0}, hi{0, 0, 0};
+  uint64_t version = 0;  // 0: nothing found yet
+
+  bool Covers(const btDbvtVolume& box, uint64_t treeVersion) const {
+    const btVector3 &blo = box.Mins(), &bhi = box.Maxs();
+    return version == treeVersion && lo.x() <= blo.x() && lo.y() <= blo.y() && lo.z() <= blo.z() &&
+           bhi.x() <= hi.x() && bhi.y() <= hi.y() && bhi.z() <= hi.z();
+  }
+};
+
+const btCollisionObject* ObjectOf(const btDbvtNode* leaf) {
+  return static_cast<const btCollisionObject*>(static_cast<const btBroadphaseProxy*>(leaf->data)->m_clientObject);
+}
+
+// Every broadphase leaf whose box meets the query box, in the order the broadphase's box
+// test (btDbvtBroadphase::aabbTest: its dynamic tree, then its fixed one) reports them.
 void CollectCandidates(btDbvtBroadphase& broadphase, const btVector3& lo, const btVector3& hi,
-                       std::vector<const btDbvtNode*>& stack, std::vector<const btCollisionObject*>& out) {
-  out.clear();
+                       std::vector<const btDbvtNode*>& stack, TreeWalk& out, uint64_t treeVersion) {
+  out.leaves.clear();
+  out.lo = lo;
+  out.hi = hi;
+  out.version = treeVersion;
   const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
   for (btDbvt& set : broadphase.m_sets)
-    WalkTree(set.m_root, box, stack, [&out](const btDbvtNode* leaf) {
-      out.push_back(static_cast<const btCollisionObject*>(static_cast<const btBroadphaseProxy*>(leaf->data)->m_clientObject));
-    });
+    WalkTree(set.m_root, box, stack, [&out](const btDbvtNode* leaf) { out.leaves.push_back(leaf); });
 }
 
 // ---- exact overlap tests for the shapes colliders use, deciding as the contact solver
@@ -464,7 +485,9 @@ struct MemoRayCallback : btBroadphaseRayCallback {
   // with the ray's bounding box (a cheaper test than the ray's, grown a little so that
   // rounding cannot drop a box the ray's test takes) and each object's box is put to the
   // ray's own test (btRayAabb2 as the ray walk calls it) before it is processed.
-  void Walk(btDbvtBroadphase& broadphase, std::vector<const btDbvtNode*>& stack) {
+  // `earlier`: the last box walk, whose leaves serve when its box holds the ray's.
+  void Walk(btDbvtBroadphase& broadphase, std::vector<const btDbvtNode*>& stack, const TreeWalk& earlier,
+            uint64_t treeVersion) {
     bool going = true;  // false once a hit at the ray's start ended the walk
     auto leaves = [this, &going](const btDbvtNode* leaf) {
       if (!going) return;
@@ -480,6 +503,11 @@ struct MemoRayCallback : btBroadphaseRayCallback {
     btScalar grow = btScalar(1e-3) + btScalar(1e-5) * extent;
     btVector3 g(grow, grow, grow);
     const btDbvtVolume box = btDbvtVolume::FromMM(lo - g, hi + g);
+    if (earlier.Covers(box, treeVersion)) {
+      for (const btDbvtNode* leaf : earlier.leaves)
+        if (Meets(leaf->volume, box)) leaves(leaf);
+      return;
+    }
     for (btDbvt& set : broadphase.m_sets) WalkTree(set.m_root, box, stack, leaves);
   }
 
@@ -614,6 +642,10 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   StepWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
+  // Moves on every change to the broadphase trees: an object in or out, a box taken
+  // again, a step.
+  uint64_t treeVersion = 1;
+  TreeWalk lastWalk;  // the last box walk of the trees
 };
 
 ColliderBody* PhysicsWorld::BodyOf(const Collider* c) { return c ? c->_body.get() : nullptr; }
@@ -718,6 +750,7 @@ void PhysicsWorld::AddToBullet(Collider* c) {
   } else {
     _impl->world.addCollisionObject(b.object.get());
   }
+  ++_impl->treeVersion;
   // Bullet enters an object with its shape's bare box, not grown by the contact margin as
   // its box pass does: the next pass takes the box again.
   b.object->setUserIndex3(-1);
@@ -731,6 +764,7 @@ void PhysicsWorld::RemoveFromBullet(Collider* c) {
     _impl->world.removeRigidBody(b.rigid);
     --_rigidInBullet;
   } else _impl->world.removeCollisionObject(b.object.get());
+  ++_impl->treeVersion;
   b.inBullet = false;
 }
 
@@ -846,6 +880,7 @@ bool PhysicsWorld::SyncOne(Collider* c, bool checkLayer) {
   }
   if (b.inBullet) {
     _impl->world.updateSingleAabb(b.object.get());
+    ++_impl->treeVersion;
     NoteBoxTaken(*b.object);
   }
   return true;
@@ -992,6 +1027,7 @@ void PhysicsWorld::Step(double dt) {
       _impl->world.stepSimulation(static_cast<btScalar>(fixedDeltaTime), 0);
     _accumulator -= fixedDeltaTime;
     ++steps;
+    ++_impl->treeVersion;
   }
   if (_accumulator >= fixedDeltaTime) _accumulator = 0;  // too far behind: drop the rest
   if (steps > 0 && _rigidInBullet > 0) WriteBack();
@@ -1012,13 +1048,14 @@ void PhysicsWorld::ReportTriggers() {
     // and by the contact solver otherwise (as overlap queries decide).
     btVector3 lo, hi;
     self->getCollisionShape()->getAabb(self->getWorldTransform(), lo, hi);
-    CollectCandidates(_impl->broadphase, lo, hi, _stack, _candidates);
+    CollectCandidates(_impl->broadphase, lo, hi, _stack, _impl->lastWalk, _impl->treeVersion);
     // A pair neither side of which moved since it was last decided is decided as before.
     ProbeKey keyOf;
     const ProbeKey* key = reuseObjectTests ? TriggerKey(*self, keyOf) : nullptr;
     const uint64_t count = ++_overlapCount;
     _touching.clear();
-    for (const btCollisionObject* obj : _candidates) {
+    for (const btDbvtNode* leaf : _impl->lastWalk.leaves) {
+      const btCollisionObject* obj = ObjectOf(leaf);
       Collider* o = ColliderOf(obj);
       if (!o || obj == self || !o->isInWorld() || !LayersCollide(layer, o->gameObject()->layer())) continue;
       if (TouchesRemembered(_impl->world, *self, key, *obj, BodyOf(o), count, exactShapeTests) &&
@@ -1070,7 +1107,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Ray
   btScalar fraction = 1;
   if (reuseObjectTests) {
     MemoRayCallback<decltype(accept)> cb(from, to, accept, ++_rayCount);
-    cb.Walk(_impl->broadphase, _stack);
+    cb.Walk(_impl->broadphase, _stack, _impl->lastWalk, _impl->treeVersion);
     object = cb.object, point = cb.point, n = cb.normal, fraction = cb.fraction;
   } else {
     NearestRayCallback cb(from, to);
@@ -1101,12 +1138,13 @@ int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat
   // Candidates in the broadphase's own order (the order a contact test would report).
   btVector3 lo, hi;
   shape.getAabb(probe.getWorldTransform(), lo, hi);
-  CollectCandidates(_impl->broadphase, lo, hi, _stack, _candidates);
+  CollectCandidates(_impl->broadphase, lo, hi, _stack, _impl->lastWalk, _impl->treeVersion);
   ProbeKey key = KeyOf(shape, probe.getWorldTransform());
   const uint64_t count = ++_overlapCount;
   size_t found = 0;
-  for (const btCollisionObject* obj : _candidates) {
+  for (const btDbvtNode* leaf : _impl->lastWalk.leaves) {
     if (found >= results.size()) break;
+    const btCollisionObject* obj = ObjectOf(leaf);
     Collider* c = ColliderOf(obj);
     if (!c || !Queryable(c, layerMask)) continue;
     bool touching = TouchesRemembered(_impl->world, probe, reuseObjectTests ? &key : nullptr, *obj, BodyOf(c), count,

@@ -112,7 +112,6 @@ class PhysicsWorld {
   std::vector<Transform*> _changed;   // scratch: transforms changed since the last sync
   std::vector<Transform*> _walk;      // scratch: the subtree walk
   std::vector<Collider*> _syncing;    // scratch: colliders to sync
-  std::vector<const btCollisionObject*> _candidates;  // scratch: broadphase candidates of a query
   std::vector<const btDbvtNode*> _stack;               // scratch: the broadphase tree walk
   std::vector<Collider*> _touching;                    // scratch: what one trigger touches
   int _triggersListed = 0;                             // trigger colliders in the world

@@ -365,6 +365,21 @@ TEST_F(QuerySyncTest, QueriesWithRememberedTestsAgreeWithFreshOnes) {
       ASSERT_EQ(overlap(got), wanted);
       EXPECT_EQ(got, want);
       touches += wanted;
+      if (q.sphere) continue;
+      // A ray down the middle of the box just asked about (a unit's look ahead after its
+      // attack box) meets what a ray of its own would.
+      glm::vec3 ahead = q.rotation * glm::vec3(0, 0, 1);
+      RaycastHit alone, after;
+      world.reuseObjectTests = false;
+      bool hitAlone = Physics::Raycast(q.center, ahead, alone, q.half.z);
+      world.reuseObjectTests = true;
+      overlap(got);
+      ASSERT_EQ(Physics::Raycast(q.center, ahead, after, q.half.z), hitAlone);
+      if (!hitAlone) continue;
+      ++hits;
+      ASSERT_EQ(after.collider, alone.collider);
+      EXPECT_EQ(after.point, alone.point);
+      EXPECT_EQ(after.distance, alone.distance);
     }
   }
   EXPECT_GT(touches, 300);
