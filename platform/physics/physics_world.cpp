@@ -141,15 +141,21 @@ const btCollisionObject* ObjectOf(const btDbvtNode* leaf) {
   return static_cast<const btCollisionObject*>(static_cast<const btBroadphaseProxy*>(leaf->data)->m_clientObject);
 }
 
-// Every broadphase leaf whose box meets the query box, in the order the broadphase's box
-// test (btDbvtBroadphase::aabbTest: its dynamic tree, then its fixed one) reports them.
-void CollectCandidates(btDbvtBroadphase& broadphase, const btVector3& lo, const btVector3& hi,
+// Every broadphase leaf whose box meets the query box grown by `grow` on every side, in the
+// order the broadphase's box test (btDbvtBroadphase::aabbTest: its dynamic tree, then its
+// fixed one) reports them; the leaves meeting the query box itself are those of these that
+// meet it, in this order (see TreeWalk). A box query walks a little wider than it asks, so
+// that a ray along its middle (a unit's look ahead after its attack box), whose own box
+// reaches a hair past the query's, finds its leaves among these.
+constexpr btScalar kWalkGrowth = 0.02f;
+void CollectCandidates(btDbvtBroadphase& broadphase, const btVector3& lo, const btVector3& hi, btScalar grow,
                        std::vector<const btDbvtNode*>& stack, TreeWalk& out, uint64_t treeVersion) {
   out.leaves.clear();
-  out.lo = lo;
-  out.hi = hi;
+  const btVector3 g(grow, grow, grow);
+  out.lo = lo - g;
+  out.hi = hi + g;
   out.version = treeVersion;
-  const btDbvtVolume box = btDbvtVolume::FromMM(lo, hi);
+  const btDbvtVolume box = btDbvtVolume::FromMM(out.lo, out.hi);
   for (btDbvt& set : broadphase.m_sets)
     WalkTree(set.m_root, box, stack, [&out](const btDbvtNode* leaf) { out.leaves.push_back(leaf); });
 }
@@ -1048,7 +1054,7 @@ void PhysicsWorld::ReportTriggers() {
     // and by the contact solver otherwise (as overlap queries decide).
     btVector3 lo, hi;
     self->getCollisionShape()->getAabb(self->getWorldTransform(), lo, hi);
-    CollectCandidates(_impl->broadphase, lo, hi, _stack, _impl->lastWalk, _impl->treeVersion);
+    CollectCandidates(_impl->broadphase, lo, hi, 0, _stack, _impl->lastWalk, _impl->treeVersion);
     // A pair neither side of which moved since it was last decided is decided as before.
     ProbeKey keyOf;
     const ProbeKey* key = reuseObjectTests ? TriggerKey(*self, keyOf) : nullptr;
@@ -1138,12 +1144,14 @@ int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat
   // Candidates in the broadphase's own order (the order a contact test would report).
   btVector3 lo, hi;
   shape.getAabb(probe.getWorldTransform(), lo, hi);
-  CollectCandidates(_impl->broadphase, lo, hi, _stack, _impl->lastWalk, _impl->treeVersion);
+  CollectCandidates(_impl->broadphase, lo, hi, kWalkGrowth, _stack, _impl->lastWalk, _impl->treeVersion);
+  const btDbvtVolume asked = btDbvtVolume::FromMM(lo, hi);
   ProbeKey key = KeyOf(shape, probe.getWorldTransform());
   const uint64_t count = ++_overlapCount;
   size_t found = 0;
   for (const btDbvtNode* leaf : _impl->lastWalk.leaves) {
     if (found >= results.size()) break;
+    if (!Meets(leaf->volume, asked)) continue;  // found by the wider walk only
     const btCollisionObject* obj = ObjectOf(leaf);
     Collider* c = ColliderOf(obj);
     if (!c || !Queryable(c, layerMask)) continue;
