@@ -652,6 +652,7 @@ struct PhysicsWorld::Impl {
   // again, a step.
   uint64_t treeVersion = 1;
   TreeWalk lastWalk;  // the last box walk of the trees
+  btCollisionObject probe;  // an overlap query's shape, for the pair tests
 };
 
 ColliderBody* PhysicsWorld::BodyOf(const Collider* c) { return c ? c->_body.get() : nullptr; }
@@ -1138,7 +1139,8 @@ int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat
     return 0;
   }
   SyncTransforms();
-  btCollisionObject probe;
+  // The world's one query object, given this query's shape and pose (nothing else of it is read).
+  btCollisionObject& probe = _impl->probe;
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(btTransform(ToBt(glm::normalize(orientation)), ToBt(center)));
   // Candidates in the broadphase's own order (the order a contact test would report).
@@ -1160,6 +1162,7 @@ int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat
     if (touching && std::find(results.begin(), results.begin() + found, c) == results.begin() + found)
       results[found++] = c;
   }
+  probe.setCollisionShape(nullptr);  // the shape is the caller's
   return static_cast<int>(found);
 }
 
