@@ -857,7 +857,21 @@ bool PhysicsWorld::SyncOne(Collider* c, bool checkLayer) {
   uint64_t version = t->HierarchyVersion();
   if (version == b.syncedVersion && b.syncedVersion != 0 && (!checkLayer || c->gameObject()->layer() == b.layer))
     return false;
+  // Touched, but its own pose is what it was at the last read and nothing above it changed
+  // since: the world pose read now would be the one read then (set again to the same
+  // values, as a unit turned to the enemy it already faces).
+  const Transform* parent = t->parent();
+  const uint64_t parentVersion = parent ? parent->HierarchyVersion() : 0;
+  const bool sameSource = b.syncedVersion != 0 && parent == b.syncedParent && parentVersion == b.parentVersion &&
+                          t->localPosition() == b.localPosition && t->localRotation() == b.localRotation &&
+                          t->localScale() == b.localScale;
   b.syncedVersion = version;
+  if (sameSource && (!checkLayer || c->gameObject()->layer() == b.layer)) return false;
+  b.syncedParent = parent;
+  b.parentVersion = parentVersion;
+  b.localPosition = t->localPosition();
+  b.localRotation = t->localRotation();
+  b.localScale = t->localScale();
   glm::vec3 scale = glm::abs(t->lossyScale());
   if (scale != b.scale) {
     Rebuild(c);
