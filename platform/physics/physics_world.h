@@ -106,7 +106,8 @@ class PhysicsWorld {
   PointerTable<Transform, std::vector<Collider*>> _onTransform;  // listed colliders by transform
   // Every transform above a listed collider's, with the parent it had when noted; a changed
   // transform neither listed nor noted here has no collider below it. Keys only: one left
-  // by a transform gone or moved elsewhere costs a needless walk, nothing more.
+  // by a transform gone or moved elsewhere costs a needless walk, nothing more; once they
+  // outgrow what the listed colliders need, they are taken again (RenoteAbove).
   PointerTable<Transform, const Transform*> _above;
   size_t _aboveNeeded = 0;            // notes the listed colliders needed when last taken again
   std::vector<Transform*> _changed;   // scratch: transforms changed since the last sync
