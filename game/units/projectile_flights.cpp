@@ -17,14 +17,6 @@ using namespace engine;
 namespace {
 // After the physics world's own step in the same stage.
 constexpr int kAfterSimulation = 100;
-
-// Layers a projectile's sphere meets: those its own layer collides with.
-int TouchMask(int layer) {
-  int mask = 0;
-  for (int l = 0; l < 32; ++l)
-    if (!Physics::GetIgnoreLayerCollision(layer, l)) mask |= 1 << l;
-  return mask;
-}
 }  // namespace
 
 ProjectileFlights::ProjectileFlights() {
@@ -49,14 +41,6 @@ void ProjectileFlights::Remove(Projectile* p) {
 void ProjectileFlights::Check() {
   if (_flying.empty()) return;
   std::array<Collider*, 16> found{};
-  // The layers each layer meets, as the collision matrix says this frame.
-  std::array<int, 32> masks;
-  std::array<bool, 32> known{};
-  auto touchMask = [&](int layer) {
-    if (layer < 0 || layer >= 32) return TouchMask(layer);
-    if (!known[layer]) masks[layer] = TouchMask(layer), known[layer] = true;
-    return masks[layer];
-  };
   // A hit hands the projectile back to the pool, which takes it off the list: walk a copy.
   _walk.assign(_flying.begin(), _flying.end());
   _gone.clear();
@@ -73,7 +57,7 @@ void ProjectileFlights::Check() {
       continue;
     if (p->Spent() || !p->isActiveAndEnabled()) continue;
     glm::vec3 at = p->transform()->position();
-    int n = Physics::OverlapSphereNonAlloc(at, p->hitRadius, found, touchMask(p->gameObject()->layer()));
+    int n = Physics::OverlapSphereNonAlloc(at, p->hitRadius, found, Physics::LayerCollisionMask(p->gameObject()->layer()));
     // The nearest first: of two units met in one frame, the nearer is the one it reached.
     _touching.clear();
     for (int i = 0; i < n; ++i) _touching.emplace_back(glm::distance2(at, found[i]->transform()->position()), found[i]);

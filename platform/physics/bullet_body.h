@@ -50,12 +50,20 @@ struct ColliderBody {
   btRigidBody* rigid = nullptr;
   Rigidbody* rigidbody = nullptr;
   bool dynamic = false;  // moved by the simulation, not by its transform
+  bool trigger = false;  // built for a trigger collider
   bool inBullet = false;
   // The pose and layer last given to Bullet.
   glm::vec3 position{0.0f};
   glm::quat rotation{1, 0, 0, 0};
   glm::vec3 scale{1.0f};
   uint64_t syncedVersion = 0;  // the transform's hierarchy version the pose above was read at
+  // What that pose was read from: the transform's own pose, its parent and the parent's
+  // hierarchy version.
+  glm::vec3 localPosition{0.0f};
+  glm::quat localRotation{1, 0, 0, 0};
+  glm::vec3 localScale{1.0f};
+  const void* syncedParent = nullptr;
+  uint64_t parentVersion = 0;
   uint64_t poseVersion = 1;    // counts the poses given to Bullet (not the simulation's moves)
   int layer = 0;
   const void* parent = nullptr;  // the transform's parent when the ones above it were noted

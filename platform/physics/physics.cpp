@@ -72,6 +72,7 @@ void Physics::IgnoreLayerCollision(int a, int b, bool ignore) {
   if (auto* w = World()) w->IgnoreLayerCollision(a, b, ignore);
 }
 bool Physics::GetIgnoreLayerCollision(int a, int b) { return World() ? !World()->LayersCollide(a, b) : false; }
+int Physics::LayerCollisionMask(int layer) { return World() ? World()->LayerCollisionMask(layer) : AllLayers; }
 void Physics::SyncTransforms() {
   if (auto* w = World()) w->SyncTransforms(true);
 }

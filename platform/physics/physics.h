@@ -66,6 +66,8 @@ class Physics {
 
   static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
   static bool GetIgnoreLayerCollision(int layer1, int layer2);
+  // The layers `layer` collides with, as a layer mask (all of them for a layer out of range).
+  static int LayerCollisionMask(int layer);
 
   static void SyncTransforms();
 };

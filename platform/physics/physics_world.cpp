@@ -4,6 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
 #include "platform/engine/game_object.h"
@@ -71,14 +75,90 @@ struct TouchCallback : btCollisionWorld::ContactResultCallback {
   }
 };
 
-// Every broadphase proxy whose box meets the query box, in the broadphase's order.
-struct CandidateCallback : btBroadphaseAabbCallback {
-  std::vector<const btCollisionObject*>* out = nullptr;
-  bool process(const btBroadphaseProxy* proxy) override {
-    out->push_back(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    return true;
+// Whether two boxes meet, as btDbvt's own test (Intersect, its portable form) decides it:
+// every axis's lows no higher than the other's highs, a NaN meeting nothing. All six
+// comparisons are made at once, so the walk below takes no branch on a box.
+inline bool Meets(const btDbvtVolume& a, const btDbvtVolume& b) {
+  const btVector3 &ami = a.Mins(), &amx = a.Maxs(), &bmi = b.Mins(), &bmx = b.Maxs();
+#if defined(__SSE2__)
+  const __m128 lowsBelow = _mm_cmple_ps(_mm_loadu_ps(ami.m_floats), _mm_loadu_ps(bmx.m_floats));
+  const __m128 highsAbove = _mm_cmple_ps(_mm_loadu_ps(bmi.m_floats), _mm_loadu_ps(amx.m_floats));
+  return (_mm_movemask_ps(_mm_and_ps(lowsBelow, highsAbove)) & 7) == 7;
+#else
+  return (ami.x() <= bmx.x()) & (amx.x() >= bmi.x()) & (ami.y() <= bmx.y()) & (amx.y() >= bmi.y()) &
+         (ami.z() <= bmx.z()) & (amx.z() >= bmi.z());
+#endif
+}
+
+// The leaves of a broadphase tree whose boxes meet `volume`, in the order Bullet's own walk
+// (btDbvt::collideTV) gives them: depth first, the second child before the first. A child
+// is tested before it is stacked rather than after it is taken off, which visits the same
+// leaves in the same order; the stack is the caller's, kept between walks, and a child is
+// always written to it and counted only when it meets the box.
+template <class Leaf>
+void WalkTree(const btDbvtNode* root, const btDbvtVolume& volume, std::vector<const btDbvtNode*>& stack, Leaf&& leaf) {
+  if (!root || !Meets(root->volume, volume)) return;
+  if (stack.size() < 64) stack.resize(64);
+  const btDbvtNode** top = stack.data();
+  size_t n = 0;
+  top[n++] = root;
+  do {
+    const btDbvtNode* node = top[--n];
+    if (node->isleaf()) {
+      leaf(node);
+      continue;
+    }
+    if (n + 2 > stack.size()) {
+      stack.resize(stack.size() * 2);
+      top = stack.data();
+    }
+    const btDbvtNode* first = node->childs[0];
+    const btDbvtNode* second = node->childs[1];
+    top[n] = first;
+    n += Meets(first->volume, volume);
+    top[n] = second;
+    n += Meets(second->volume, volume);
+  } while (n > 0);
+}
+
+// The leaves a box walk of the broadphase found (CollectCandidates), with the box and the
+// trees' version they were found at. While the trees are unchanged, the leaves a walk with
+// a box inside that one would find are these, those that meet the smaller box, in this
+// order: a leaf meeting it meets the larger box, and so do all the nodes above it.
+struct TreeWalk {
+  std::vector<const btDbvtNode*> leaves;
+  btVector3 lo{0, 0, 0}, hi{0, 0, 0};
+  uint64_t version = 0;  // 0: nothing found yet
+
+  bool Covers(const btDbvtVolume& box, uint64_t treeVersion) const {
+    const btVector3 &blo = box.Mins(), &bhi = box.Maxs();
+    return version == treeVersion && lo.x() <= blo.x() && lo.y() <= blo.y() && lo.z() <= blo.z() &&
+           bhi.x() <= hi.x() && bhi.y() <= hi.y() && bhi.z() <= hi.z();
   }
 };
+
+const btCollisionObject* ObjectOf(const btDbvtNode* leaf) {
+  return static_cast<const btCollisionObject*>(static_cast<const btBroadphaseProxy*>(leaf->data)->m_clientObject);
+}
+
+// Every broadphase leaf whose box meets the query box grown by `grow` on every side, in the
+// order the broadphase's box test (btDbvtBroadphase::aabbTest: its dynamic tree, then its
+// fixed one) reports them; the leaves meeting the query box itself are those of these that
+// meet it, in this order (see TreeWalk). A box query walks a little wider than it asks, so
+// that a ray along its middle (a unit's look ahead after its attack box), whose own box
+// reaches a hair past the query's, finds its leaves among these.
+constexpr btScalar kWalkGrowth = 0.02f;
+void CollectCandidates(btDbvtBroadphase& broadphase, const btVector3& lo, const btVector3& hi, btScalar grow,
+                       std::vector<const btDbvtNode*>& stack, TreeWalk& out, uint64_t treeVersion) {
+  out.leaves.clear();
+  const btVector3 g(grow, grow, grow);
+  out.lo = lo - g;
+  out.hi = hi + g;
+  out.version = treeVersion;
+  const btDbvtVolume box = btDbvtVolume::FromMM(out.lo, out.hi);
+  for (btDbvt& set : broadphase.m_sets)
+    WalkTree(set.m_root, box, stack, [&out](const btDbvtNode* leaf) { out.leaves.push_back(leaf); });
+}
 
 // ---- exact overlap tests for the shapes colliders use, deciding as the contact solver
 // does: each convex shape is its core grown by its margin (a box's corners rounded by
@@ -101,8 +181,10 @@ Box BoxOf(const btBoxShape& shape, const btTransform& pose) {
 }
 
 // The widest gap between the two cores along the 15 separating axes of two boxes: the
-// true distance where the nearest features are faces, less near edges and corners.
-btScalar CoreGap(const Box& a, const Box& b) {
+// true distance where the nearest features are faces, less near edges and corners. Once
+// one axis shows a gap wider than `enough`, that gap is returned (the rest cannot make
+// the widest one narrower).
+btScalar CoreGap(const Box& a, const Box& b, btScalar enough) {
   btScalar r[3][3], ar[3][3];
   btVector3 d = b.center - a.center;
   btScalar t[3];
@@ -119,11 +201,13 @@ btScalar CoreGap(const Box& a, const Box& b) {
     btScalar rb = b.core[0] * ar[i][0] + b.core[1] * ar[i][1] + b.core[2] * ar[i][2];
     gap = std::max(gap, btFabs(t[i]) - (a.core[i] + rb));
   }
+  if (gap > enough) return gap;
   for (int j = 0; j < 3; ++j) {
     btScalar ra = a.core[0] * ar[0][j] + a.core[1] * ar[1][j] + a.core[2] * ar[2][j];
     btScalar tj = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
     gap = std::max(gap, btFabs(tj) - (ra + b.core[j]));
   }
+  if (gap > enough) return gap;
   for (int i = 0; i < 3; ++i) {
     int i1 = (i + 1) % 3, i2 = (i + 2) % 3;
     for (int j = 0; j < 3; ++j) {
@@ -188,9 +272,10 @@ btScalar UprightCoreDistance(const Box& a, const Box& b) {
 }
 
 std::optional<bool> BoxesTouch(const Box& a, const Box& b) {
-  btScalar gap = CoreGap(a, b);
-  if (gap <= -kUnsure) return true;                      // the cores overlap
-  if (gap > a.margin + b.margin + kUnsure) return false;  // apart along some axis
+  const btScalar apart = a.margin + b.margin + kUnsure;
+  btScalar gap = CoreGap(a, b, apart);
+  if (gap <= -kUnsure) return true;  // the cores overlap
+  if (gap > apart) return false;     // apart along some axis
   // Between: rounded corners and edges decide. Upright boxes (units, their attack
   // boxes) are measured here; others, and pairs on the line, go to the solver.
   if (Upright(a.axes) && Upright(b.axes)) {
@@ -301,6 +386,33 @@ void Remember(TouchMemo& m, const ColliderBody& body, const ProbeKey& key, const
   m.used = count;
 }
 
+// Whether the probe (a query shape, or a trigger's own object) touches obj: the answer
+// remembered on obj's body for the probe's key (null: nothing is remembered), else the
+// pair's test, remembered for next time.
+bool TouchesRemembered(btCollisionWorld& world, const btCollisionObject& probe, const ProbeKey* key,
+                       const btCollisionObject& obj, ColliderBody* body, uint64_t count, bool exactShapeTests) {
+  TouchMemo* memo = key && body && body->object.get() == &obj ? Remembered(*body, *key, obj, count) : nullptr;
+  if (memo && memo->used == count && memo->kind == key->kind) return memo->touching;
+  bool touching = PairTouches(world, probe, obj, exactShapeTests);
+  if (memo) Remember(*memo, *body, *key, obj, touching, count);
+  return touching;
+}
+
+// A trigger's own shape as a memo key; null for shapes without one. Its kinds are apart
+// from the query shapes': a trigger's entries answer only the same trigger shape again.
+constexpr int kTriggerKinds = 1000;
+const ProbeKey* TriggerKey(const btCollisionObject& trigger, ProbeKey& out) {
+  const btCollisionShape* shape = trigger.getCollisionShape();
+  if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
+    out = KeyOf(*static_cast<const btBoxShape*>(shape), trigger.getWorldTransform());
+  else if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+    out = KeyOf(*static_cast<const btSphereShape*>(shape), trigger.getWorldTransform());
+  else
+    return nullptr;
+  out.kind += kTriggerKinds;
+  return &out;
+}
+
 // Bullet's ray test of one object by itself: what it reports for that object, as if no
 // other object had been hit before it.
 RayMemo TestOneObject(const btTransform& fromTrans, const btTransform& toTrans, btCollisionObject* obj) {
@@ -379,17 +491,17 @@ struct MemoRayCallback : btBroadphaseRayCallback {
   // with the ray's bounding box (a cheaper test than the ray's, grown a little so that
   // rounding cannot drop a box the ray's test takes) and each object's box is put to the
   // ray's own test (btRayAabb2 as the ray walk calls it) before it is processed.
-  void Walk(btDbvtBroadphase& broadphase) {
-    struct Leaves : btDbvt::ICollide {
-      MemoRayCallback* self = nullptr;
-      void Process(const btDbvtNode* leaf) override {
-        btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
-        btScalar tmin = 1;
-        if (btRayAabb2(self->from, self->m_rayDirectionInverse, self->m_signs, bounds, tmin, 0, self->m_lambda_max))
-          self->process(static_cast<const btBroadphaseProxy*>(leaf->data));
-      }
-    } leaves;
-    leaves.self = this;
+  // `earlier`: the last box walk, whose leaves serve when its box holds the ray's.
+  void Walk(btDbvtBroadphase& broadphase, std::vector<const btDbvtNode*>& stack, const TreeWalk& earlier,
+            uint64_t treeVersion) {
+    bool going = true;  // false once a hit at the ray's start ended the walk
+    auto leaves = [this, &going](const btDbvtNode* leaf) {
+      if (!going) return;
+      btVector3 bounds[2] = {leaf->volume.Mins(), leaf->volume.Maxs()};
+      btScalar tmin = 1;
+      if (btRayAabb2(from, m_rayDirectionInverse, m_signs, bounds, tmin, 0, m_lambda_max))
+        going = process(static_cast<const btBroadphaseProxy*>(leaf->data));
+    };
     btVector3 lo = from, hi = from;
     lo.setMin(to);
     hi.setMax(to);
@@ -397,7 +509,12 @@ struct MemoRayCallback : btBroadphaseRayCallback {
     btScalar grow = btScalar(1e-3) + btScalar(1e-5) * extent;
     btVector3 g(grow, grow, grow);
     const btDbvtVolume box = btDbvtVolume::FromMM(lo - g, hi + g);
-    for (btDbvt& set : broadphase.m_sets) set.collideTV(set.m_root, box, leaves);
+    if (earlier.Covers(box, treeVersion)) {
+      for (const btDbvtNode* leaf : earlier.leaves)
+        if (Meets(leaf->volume, box)) leaves(leaf);
+      return;
+    }
+    for (btDbvt& set : broadphase.m_sets) WalkTree(set.m_root, box, stack, leaves);
   }
 
   const RayMemo& Remembered(ColliderBody& body, btCollisionObject& obj) {
@@ -543,6 +660,11 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   StepWorld world{&dispatcher, &broadphase, &solver, &config};
   PairFilter filter;
+  // Moves on every change to the broadphase trees: an object in or out, a box taken
+  // again, a step.
+  uint64_t treeVersion = 1;
+  TreeWalk lastWalk;  // the last box walk of the trees
+  btCollisionObject probe;  // an overlap query's shape, for the pair tests
 };
 
 ColliderBody* PhysicsWorld::BodyOf(const Collider* c) { return c ? c->_body.get() : nullptr; }
@@ -624,6 +746,7 @@ bool PhysicsWorld::BuildBody(Collider* c) {
     obj->setWorldTransform(pose);
     body->object = std::move(obj);
   }
+  body->trigger = c->_isTrigger;
   if (c->_isTrigger)
     body->object->setCollisionFlags(body->object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   body->object->setUserPointer(c);
@@ -646,6 +769,7 @@ void PhysicsWorld::AddToBullet(Collider* c) {
   } else {
     _impl->world.addCollisionObject(b.object.get());
   }
+  ++_impl->treeVersion;
   // Bullet enters an object with its shape's bare box, not grown by the contact margin as
   // its box pass does: the next pass takes the box again.
   b.object->setUserIndex3(-1);
@@ -659,6 +783,7 @@ void PhysicsWorld::RemoveFromBullet(Collider* c) {
     _impl->world.removeRigidBody(b.rigid);
     --_rigidInBullet;
   } else _impl->world.removeCollisionObject(b.object.get());
+  ++_impl->treeVersion;
   b.inBullet = false;
 }
 
@@ -673,6 +798,7 @@ void PhysicsWorld::Attach(Collider* c) {
   c->_watched->Watch(Transform::PhysicsChanges, true);
   _onTransform[c->_watched].push_back(c);
   c->_body->parent = c->_watched->parent();
+  if (c->_body->trigger) ++_triggersListed;
   NoteAbove(c->_watched);
   AddToBullet(c);
   SyncOne(c, true);  // a body kept while disabled may have been moved meanwhile
@@ -691,7 +817,10 @@ void PhysicsWorld::Unlist(Collider* c, bool purgeContacts, bool transformAlive) 
     if (transformAlive) t->Watch(Transform::PhysicsChanges, false);
     c->_watched = nullptr;
   }
-  if (c->_body) RemoveFromBullet(c);
+  if (c->_body) {
+    if (c->_body->trigger) --_triggersListed;
+    RemoveFromBullet(c);
+  }
   auto i = static_cast<size_t>(c->_index);
   Collider* last = _colliders.back();
   _colliders[i] = last;
@@ -740,7 +869,21 @@ bool PhysicsWorld::SyncOne(Collider* c, bool checkLayer) {
   uint64_t version = t->HierarchyVersion();
   if (version == b.syncedVersion && b.syncedVersion != 0 && (!checkLayer || c->gameObject()->layer() == b.layer))
     return false;
+  // Touched, but its own pose is what it was at the last read and nothing above it changed
+  // since: the world pose read now would be the one read then (set again to the same
+  // values, as a unit turned to the enemy it already faces).
+  const Transform* parent = t->parent();
+  const uint64_t parentVersion = parent ? parent->HierarchyVersion() : 0;
+  const bool sameSource = b.syncedVersion != 0 && parent == b.syncedParent && parentVersion == b.parentVersion &&
+                          t->localPosition() == b.localPosition && t->localRotation() == b.localRotation &&
+                          t->localScale() == b.localScale;
   b.syncedVersion = version;
+  if (sameSource && (!checkLayer || c->gameObject()->layer() == b.layer)) return false;
+  b.syncedParent = parent;
+  b.parentVersion = parentVersion;
+  b.localPosition = t->localPosition();
+  b.localRotation = t->localRotation();
+  b.localScale = t->localScale();
   glm::vec3 scale = glm::abs(t->lossyScale());
   if (scale != b.scale) {
     Rebuild(c);
@@ -770,12 +913,18 @@ bool PhysicsWorld::SyncOne(Collider* c, bool checkLayer) {
   }
   if (b.inBullet) {
     _impl->world.updateSingleAabb(b.object.get());
+    ++_impl->treeVersion;
     NoteBoxTaken(*b.object);
   }
   return true;
 }
 
 void PhysicsWorld::SyncTransforms(bool force) {
+  // Transforms noted above colliders that have gone since (their levels unloaded, their
+  // units dead) stay noted, and a transform made later at a freed one's address passes
+  // for one of them: each change to it walks its subtree. Once the notes have grown well
+  // past what the colliders listed now need, they are taken again from those colliders.
+  if (_above.Size() > 2 * _aboveNeeded + 64) RenoteAbove();
   if (force) {
     Transform::TakeChanged(Transform::PhysicsChanges, _changed);  // every collider is visited below
     for (Transform* t : _changed)  // but what moved to another parent is noted
@@ -813,9 +962,9 @@ void PhysicsWorld::CollectUnder(Transform* root) {
   while (!_walk.empty()) {
     Transform* t = _walk.back();
     _walk.pop_back();
-    if (t->watched(Transform::PhysicsChanges))
-      if (auto* listed = _onTransform.Find(t)) _syncing.insert(_syncing.end(), listed->begin(), listed->end());
-    if (!NoteMoves(t)) continue;
+    std::vector<Collider*>* listed = t->watched(Transform::PhysicsChanges) ? _onTransform.Find(t) : nullptr;
+    if (listed) _syncing.insert(_syncing.end(), listed->begin(), listed->end());
+    if (!NoteMoves(t, listed)) continue;
     for (Transform* child : t->children()) _walk.push_back(child);
   }
 }
@@ -823,13 +972,16 @@ void PhysicsWorld::CollectUnder(Transform* root) {
 // A collider's transform or one above it changed: if it went to another parent, the
 // chain above it is noted again. True when t is above some collider's transform.
 bool PhysicsWorld::NoteMoves(const Transform* t) {
-  if (t->watched(Transform::PhysicsChanges))
-    if (auto* listed = _onTransform.Find(t))
-      for (Collider* c : *listed)
-        if (c->_body && c->_body->parent != t->parent()) {
-          c->_body->parent = t->parent();
-          NoteAbove(t);
-        }
+  return NoteMoves(t, t->watched(Transform::PhysicsChanges) ? _onTransform.Find(t) : nullptr);
+}
+
+bool PhysicsWorld::NoteMoves(const Transform* t, const std::vector<Collider*>* listed) {
+  if (listed)
+    for (Collider* c : *listed)
+      if (c->_body && c->_body->parent != t->parent()) {
+        c->_body->parent = t->parent();
+        NoteAbove(t);
+      }
   const Transform** above = _above.Find(t);
   if (!above) return false;
   if (*above != t->parent()) {
@@ -837,6 +989,13 @@ bool PhysicsWorld::NoteMoves(const Transform* t) {
     NoteAbove(t);
   }
   return true;
+}
+
+void PhysicsWorld::RenoteAbove() {
+  _above.Clear();
+  for (Collider* c : _colliders)
+    if (c->_watched) NoteAbove(c->_watched);
+  _aboveNeeded = _above.Size();
 }
 
 void PhysicsWorld::NoteAbove(const Transform* t) {
@@ -877,25 +1036,39 @@ void PhysicsWorld::WriteBack() {
   }
 }
 
+// Whether some collider's object is on another layer than the one given to Bullet: only a
+// sync of every collider brings layers up to date.
+bool PhysicsWorld::LayersChanged() const {
+  for (const Collider* c : _colliders)
+    if (c->gameObject()->layer() != c->_body->layer) return true;
+  return false;
+}
+
 void PhysicsWorld::Step(double dt) {
-  SyncTransforms(true);
+  // A sync of every collider finds nothing to do for one whose transform did not change
+  // and whose layer stayed: while no layer changed, the changed transforms are all it
+  // brings up to date, in the same order (the world's list order), as a query's sync does.
+  SyncTransforms(LayersChanged());
   _accumulator += std::max(dt, 0.0);
   int steps = 0;
   while (_accumulator + 1e-9 >= fixedDeltaTime && steps < maxStepsPerFrame) {
-    if (steps == 0) ApplyPendingForces();
+    // Forces wait on simulated bodies; without any there is none to give or clear.
+    if (steps == 0 && _rigidInBullet > 0) ApplyPendingForces();
     if (_rigidInBullet == 0 && _impl->world.NothingToSimulate())
       _impl->world.StepWithoutBodies(static_cast<btScalar>(fixedDeltaTime));
     else
       _impl->world.stepSimulation(static_cast<btScalar>(fixedDeltaTime), 0);
     _accumulator -= fixedDeltaTime;
     ++steps;
+    ++_impl->treeVersion;
   }
   if (_accumulator >= fixedDeltaTime) _accumulator = 0;  // too far behind: drop the rest
-  if (steps > 0) WriteBack();
+  if (steps > 0 && _rigidInBullet > 0) WriteBack();
   ReportTriggers();
 }
 
 void PhysicsWorld::ReportTriggers() {
+  if (_triggersListed == 0 && _contacts.empty()) return;  // no trigger, nothing touching
   std::set<std::pair<unsigned long, unsigned long>> touching;
   std::vector<std::pair<Ref<Collider>, Ref<Collider>>> entered;
   for (size_t i = 0; i < _colliders.size(); ++i) {
@@ -908,15 +1081,19 @@ void PhysicsWorld::ReportTriggers() {
     // and by the contact solver otherwise (as overlap queries decide).
     btVector3 lo, hi;
     self->getCollisionShape()->getAabb(self->getWorldTransform(), lo, hi);
-    CandidateCallback candidates;
-    candidates.out = &_candidates;
-    _candidates.clear();
-    _impl->broadphase.aabbTest(lo, hi, candidates);
+    CollectCandidates(_impl->broadphase, lo, hi, 0, _stack, _impl->lastWalk, _impl->treeVersion);
+    // A pair neither side of which moved since it was last decided is decided as before.
+    ProbeKey keyOf;
+    const ProbeKey* key = reuseObjectTests ? TriggerKey(*self, keyOf) : nullptr;
+    const uint64_t count = ++_overlapCount;
     _touching.clear();
-    for (const btCollisionObject* obj : _candidates) {
+    for (const btDbvtNode* leaf : _impl->lastWalk.leaves) {
+      const btCollisionObject* obj = ObjectOf(leaf);
       Collider* o = ColliderOf(obj);
       if (!o || obj == self || !o->isInWorld() || !LayersCollide(layer, o->gameObject()->layer())) continue;
-      if (PairTouches(_impl->world, *self, *obj, exactShapeTests) && std::find(_touching.begin(), _touching.end(), o) == _touching.end()) _touching.push_back(o);
+      if (TouchesRemembered(_impl->world, *self, key, *obj, BodyOf(o), count, exactShapeTests) &&
+          std::find(_touching.begin(), _touching.end(), o) == _touching.end())
+        _touching.push_back(o);
     }
     for (Collider* o : _touching) {
       auto key = PairKey(c, o);
@@ -963,7 +1140,7 @@ bool PhysicsWorld::Raycast(const Ray& ray, float maxDistance, int layerMask, Ray
   btScalar fraction = 1;
   if (reuseObjectTests) {
     MemoRayCallback<decltype(accept)> cb(from, to, accept, ++_rayCount);
-    cb.Walk(_impl->broadphase);
+    cb.Walk(_impl->broadphase, _stack, _impl->lastWalk, _impl->treeVersion);
     object = cb.object, point = cb.point, n = cb.normal, fraction = cb.fraction;
   } else {
     NearestRayCallback cb(from, to);
@@ -988,35 +1165,30 @@ int PhysicsWorld::Overlap(Shape& shape, const glm::vec3& center, const glm::quat
     return 0;
   }
   SyncTransforms();
-  btCollisionObject probe;
+  // The world's one query object, given this query's shape and pose (nothing else of it is read).
+  btCollisionObject& probe = _impl->probe;
   probe.setCollisionShape(&shape);
   probe.setWorldTransform(btTransform(ToBt(glm::normalize(orientation)), ToBt(center)));
   // Candidates in the broadphase's own order (the order a contact test would report).
   btVector3 lo, hi;
   shape.getAabb(probe.getWorldTransform(), lo, hi);
-  CandidateCallback candidates;
-  candidates.out = &_candidates;
-  _candidates.clear();
-  _impl->broadphase.aabbTest(lo, hi, candidates);
+  CollectCandidates(_impl->broadphase, lo, hi, kWalkGrowth, _stack, _impl->lastWalk, _impl->treeVersion);
+  const btDbvtVolume asked = btDbvtVolume::FromMM(lo, hi);
   ProbeKey key = KeyOf(shape, probe.getWorldTransform());
   const uint64_t count = ++_overlapCount;
   size_t found = 0;
-  for (const btCollisionObject* obj : _candidates) {
+  for (const btDbvtNode* leaf : _impl->lastWalk.leaves) {
     if (found >= results.size()) break;
+    if (!Meets(leaf->volume, asked)) continue;  // found by the wider walk only
+    const btCollisionObject* obj = ObjectOf(leaf);
     Collider* c = ColliderOf(obj);
     if (!c || !Queryable(c, layerMask)) continue;
-    ColliderBody* body = BodyOf(c);
-    TouchMemo* memo = reuseObjectTests && body && body->object.get() == obj ? Remembered(*body, key, *obj, count) : nullptr;
-    bool touching = false;
-    if (memo && memo->used == count && memo->kind == key.kind) {
-      touching = memo->touching;
-    } else {
-      touching = PairTouches(_impl->world, probe, *obj, exactShapeTests);
-      if (memo) Remember(*memo, *body, key, *obj, touching, count);
-    }
+    bool touching = TouchesRemembered(_impl->world, probe, reuseObjectTests ? &key : nullptr, *obj, BodyOf(c), count,
+                                      exactShapeTests);
     if (touching && std::find(results.begin(), results.begin() + found, c) == results.begin() + found)
       results[found++] = c;
   }
+  probe.setCollisionShape(nullptr);  // the shape is the caller's
   return static_cast<int>(found);
 }
 
@@ -1051,6 +1223,11 @@ void PhysicsWorld::SetGravity(const glm::vec3& g) {
 bool PhysicsWorld::LayersCollide(int a, int b) const {
   if (a < 0 || a >= 32 || b < 0 || b >= 32) return true;
   return ((_ignore[a] >> b) & 1u) == 0;
+}
+
+int PhysicsWorld::LayerCollisionMask(int layer) const {
+  if (layer < 0 || layer >= 32) return Physics::AllLayers;
+  return static_cast<int>(~_ignore[layer]);
 }
 
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {

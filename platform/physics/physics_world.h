@@ -22,6 +22,7 @@
 #include "platform/engine/pointer_table.h"
 
 class btCollisionObject;
+struct btDbvtNode;
 
 namespace engine {
 
@@ -63,6 +64,7 @@ class PhysicsWorld {
 
   void IgnoreLayerCollision(int a, int b, bool ignore);
   bool LayersCollide(int a, int b) const;
+  int LayerCollisionMask(int layer) const;  // bit b: layer collides with layer b
 
   int colliderCount() const { return static_cast<int>(_colliders.size()); }
   int bulletObjectCount() const;
@@ -79,9 +81,12 @@ class PhysicsWorld {
   struct Impl;
   void Unlist(Collider* c, bool purgeContacts, bool transformAlive = true);
   void SyncChanged();
+  bool LayersChanged() const;
   void CollectUnder(Transform* t);
   bool NoteMoves(const Transform* t);
+  bool NoteMoves(const Transform* t, const std::vector<Collider*>* listed);  // listed: its colliders, if any
   void NoteAbove(const Transform* t);
+  void RenoteAbove();
   void ApplyPendingForces();
   bool BuildBody(Collider* c);
   void AddToBullet(Collider* c);
@@ -101,13 +106,16 @@ class PhysicsWorld {
   PointerTable<Transform, std::vector<Collider*>> _onTransform;  // listed colliders by transform
   // Every transform above a listed collider's, with the parent it had when noted; a changed
   // transform neither listed nor noted here has no collider below it. Keys only: one left
-  // by a transform gone or moved elsewhere costs a needless walk, nothing more.
+  // by a transform gone or moved elsewhere costs a needless walk, nothing more; once they
+  // outgrow what the listed colliders need, they are taken again (RenoteAbove).
   PointerTable<Transform, const Transform*> _above;
+  size_t _aboveNeeded = 0;            // notes the listed colliders needed when last taken again
   std::vector<Transform*> _changed;   // scratch: transforms changed since the last sync
   std::vector<Transform*> _walk;      // scratch: the subtree walk
   std::vector<Collider*> _syncing;    // scratch: colliders to sync
-  std::vector<const btCollisionObject*> _candidates;  // scratch: broadphase candidates of a query
+  std::vector<const btDbvtNode*> _stack;               // scratch: the broadphase tree walk
   std::vector<Collider*> _touching;                    // scratch: what one trigger touches
+  int _triggersListed = 0;                             // trigger colliders in the world
   int _rigidInBullet = 0;                              // rigid bodies (kinematic ones too) in Bullet
   glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
   uint32_t _ignore[32] = {};          // bit b of _ignore[a]: layers a and b do not collide

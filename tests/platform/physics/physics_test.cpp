@@ -360,6 +360,14 @@ TEST_F(PhysicsTest, IgnoredLayerPairsPassThroughEachOther) {
     RunSeconds(2.0);
     SCOPED_TRACE(ignore);
     EXPECT_EQ(piece->transform()->position().y < -1.0f, ignore);
+    // The layer's mask says the same as the pair-by-pair answers.
+    for (int layer : {pieces, 0}) {
+      int mask = 0;
+      for (int l = 0; l < 32; ++l)
+        if (!Physics::GetIgnoreLayerCollision(layer, l)) mask |= 1 << l;
+      EXPECT_EQ(Physics::LayerCollisionMask(layer), mask);
+    }
+    EXPECT_EQ(Physics::LayerCollisionMask(-1), Physics::AllLayers);
     Destroy(ground->gameObject());
     Destroy(piece->gameObject());
     Step();

@@ -147,6 +147,37 @@ TEST_F(QuerySyncTest, CollidersFollowParentsTheyWereMovedUnder) {
   EXPECT_EQ(At({0, 0, 15}), "B");
 }
 
+// What the world notes of the transforms above colliders is taken again once most of it
+// belongs to colliders gone: a collider left, and the parents it is moved under meanwhile,
+// are still followed.
+TEST_F(QuerySyncTest, CollidersFollowTheirParentsAfterManyOthersHaveGone) {
+  GameObject* army = GameObject::Create("Army");
+  GameObject* wing = GameObject::Create("Wing", army->transform());
+  Box("Kept", {0, 0, 0}, wing->transform());
+  std::vector<GameObject*> gone;
+  for (int i = 0; i < 300; ++i) {
+    gone.push_back(GameObject::Create("Squad" + std::to_string(i)));
+    Box("S" + std::to_string(i), {100.0f + i * 3, 0, 0}, gone.back()->transform());
+  }
+  Step();
+  for (GameObject* g : gone) DestroyImmediate(g);
+  // Moved under a new parent before the next sync, which takes the notes again.
+  GameObject* reserve = GameObject::Create("Reserve");
+  wing->transform()->SetParent(reserve->transform());
+  reserve->transform()->SetPosition({0, 0, 10});
+  EXPECT_EQ(At({0, 0, 10}), "Kept");
+  Step();
+  reserve->transform()->SetPosition({0, 0, 20});
+  EXPECT_EQ(At({0, 0, 20}), "Kept");
+  army->transform()->SetPosition({0, 0, -50});  // no longer above it
+  EXPECT_EQ(At({0, 0, 20}), "Kept");
+  Step();
+  reserve->transform()->SetPosition({5, 0, 0});
+  Step();
+  EXPECT_EQ(At({5, 0, 0}), "Kept");
+  EXPECT_EQ(At({100, 0, 0}), "");
+}
+
 TEST_F(QuerySyncTest, NearTouchingShapesAreDecidedAsTheContactSolverDoes) {
   Box("Cube", {0, 0, 0});
   Step();
@@ -334,6 +365,21 @@ TEST_F(QuerySyncTest, QueriesWithRememberedTestsAgreeWithFreshOnes) {
       ASSERT_EQ(overlap(got), wanted);
       EXPECT_EQ(got, want);
       touches += wanted;
+      if (q.sphere) continue;
+      // A ray down the middle of the box just asked about (a unit's look ahead after its
+      // attack box) meets what a ray of its own would.
+      glm::vec3 ahead = q.rotation * glm::vec3(0, 0, 1);
+      RaycastHit alone, after;
+      world.reuseObjectTests = false;
+      bool hitAlone = Physics::Raycast(q.center, ahead, alone, q.half.z);
+      world.reuseObjectTests = true;
+      overlap(got);
+      ASSERT_EQ(Physics::Raycast(q.center, ahead, after, q.half.z), hitAlone);
+      if (!hitAlone) continue;
+      ++hits;
+      ASSERT_EQ(after.collider, alone.collider);
+      EXPECT_EQ(after.point, alone.point);
+      EXPECT_EQ(after.distance, alone.distance);
     }
   }
   EXPECT_GT(touches, 300);
