@@ -128,17 +128,21 @@ void UnitLook::PlaceLabel() {
   // Plain fields first, the walks up the transform chains last.
   auto sameAsPlaced = [&] {
     const OnBar& o = _onBar;
+    engine::Transform* target = bar->target();
+    if (o.camera != camera || o.bar != bar || o.target != target || o.cameraId != camera->InstanceId() ||
+        o.barId != bar->InstanceId() || o.targetId != target->InstanceId())
+      return false;
     if (o.labelHeight != labelHeight || o.offset != bar->offset() || o.barSize != overlay->barSize ||
         o.orthographic != camera->orthographic || o.fieldOfView != camera->fieldOfView ||
         o.orthographicSize != camera->orthographicSize || o.nearClip != camera->nearClipPlane ||
-        o.farClip != camera->farClipPlane || o.screenWidth != engine::Screen::width() ||
-        o.screenHeight != engine::Screen::height() || o.aspect != camera->aspect())
+        o.farClip != camera->farClipPlane || o.fixedAspect != camera->fixedAspect() ||
+        o.screenWidth != engine::Screen::width() || o.screenHeight != engine::Screen::height())
       return false;
-    engine::Transform* target = bar->target();
-    if (!(o.camera == camera && o.bar == bar && o.target == target)) return false;
     if (_checkedAt == engine::Transform::ChangeCount()) return true;
-    if (o.targetAt != target->HierarchyVersion() || o.cameraAt != camera->transform()->HierarchyVersion() ||
-        o.labelAt != label->HierarchyVersion())
+    // A change up the target's chain is a change up the label's when the label hangs from
+    // the target (versions only grow), so the label's chain stands for both then.
+    if (o.labelAt != label->HierarchyVersion() || o.cameraAt != camera->transform()->HierarchyVersion() ||
+        (label->parent() != target && o.targetAt != target->HierarchyVersion()))
       return false;
     _checkedAt = engine::Transform::ChangeCount();
     return true;
@@ -179,17 +183,20 @@ void UnitLook::PlaceLabel() {
   if (label->position() != place) label->SetPosition(place);
   OnBar& o = _onBar;
   o.camera = camera;
+  o.cameraId = camera->InstanceId();
   o.cameraAt = camera->transform()->HierarchyVersion();
   o.orthographic = camera->orthographic;
   o.fieldOfView = camera->fieldOfView;
   o.orthographicSize = camera->orthographicSize;
   o.nearClip = camera->nearClipPlane;
   o.farClip = camera->farClipPlane;
-  o.aspect = camera->aspect();
+  o.fixedAspect = camera->fixedAspect();
   o.screenWidth = engine::Screen::width();
   o.screenHeight = height;
   o.bar = bar;
+  o.barId = bar->InstanceId();
   o.target = bar->target();
+  o.targetId = o.target->InstanceId();
   o.targetAt = bar->target()->HierarchyVersion();
   o.offset = bar->offset();
   o.barSize = overlay->barSize;

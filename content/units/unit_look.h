@@ -67,14 +67,20 @@ class UnitLook : public engine::Behaviour {
   float _placedHeight = 0.0f;
   // What the label last put on the health bar was placed from: while all of it stays the
   // same, so does the place.
+  // The camera, bar and target are known by address and instance id: an object made
+  // later at the same address has another id.
   struct OnBar {
-    engine::Ref<engine::Camera> camera;
+    const engine::Camera* camera = nullptr;
+    unsigned long cameraId = 0;
     uint64_t cameraAt = 0;
     bool orthographic = false;
-    float fieldOfView = 0, orthographicSize = 0, nearClip = 0, farClip = 0, aspect = 0;
+    float fieldOfView = 0, orthographicSize = 0, nearClip = 0, farClip = 0;
+    float fixedAspect = 0;  // with the screen's size, the camera's aspect
     int screenWidth = 0, screenHeight = 0;
-    engine::Ref<engine::Healthbar> bar;
-    engine::Ref<engine::Transform> target;
+    const engine::Healthbar* bar = nullptr;
+    unsigned long barId = 0;
+    const engine::Transform* target = nullptr;
+    unsigned long targetId = 0;
     uint64_t targetAt = 0;
     glm::vec3 offset{0.0f};
     glm::vec2 barSize{0.0f};

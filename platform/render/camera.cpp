@@ -20,20 +20,9 @@ namespace {
 inline float Row(float a, float b, float c, float d, const glm::vec3& p) { return (a * p.x + b * p.y) + (c * p.z + d); }
 }  // namespace
 
-// The answer stays while no camera joins or leaves the enabled list (enabling, disabling,
-// activating or deactivating one), no object is made, destroyed or changes its activity
-// (Engine::SearchVersion) and no tag changes.
-Camera* Camera::main() {
+Camera* Camera::FindMain() {
   if (!Engine::Exists()) return nullptr;
-  struct Memo {
-    uint64_t search = 0, tags = 0, list = 0;
-    const RenderWorld* world = nullptr;
-    Camera* found = nullptr;
-  };
-  static Memo memo;
   const RenderWorld& world = RenderWorld::Get();
-  const uint64_t search = Engine::SearchVersion(), tags = Engine::TagVersion(), list = world.cameras.version();
-  if (memo.search == search && memo.tags == tags && memo.list == list && memo.world == &world) return memo.found;
   static const std::string kTag = "MainCamera";
   Camera* found = nullptr;
   for (Camera* c : world.cameras.items())
@@ -41,7 +30,7 @@ Camera* Camera::main() {
       found = c;
       break;
     }
-  memo = {search, tags, list, &world, found};
+  s_main = {Engine::SearchVersion(), Engine::TagVersion(), s_switches, found};
   return found;
 }
 
@@ -161,10 +150,12 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
 void Camera::OnEnable() {
   _world = &RenderWorld::Get();
   _world->cameras.Add(this);
+  ++s_switches;
 }
 
 void Camera::OnDisable() {
   if (_world) _world->cameras.Remove(this);
+  ++s_switches;
 }
 
 }  // namespace engine
