@@ -15,6 +15,7 @@
 #include "game/units/unit_types.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
+#include "platform/render/material.h"
 
 class Unit;
 
@@ -95,6 +96,7 @@ class UnitLook : public engine::Behaviour {
   engine::TextMesh* _label = nullptr;
   std::vector<engine::MeshRenderer*> _parts;
   std::vector<glm::vec4> _colors;
+  engine::MaterialPropertyBlock _paintBlock;  // Paint's scratch block
 };
 
 }  // namespace content
