@@ -154,7 +154,8 @@ void UnitLook::PlaceLabel() {
   _placedOnBar = false;
   // The bar's centre on screen, as the overlay places it (through the same camera).
   const glm::vec3 top = onBar ? bar->WorldPosition() : glm::vec3(0.0f);
-  if (onBar) barPoint = camera->WorldToScreenPoint(top);
+  glm::vec3 stepPoint;  // a world unit above the bar's centre, on screen
+  if (onBar) camera->WorldToScreenPoints(top, top + glm::vec3(0.0f, 1.0f, 0.0f), barPoint, stepPoint);
   if (!onBar || barPoint.z <= 0.0f) {
     // Straight over the pivot. It rides on the unit: unless something moved (or the height
     // changed) since it was put there, it is there still, and most frames it is there
@@ -179,7 +180,7 @@ void UnitLook::PlaceLabel() {
   // The screen height of points straight above the bar grows (nearly) linearly with
   // their world height: one step of a world unit tells how far to go.
   const float y0 = barPoint.y;
-  const float y1 = camera->WorldToScreenPoint(top + glm::vec3(0.0f, 1.0f, 0.0f)).y;
+  const float y1 = stepPoint.y;
   glm::vec3 place;
   if (std::abs(y1 - y0) >= 1e-3f) place = {top.x, top.y + (wanted - y0) / (y1 - y0), top.z};
   else place = transform()->position() + glm::vec3(0.0f, labelHeight, 0.0f);

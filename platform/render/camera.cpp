@@ -84,11 +84,14 @@ const glm::mat4& Camera::Projection() const {
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
   RefreshView();
+  return ViewportOf(world, Projection());
+}
+
+glm::vec3 Camera::ViewportOf(const glm::vec3& world, const glm::mat4& p) const {
   const glm::mat4& v = _worldToCamera;
   const glm::vec4 view{Row(v[0].x, v[1].x, v[2].x, v[3].x, world), Row(v[0].y, v[1].y, v[2].y, v[3].y, world),
                        Row(v[0].z, v[1].z, v[2].z, v[3].z, world), Row(v[0].w, v[1].w, v[2].w, v[3].w, world)};
   const float distance = -view.z;
-  const glm::mat4& p = Projection();
   glm::vec2 clip;
   float w;
   if (_sparseProjection) {
@@ -108,6 +111,15 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+void Camera::WorldToScreenPoints(const glm::vec3& a, const glm::vec3& b, glm::vec3& screenA, glm::vec3& screenB) const {
+  RefreshView();
+  const glm::mat4& p = Projection();
+  const float w = pixelWidth(), h = pixelHeight();
+  const glm::vec3 va = ViewportOf(a, p), vb = ViewportOf(b, p);
+  screenA = {va.x * w, va.y * h, va.z};
+  screenB = {vb.x * w, vb.y * h, vb.z};
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {

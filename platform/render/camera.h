@@ -69,6 +69,9 @@ class Camera : public Behaviour {
   glm::mat4 projectionMatrix() const;
 
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  // Two points at once, each exactly as WorldToScreenPoint gives it, with one look at the
+  // camera's pose, lens and the screen (a label places itself by two).
+  void WorldToScreenPoints(const glm::vec3& a, const glm::vec3& b, glm::vec3& screenA, glm::vec3& screenB) const;
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
   glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
@@ -89,6 +92,8 @@ class Camera : public Behaviour {
     bool operator==(const Lens&) const = default;
   };
   Lens CurrentLens() const;
+  // A world point through the kept view matrix and the given projection (both up to date).
+  glm::vec3 ViewportOf(const glm::vec3& world, const glm::mat4& projection) const;
   static Camera* FindMain();
   using MainMemo = detail::MainCameraMemo;
   static inline MainMemo s_main;
