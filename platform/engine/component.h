@@ -63,8 +63,8 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() { s_emptyHookOf = this; }
-  virtual void LateUpdate() { s_emptyHookOf = this; }
+  virtual void Update() { _noUpdate = true; }
+  virtual void LateUpdate() { _noLateUpdate = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -94,14 +94,13 @@ class Component : public Object {
   bool _destroyPending = false;
   bool _onEnableCalled = false;
   bool _dead = false;
+  bool _noUpdate = false;      // Update is the empty one above
+  bool _noLateUpdate = false;  // LateUpdate is the empty one above
   // The engine's bookkeeping of what this component may run (engine.h, "frame lists").
   uint8_t _hookListed[2] = {};  // Update, LateUpdate: 0 not listed, 1 listed, 2 listed, not to run
   bool _startListed = false;    // on the list of components that may be ready to start
   uint64_t _order = 0;          // place in the order components were added; 0: not tracked
   uint8_t* _emptyHooks = nullptr;  // what the engine has learnt of this class's hooks
-  // The component whose empty Update or LateUpdate above ran last: the engine clears it
-  // before it calls a hook and so learns that the hook it called was one of those.
-  static inline const Component* s_emptyHookOf = nullptr;
 };
 
 class Behaviour : public Component {

@@ -160,15 +160,12 @@ void Engine::RunFrameHook(int hook) {
   size_t i = 0;
   list.walks.push_back(&i);
   for (; i < list.items.size(); ++i) {
-    // Copied out: a hook may list components and move the entries.
-    const HookEntry entry = list.items[i];
-    if (entry.order >= end) break;  // the list is in order: every later entry was added later
-    if (!entry.runs) continue;
-    Component* c = entry.component;
-    Component::s_emptyHookOf = nullptr;
+    Component* c = list.items[i];
+    if (c->_hookListed[hook] != 1) continue;
+    if (c->_order >= end) break;
     if (late) SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
     else SafeCall(c, "Update", [c] { c->Update(); });
-    if (Component::s_emptyHookOf == c && !(*c->_emptyHooks & bit)) {
+    if ((late ? c->_noLateUpdate : c->_noUpdate) && !(*c->_emptyHooks & bit)) {
       *c->_emptyHooks |= bit;
       list.learnt = true;
     }
@@ -181,28 +178,21 @@ void Engine::RunFrameHook(int hook) {
 void Engine::ListForHook(HookList& list, int hook, Component* c) {
   auto& items = list.items;
   auto at = items.end();
-  if (!items.empty() && items.back().order > c->_order)
+  if (!items.empty() && items.back()->_order > c->_order)
     at = std::upper_bound(items.begin(), items.end(), c->_order,
-                          [](uint64_t order, const HookEntry& x) { return order < x.order; });
+                          [](uint64_t order, const Component* x) { return order < x->_order; });
   const size_t place = static_cast<size_t>(at - items.begin());
-  items.insert(at, HookEntry{c, c->_order, true});
+  items.insert(at, c);
   // A walk at or past the place moves on with the entry it stands at.
   for (size_t* walk : list.walks)
     if (place <= *walk) ++*walk;
   c->_hookListed[hook] = 1;
 }
 
-Engine::HookEntry& Engine::EntryOf(HookList& list, const Component* c) {
-  // Listed components are in the list, in order.
-  return *std::lower_bound(list.items.begin(), list.items.end(), c->_order,
-                           [](const HookEntry& x, uint64_t order) { return x.order < order; });
-}
-
 void Engine::CompactHookList(HookList& list, int hook) {
   if (!list.walks.empty() || (list.marked == 0 && !list.learnt)) return;
   const uint8_t bit = hook == 1 ? 2 : 1;
-  std::erase_if(list.items, [hook, bit](const HookEntry& e) {
-    Component* c = e.component;
+  std::erase_if(list.items, [hook, bit](Component* c) {
     if (c->_hookListed[hook] == 1 && !(*c->_emptyHooks & bit)) return false;
     c->_hookListed[hook] = 0;
     return true;
@@ -220,14 +210,12 @@ void Engine::StateChanged(Component* c) {
     if (runs) {
       if (listed == 2) {
         listed = 1;
-        EntryOf(_hooks[hook], c).runs = true;
         _hooks[hook].marked--;
       } else if (listed == 0) {
         ListForHook(_hooks[hook], hook, c);
       }
     } else if (listed == 1) {
       listed = 2;
-      EntryOf(_hooks[hook], c).runs = false;
       _hooks[hook].marked++;
     }
   }

@@ -206,13 +206,11 @@ class Engine {
   void FlushConstruction();
   void RunStage(FrameStage stage);
   struct HookList;
-  struct HookEntry;
   void RunFrameHook(int hook);
   // Brings the frame lists up to date after what decides whether the component starts or
   // runs its frame hooks changed (woken, enabled, started, its object's activity, death).
   void StateChanged(Component* c);
   void ListForHook(HookList& list, int hook, Component* c);
-  static HookEntry& EntryOf(HookList& list, const Component* c);
   void CompactHookList(HookList& list, int hook);
   void DeferStart(Component* c);
   // The heap of components waiting to start keeps the first added on top.
@@ -252,15 +250,8 @@ class Engine {
   // qualifying stays in its place, marked, until the list is compacted after the walk; one
   // that qualifies again is put back in its place (a walk in progress is shifted with it),
   // so the calls come in the order of a walk of every component.
-  // An entry keeps what the walk reads of its component (its place and whether it runs
-  // now, mirroring _hookListed) beside it, so the walk touches a component only to call it.
-  struct HookEntry {
-    Component* component;
-    uint64_t order;
-    bool runs;
-  };
   struct HookList {
-    std::vector<HookEntry> items;
+    std::vector<Component*> items;
     size_t marked = 0;             // entries that no longer run
     bool learnt = false;           // a class was learnt to leave the hook empty
     std::vector<size_t*> walks;    // positions of walks in progress
