@@ -64,12 +64,15 @@ void UnitLook::Apply(Unit& unit) {
 void UnitLook::Paint(float flash) {
   _painted = flash;
   const glm::vec4 tint = _team == Team::Enemy ? kEnemyTint : glm::vec4(1.0f);
+  // One block for every part, its maps' entries reused from part to part (a hit repaints
+  // the whole figure twice).
+  static const std::string kColor = "_Color";
+  engine::MaterialPropertyBlock& block = _paintBlock;
   for (size_t i = 0; i < _parts.size(); ++i) {
     glm::vec4 c = glm::min(_colors[i] * tint, glm::vec4(1.0f));
     c = glm::mix(c, glm::vec4(1.0f, 1.0f, 1.0f, c.a), flash);
-    engine::MaterialPropertyBlock block;
     _parts[i]->GetPropertyBlock(block);
-    block.SetColor("_Color", c);
+    block.SetColor(kColor, c);
     _parts[i]->SetPropertyBlock(block);
   }
 }
@@ -128,17 +131,21 @@ void UnitLook::PlaceLabel() {
   // Plain fields first, the walks up the transform chains last.
   auto sameAsPlaced = [&] {
     const OnBar& o = _onBar;
+    engine::Transform* target = bar->target();
+    if (o.camera != camera || o.bar != bar || o.target != target || o.cameraId != camera->InstanceId() ||
+        o.barId != bar->InstanceId() || o.targetId != target->InstanceId())
+      return false;
     if (o.labelHeight != labelHeight || o.offset != bar->offset() || o.barSize != overlay->barSize ||
         o.orthographic != camera->orthographic || o.fieldOfView != camera->fieldOfView ||
         o.orthographicSize != camera->orthographicSize || o.nearClip != camera->nearClipPlane ||
-        o.farClip != camera->farClipPlane || o.screenWidth != engine::Screen::width() ||
-        o.screenHeight != engine::Screen::height() || o.aspect != camera->aspect())
+        o.farClip != camera->farClipPlane || o.fixedAspect != camera->fixedAspect() ||
+        o.screenWidth != engine::Screen::width() || o.screenHeight != engine::Screen::height())
       return false;
-    engine::Transform* target = bar->target();
-    if (!(o.camera == camera && o.bar == bar && o.target == target)) return false;
     if (_checkedAt == engine::Transform::ChangeCount()) return true;
-    if (o.targetAt != target->HierarchyVersion() || o.cameraAt != camera->transform()->HierarchyVersion() ||
-        o.labelAt != label->HierarchyVersion())
+    // A change up the target's chain is a change up the label's when the label hangs from
+    // the target (versions only grow), so the label's chain stands for both then.
+    if (o.labelAt != label->HierarchyVersion() || o.cameraAt != camera->transform()->HierarchyVersion() ||
+        (label->parent() != target && o.targetAt != target->HierarchyVersion()))
       return false;
     _checkedAt = engine::Transform::ChangeCount();
     return true;
@@ -147,7 +154,8 @@ void UnitLook::PlaceLabel() {
   _placedOnBar = false;
   // The bar's centre on screen, as the overlay places it (through the same camera).
   const glm::vec3 top = onBar ? bar->WorldPosition() : glm::vec3(0.0f);
-  if (onBar) barPoint = camera->WorldToScreenPoint(top);
+  glm::vec3 stepPoint;  // a world unit above the bar's centre, on screen
+  if (onBar) camera->WorldToScreenPoints(top, top + glm::vec3(0.0f, 1.0f, 0.0f), barPoint, stepPoint);
   if (!onBar || barPoint.z <= 0.0f) {
     // Straight over the pivot. It rides on the unit: unless something moved (or the height
     // changed) since it was put there, it is there still, and most frames it is there
@@ -172,24 +180,27 @@ void UnitLook::PlaceLabel() {
   // The screen height of points straight above the bar grows (nearly) linearly with
   // their world height: one step of a world unit tells how far to go.
   const float y0 = barPoint.y;
-  const float y1 = camera->WorldToScreenPoint(top + glm::vec3(0.0f, 1.0f, 0.0f)).y;
+  const float y1 = stepPoint.y;
   glm::vec3 place;
   if (std::abs(y1 - y0) >= 1e-3f) place = {top.x, top.y + (wanted - y0) / (y1 - y0), top.z};
   else place = transform()->position() + glm::vec3(0.0f, labelHeight, 0.0f);
   if (label->position() != place) label->SetPosition(place);
   OnBar& o = _onBar;
   o.camera = camera;
+  o.cameraId = camera->InstanceId();
   o.cameraAt = camera->transform()->HierarchyVersion();
   o.orthographic = camera->orthographic;
   o.fieldOfView = camera->fieldOfView;
   o.orthographicSize = camera->orthographicSize;
   o.nearClip = camera->nearClipPlane;
   o.farClip = camera->farClipPlane;
-  o.aspect = camera->aspect();
+  o.fixedAspect = camera->fixedAspect();
   o.screenWidth = engine::Screen::width();
   o.screenHeight = height;
   o.bar = bar;
+  o.barId = bar->InstanceId();
   o.target = bar->target();
+  o.targetId = o.target->InstanceId();
   o.targetAt = bar->target()->HierarchyVersion();
   o.offset = bar->offset();
   o.barSize = overlay->barSize;

@@ -15,6 +15,7 @@
 #include "game/units/unit_types.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
+#include "platform/render/material.h"
 
 class Unit;
 
@@ -67,14 +68,20 @@ class UnitLook : public engine::Behaviour {
   float _placedHeight = 0.0f;
   // What the label last put on the health bar was placed from: while all of it stays the
   // same, so does the place.
+  // The camera, bar and target are known by address and instance id: an object made
+  // later at the same address has another id.
   struct OnBar {
-    engine::Ref<engine::Camera> camera;
+    const engine::Camera* camera = nullptr;
+    unsigned long cameraId = 0;
     uint64_t cameraAt = 0;
     bool orthographic = false;
-    float fieldOfView = 0, orthographicSize = 0, nearClip = 0, farClip = 0, aspect = 0;
+    float fieldOfView = 0, orthographicSize = 0, nearClip = 0, farClip = 0;
+    float fixedAspect = 0;  // with the screen's size, the camera's aspect
     int screenWidth = 0, screenHeight = 0;
-    engine::Ref<engine::Healthbar> bar;
-    engine::Ref<engine::Transform> target;
+    const engine::Healthbar* bar = nullptr;
+    unsigned long barId = 0;
+    const engine::Transform* target = nullptr;
+    unsigned long targetId = 0;
     uint64_t targetAt = 0;
     glm::vec3 offset{0.0f};
     glm::vec2 barSize{0.0f};
@@ -89,6 +96,7 @@ class UnitLook : public engine::Behaviour {
   engine::TextMesh* _label = nullptr;
   std::vector<engine::MeshRenderer*> _parts;
   std::vector<glm::vec4> _colors;
+  engine::MaterialPropertyBlock _paintBlock;  // Paint's scratch block
 };
 
 }  // namespace content

@@ -69,11 +69,19 @@ bool DragCell(Field& field, int from, int to, std::string& error, int moves, boo
 
 Json BoardState(const Field& field) {
   Json board = Json::object();
+  // Built member by member: the braced form sorts out nested lists at run time, and the
+  // answer goes out after every drag of a balance campaign.
+  board.get_ref<Json::object_t&>().reserve(field.placeableBoxes.size());
   for (auto& ref : field.placeableBoxes) {
     PlaceBox* box = ref.Get();
     if (!box || !box->unit()) continue;
     Unit* unit = box->unit();
-    board[std::to_string(box->index)] = Json{{"level", unit->level}, {"race", ToString(unit->race)}};
+    Json cell = Json::object();
+    auto& members = cell.get_ref<Json::object_t&>();
+    members.reserve(2);
+    members.emplace_back("level", unit->level);
+    members.emplace_back("race", ToString(unit->race));
+    board[std::to_string(box->index)] = std::move(cell);
   }
   return board;
 }

@@ -111,11 +111,8 @@ bool Animator::Consume(AnimatorParameter* p) {
   return true;
 }
 
-void Animator::ResolveBinding() {
+void Animator::LookUpBinding() {
   const int ids[kSlots] = {binding.moving.id(), binding.dying.id(), binding.attack.id(), binding.win.id()};
-  bool renamed = false;
-  for (int i = 0; i < kSlots; ++i) renamed = renamed || _bound[i].id != ids[i];
-  if (!renamed && _boundAt == _paramsAdded) return;
   for (int i = 0; i < kSlots; ++i) {
     auto it = _params.find(ids[i]);
     _bound[i] = {ids[i], it == _params.end() ? nullptr : &it->second};

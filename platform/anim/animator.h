@@ -109,7 +109,14 @@ class Animator : public Behaviour {
   // The parameters the binding names, looked up again only when a name (its id) changes
   // or a parameter comes into being (map entries stay where they are).
   enum Slot { kMovingSlot, kDyingSlot, kAttackSlot, kWinSlot, kSlots };
-  void ResolveBinding();
+  void ResolveBinding() {
+    if (_boundAt == _paramsAdded && _bound[kMovingSlot].id == binding.moving.id() &&
+        _bound[kDyingSlot].id == binding.dying.id() && _bound[kAttackSlot].id == binding.attack.id() &&
+        _bound[kWinSlot].id == binding.win.id())
+      return;
+    LookUpBinding();
+  }
+  void LookUpBinding();
   static bool Bool(const AnimatorParameter* p) { return p && p->type != AnimatorParameterType::Float && p->boolValue; }
   static bool Consume(AnimatorParameter* p);
 

@@ -113,8 +113,8 @@ class Engine {
   // object's activity in the hierarchy changed, an engine made or destroyed. Never the same
   // value for two engines, so an answer remembered with it is right while it stays.
   static uint64_t SearchVersion() { return s_searchVersion; }
-  // Grows whenever the tree of objects and components changes: an object made, given another
-  // parent or place among its siblings, a component added, either of them marked for
+  // Grows whenever the tree of objects and components changes: an object made, renamed, given
+  // another parent or place among its siblings, a component added, either of them marked for
   // destruction or destroyed, an engine made or destroyed (not when activity changes). A
   // search that takes inactive objects too may keep its answer while this stays.
   static uint64_t TreeVersion() { return s_treeVersion; }

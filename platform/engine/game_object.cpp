@@ -143,6 +143,12 @@ void DestroyImmediate(Object* obj) {
   e.Compact();
 }
 
+void GameObject::SetName(std::string name) {
+  if (name == _name) return;
+  _name = std::move(name);
+  Engine::TreeChanged();
+}
+
 void DontDestroyOnLoad(GameObject* obj) {
   if (!obj) return;
   Engine& e = Engine::Get();

@@ -35,7 +35,8 @@ class GameObject final : public Object {
   ~GameObject() override;
 
   const std::string& name() const { return _name; }
-  void SetName(std::string name) { _name = std::move(name); }
+  // A new name moves Engine::TreeVersion: searches by path keep their answers on it.
+  void SetName(std::string name);
   const std::string& tag() const { return _tag; }
   void SetTag(std::string tag);
   bool CompareTag(const std::string& tag) const { return _tag == tag; }

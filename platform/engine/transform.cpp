@@ -33,27 +33,30 @@ void Transform::SetLocalEulerAngles(const glm::vec3& d) {
   Touch();
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
+const glm::mat4& Transform::WorldMatrix() const {
   uint64_t version = HierarchyVersion();
   if (version == _cachedVersion) return _cachedWorld;
   glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::toMat4(_localRotation) *
                     glm::scale(glm::mat4(1.0f), _localScale);
-  _cachedWorld = _parent ? _parent->localToWorldMatrix() * local : local;
+  _cachedWorld = _parent ? _parent->WorldMatrix() * local : local;
   _cachedVersion = version;
   return _cachedWorld;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const {
+const glm::mat4& Transform::InverseWorldMatrix() const {
   uint64_t version = HierarchyVersion();
   if (version != _inverseVersion) {
-    _cachedInverse = glm::inverse(localToWorldMatrix());
+    _cachedInverse = glm::inverse(WorldMatrix());
     _inverseVersion = version;
   }
   return _cachedInverse;
 }
 
+glm::mat4 Transform::localToWorldMatrix() const { return WorldMatrix(); }
+glm::mat4 Transform::worldToLocalMatrix() const { return InverseWorldMatrix(); }
+
 glm::vec3 Transform::PositionUnderParent() const {
-  const glm::mat4 parentWorld = _parent->localToWorldMatrix();
+  const glm::mat4& parentWorld = _parent->WorldMatrix();
   return glm::vec3(parentWorld[3]) + glm::mat3(parentWorld) * _localPosition;
 }
 
@@ -73,7 +76,7 @@ glm::vec3 Transform::lossyScale() const {
 
 void Transform::SetPosition(const glm::vec3& p) {
   Touch();
-  _localPosition = _parent ? glm::vec3(_parent->worldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+  _localPosition = _parent ? glm::vec3(_parent->InverseWorldMatrix() * glm::vec4(p, 1.0f)) : p;
 }
 
 void Transform::SetRotation(const glm::quat& r) {
@@ -85,10 +88,10 @@ glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(
 void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(glm::quat(glm::radians(d))); }
 
 glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1.0f));
+  return glm::vec3(WorldMatrix() * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1.0f));
+  return glm::vec3(InverseWorldMatrix() * glm::vec4(p, 1.0f));
 }
 glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return rotation() * d; }
 

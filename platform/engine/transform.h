@@ -92,6 +92,9 @@ class Transform final : public Component {
   friend class Engine;
   void DetachFromParent();
   glm::vec3 PositionUnderParent() const;
+  // The kept world matrix and its inverse, brought up to date, without a copy.
+  const glm::mat4& WorldMatrix() const;
+  const glm::mat4& InverseWorldMatrix() const;
   void Touch() {
     _version = ++s_changeCount;
     for (int l = 0; l < kChangeLists; ++l)

@@ -35,13 +35,101 @@ struct Inherited {
   bool blocks = true;
 };
 
+// The shown objects under each root canvas, flattened in drawing order with the UI parts
+// the walk reads. What is shown, the parent-child order and the parts of each object change
+// only when the engine's search version moves (an object made, destroyed, given another
+// parent or place, its activity changed, a component added or marked), so the tree is
+// flattened once per version and every walk in between runs down an array. What may change
+// without it (rectangles, transforms, groups' and graphics' switches, canvases' settings and
+// enabled flags) is read by every walk.
+struct FlatNode {
+  GameObject* object = nullptr;
+  const RectTransform* rect = nullptr;
+  RectMask2D* mask = nullptr;
+  uint32_t parent = 0;  // its parent's node (a root's own index)
+  uint32_t end = 0;     // one past the last node of its subtree
+  uint32_t firstGroup = 0, groupCount = 0;
+  uint32_t firstGraphic = 0, graphicCount = 0;
+};
+
+struct FlatRoot {
+  Canvas* canvas = nullptr;
+  uint32_t first = 0, end = 0;
+};
+
+struct FlatTree {
+  uint64_t version = 0;
+  std::vector<FlatRoot> roots;  // candidates: root canvases shown, in any order
+  std::vector<FlatNode> nodes;
+  std::vector<CanvasGroup*> groups;
+  std::vector<Graphic*> graphics;
+  std::vector<const FlatRoot*> order;  // a walk's roots, back to front
+  std::vector<Inherited> given; // what each node hands its children, during a walk
+  std::vector<uint8_t> needed;  // nodes the sink must reach, during a walk
+};
+
+bool Shown(const GameObject* go) { return go->activeInHierarchy() && !go->IsDestroyPending(); }
+
+void Flatten(FlatTree& tree, UiParts& parts, GameObject* go, uint32_t parent) {
+  const UiPartsOfObject& of = parts.Of(go);
+  const auto index = static_cast<uint32_t>(tree.nodes.size());
+  FlatNode node;
+  node.object = go;
+  node.rect = of.rect;
+  node.mask = of.mask;
+  node.parent = parent == UINT32_MAX ? index : parent;
+  node.firstGroup = static_cast<uint32_t>(tree.groups.size());
+  node.groupCount = static_cast<uint32_t>(of.groups.size());
+  tree.groups.insert(tree.groups.end(), of.groups.begin(), of.groups.end());
+  node.firstGraphic = static_cast<uint32_t>(tree.graphics.size());
+  node.graphicCount = static_cast<uint32_t>(of.graphics.size());
+  tree.graphics.insert(tree.graphics.end(), of.graphics.begin(), of.graphics.end());
+  tree.nodes.push_back(node);
+  for (auto* child : go->transform()->children())
+    if (Shown(child->gameObject())) Flatten(tree, parts, child->gameObject(), index);  // hidden popups and pages: nothing to place
+  tree.nodes[index].end = static_cast<uint32_t>(tree.nodes.size());
+}
+
+// The tree as of now (kept from walk to walk: a walk calls out to nothing that could start
+// another).
+FlatTree& CurrentTree() {
+  static FlatTree tree;
+  const uint64_t version = Engine::SearchVersion();
+  if (tree.version == version) return tree;
+  tree.roots.clear();
+  tree.nodes.clear();
+  tree.groups.clear();
+  tree.graphics.clear();
+  UiParts& parts = UiParts::Get();
+  UiParts::Walk walk(parts);
+  for (Canvas* c : LiveCanvases()) {
+    GameObject* go = c->gameObject();
+    if (!go || !Shown(go)) continue;
+    // One canvas per object: the first, as GetComponent finds it.
+    if (parts.Of(go).canvas != c || !c->isRootCanvas()) continue;
+    FlatRoot root{c, static_cast<uint32_t>(tree.nodes.size()), 0};
+    Flatten(tree, parts, go, UINT32_MAX);
+    root.end = static_cast<uint32_t>(tree.nodes.size());
+    tree.roots.push_back(root);
+  }
+  tree.version = version;
+  return tree;
+}
+
+// By sorting order, then in the objects' creation order (their instance ids rise).
+bool DrawsBefore(const Canvas* a, const Canvas* b) {
+  if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+  return a->gameObject()->InstanceId() < b->gameObject()->InstanceId();
+}
+
 // Walks one root canvas's tree in drawing order. Each child's rectangle is laid out in
 // its parent's (or, kept in the safe area, in the part of it on the root canvas's safe
 // area), as RectTransform::ChildRect does. The sink takes each enabled graphic in turn
-// (Take) and may pass over a subtree that cannot matter to it (Skip).
+// (Take) and may pass over a subtree that cannot matter to it (Skip); a sink that says
+// which graphics it wants (Wants) is not led into subtrees without one.
 template <class Sink>
 struct Walker {
-  UiParts& parts;
+  FlatTree& tree;
   Canvas* canvas;
   float factor;
   Sink& sink;
@@ -56,43 +144,77 @@ struct Walker {
     return safeArea;
   }
 
-  static bool Shown(const GameObject* go) { return go->activeInHierarchy() && !go->IsDestroyPending(); }
+  // Marks the nodes that hold a graphic the sink wants or lie above one.
+  void MarkNeeded(const FlatRoot& root) {
+    auto& needed = tree.needed;
+    std::fill(needed.begin() + root.first, needed.begin() + root.end, uint8_t{0});
+    for (uint32_t i = root.end; i-- > root.first;) {
+      const FlatNode& node = tree.nodes[i];
+      if (!needed[i])
+        for (uint32_t k = 0; k < node.graphicCount; ++k)
+          if (sink.Wants(*tree.graphics[node.firstGraphic + k])) {
+            needed[i] = 1;
+            break;
+          }
+      if (needed[i]) needed[node.parent] = 1;
+    }
+  }
 
-  // go is shown (Shown).
-  void Visit(GameObject* go, const UiPartsOfObject& parts, Inherited in) {
-    if (sink.Skip(in)) return;
-    for (auto* group : parts.groups) {
-      if (!group->enabled()) continue;
-      if (group->ignoreParentGroups) {
-        in.alpha = 1.0f;
-        in.blocks = true;
+  void Walk(const FlatRoot& root, const Inherited& top) {
+    if constexpr (Sink::kSelective) {
+      MarkNeeded(root);
+      if (!tree.needed[root.first]) return;
+    }
+    for (uint32_t i = root.first; i < root.end; ++i) {
+      const FlatNode& node = tree.nodes[i];
+      if constexpr (Sink::kSelective)
+        if (!tree.needed[i]) {
+          i = node.end - 1;
+          continue;
+        }
+      Inherited in;
+      if (i == root.first) {
+        in = top;
+      } else {
+        const Inherited& up = tree.given[node.parent];
+        const RectTransform* rt = node.rect;
+        const UiRect room = rt && rt->keepInSafeArea ? up.rect.Intersect(SafeArea()) : up.rect;
+        in = up;
+        in.rect = RectTransform::PlaceIn(node.object, rt, room, up.scale, &in.scale);
       }
-      in.alpha *= group->alpha;
-      in.blocks = in.blocks && group->blocksRaycasts;
-    }
-    const UiRect screen = in.rect.Scaled(factor);
-    for (auto* g : parts.graphics)
-      if (g->enabled()) sink.Take(g, screen, in, canvas);
-    if (parts.mask && parts.mask->enabled()) {
-      in.clip = in.clipped ? in.clip.Intersect(screen) : screen;
-      in.clipped = true;
-    }
-    for (auto* child : go->transform()->children()) {
-      GameObject* childObject = child->gameObject();
-      if (!Shown(childObject)) continue;  // hidden popups and pages: nothing to place
-      const UiPartsOfObject& childParts = this->parts.Of(childObject);
-      const RectTransform* rt = childParts.rect;
-      const UiRect room = rt && rt->keepInSafeArea ? in.rect.Intersect(SafeArea()) : in.rect;
-      Inherited next = in;
-      next.rect = RectTransform::PlaceIn(childObject, rt, room, in.scale, &next.scale);
-      Visit(childObject, childParts, next);
+      if (sink.Skip(in)) {
+        i = node.end - 1;
+        continue;
+      }
+      for (uint32_t k = 0; k < node.groupCount; ++k) {
+        CanvasGroup* group = tree.groups[node.firstGroup + k];
+        if (!group->enabled()) continue;
+        if (group->ignoreParentGroups) {
+          in.alpha = 1.0f;
+          in.blocks = true;
+        }
+        in.alpha *= group->alpha;
+        in.blocks = in.blocks && group->blocksRaycasts;
+      }
+      const UiRect screen = in.rect.Scaled(factor);
+      for (uint32_t k = 0; k < node.graphicCount; ++k) {
+        Graphic* g = tree.graphics[node.firstGraphic + k];
+        if (g->enabled()) sink.Take(g, screen, in, canvas);
+      }
+      if (node.mask && node.mask->enabled()) {
+        in.clip = in.clipped ? in.clip.Intersect(screen) : screen;
+        in.clipped = true;
+      }
+      if (node.end > i + 1) tree.given[i] = in;  // only parents hand anything down
     }
   }
 };
 
 // Every graphic, for drawing.
 struct DrawSink {
+  static constexpr bool kSelective = false;
   std::vector<UiDrawItem>& out;
+  static bool Wants(const Graphic&) { return true; }
   static bool Skip(const Inherited&) { return false; }
   void Take(Graphic* g, const UiRect& screen, const Inherited& in, Canvas* canvas) {
     out.push_back({g, screen, in.clip, in.clipped, g->color.a * in.alpha, in.blocks, canvas});
@@ -102,11 +224,13 @@ struct DrawSink {
 // The graphics a pointer at a point hits, back to front: the draw list's items that are
 // ray cast targets, contain the point, are not masked away from it and take pointers.
 // Masks only ever narrow what lies below them, so a subtree masked away from the point
-// is passed over whole.
+// is passed over whole, and so is one holding no enabled ray cast target.
 struct HitSink {
+  static constexpr bool kSelective = true;
   glm::vec2 point;
   std::vector<Graphic*>* all = nullptr;  // null: only the front hit is kept
   Graphic* front = nullptr;
+  static bool Wants(const Graphic& g) { return g.raycastTarget && g.enabled(); }
   bool Skip(const Inherited& in) const { return in.clipped && !in.clip.Contains(point); }
   void Take(Graphic* g, const UiRect& screen, const Inherited& in, Canvas*) {
     if (!g->raycastTarget || !in.blocks || !screen.Contains(point)) return;
@@ -117,18 +241,24 @@ struct HitSink {
 
 template <class Sink>
 void WalkCanvases(Sink& sink) {
-  // Kept from walk to walk (a walk calls out to nothing that could start another).
-  static std::vector<Canvas*> roots;
-  Canvas::RootCanvases(roots);
-  if (roots.empty()) return;
-  UiParts& parts = UiParts::Get();
-  UiParts::Walk walk(parts);
-  for (Canvas* c : roots) {  // each shown (RootCanvases)
-    Inherited root;
-    glm::vec2 size = c->size();
-    root.rect = {0, 0, size.x, size.y};
-    Walker<Sink> walker{parts, c, c->scaleFactor(), sink};
-    walker.Visit(c->gameObject(), parts.Of(c->gameObject()), root);
+  FlatTree& tree = CurrentTree();
+  if (tree.roots.empty()) return;
+  auto& order = tree.order;
+  order.clear();
+  for (const FlatRoot& root : tree.roots)
+    if (root.canvas->enabled()) order.push_back(&root);
+  std::sort(order.begin(), order.end(), [](const FlatRoot* a, const FlatRoot* b) { return DrawsBefore(a->canvas, b->canvas); });
+  tree.given.resize(tree.nodes.size());
+  tree.needed.resize(tree.nodes.size());
+  for (const FlatRoot* root : order) {
+    Canvas* c = root->canvas;
+    // The canvas's size (Canvas::size) from the one scale factor.
+    const float factor = c->scaleFactor();
+    const glm::vec2 size = glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / factor;
+    Inherited top;
+    top.rect = {0, 0, size.x, size.y};
+    Walker<Sink> walker{tree, c, factor, sink};
+    walker.Walk(*root, top);
   }
 }
 }  // namespace
@@ -196,11 +326,7 @@ void Canvas::RootCanvases(std::vector<Canvas*>& out) {
     // One canvas per object: the first, as GetComponent finds it.
     if (c->enabled() && parts.Of(go).canvas == c && c->isRootCanvas()) out.push_back(c);
   }
-  // By sorting order, then in the objects' creation order (their instance ids rise).
-  std::sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return a->gameObject()->InstanceId() < b->gameObject()->InstanceId();
-  });
+  std::sort(out.begin(), out.end(), DrawsBefore);
 }
 
 std::vector<UiDrawItem> CollectUiDrawList() {

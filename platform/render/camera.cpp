@@ -20,20 +20,9 @@ namespace {
 inline float Row(float a, float b, float c, float d, const glm::vec3& p) { return (a * p.x + b * p.y) + (c * p.z + d); }
 }  // namespace
 
-// The answer stays while no camera joins or leaves the enabled list (enabling, disabling,
-// activating or deactivating one), no object is made, destroyed or changes its activity
-// (Engine::SearchVersion) and no tag changes.
-Camera* Camera::main() {
+Camera* Camera::FindMain() {
   if (!Engine::Exists()) return nullptr;
-  struct Memo {
-    uint64_t search = 0, tags = 0, list = 0;
-    const RenderWorld* world = nullptr;
-    Camera* found = nullptr;
-  };
-  static Memo memo;
   const RenderWorld& world = RenderWorld::Get();
-  const uint64_t search = Engine::SearchVersion(), tags = Engine::TagVersion(), list = world.cameras.version();
-  if (memo.search == search && memo.tags == tags && memo.list == list && memo.world == &world) return memo.found;
   static const std::string kTag = "MainCamera";
   Camera* found = nullptr;
   for (Camera* c : world.cameras.items())
@@ -41,7 +30,7 @@ Camera* Camera::main() {
       found = c;
       break;
     }
-  memo = {search, tags, list, &world, found};
+  s_main = {Engine::SearchVersion(), Engine::TagVersion(), s_switches, found};
   return found;
 }
 
@@ -95,11 +84,14 @@ const glm::mat4& Camera::Projection() const {
 
 glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
   RefreshView();
+  return ViewportOf(world, Projection());
+}
+
+glm::vec3 Camera::ViewportOf(const glm::vec3& world, const glm::mat4& p) const {
   const glm::mat4& v = _worldToCamera;
   const glm::vec4 view{Row(v[0].x, v[1].x, v[2].x, v[3].x, world), Row(v[0].y, v[1].y, v[2].y, v[3].y, world),
                        Row(v[0].z, v[1].z, v[2].z, v[3].z, world), Row(v[0].w, v[1].w, v[2].w, v[3].w, world)};
   const float distance = -view.z;
-  const glm::mat4& p = Projection();
   glm::vec2 clip;
   float w;
   if (_sparseProjection) {
@@ -119,6 +111,15 @@ glm::vec3 Camera::WorldToViewportPoint(const glm::vec3& world) const {
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const {
   return ViewportToScreenPoint(WorldToViewportPoint(world));
+}
+
+void Camera::WorldToScreenPoints(const glm::vec3& a, const glm::vec3& b, glm::vec3& screenA, glm::vec3& screenB) const {
+  RefreshView();
+  const glm::mat4& p = Projection();
+  const float w = pixelWidth(), h = pixelHeight();
+  const glm::vec3 va = ViewportOf(a, p), vb = ViewportOf(b, p);
+  screenA = {va.x * w, va.y * h, va.z};
+  screenB = {vb.x * w, vb.y * h, vb.z};
 }
 
 glm::vec3 Camera::ViewportToWorldPoint(const glm::vec3& viewport) const {
@@ -161,10 +162,12 @@ Ray Camera::ScreenPointToRay(const glm::vec2& screen) const {
 void Camera::OnEnable() {
   _world = &RenderWorld::Get();
   _world->cameras.Add(this);
+  ++s_switches;
 }
 
 void Camera::OnDisable() {
   if (_world) _world->cameras.Remove(this);
+  ++s_switches;
 }
 
 }  // namespace engine

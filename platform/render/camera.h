@@ -13,6 +13,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/engine/component.h"
+#include "platform/engine/engine.h"
 #include "platform/render/ray.h"
 
 namespace engine {
@@ -21,9 +22,27 @@ class RenderWorld;
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
+class Camera;
+namespace detail {
+// The main camera as last found, with the versions it was found at.
+struct MainCameraMemo {
+  uint64_t search = 0, tags = 0, switches = 0;
+  Camera* found = nullptr;
+};
+}  // namespace detail
+
 class Camera : public Behaviour {
  public:
-  static Camera* main();
+  // Asked every frame by every label and bar: the answer is kept while no camera is enabled
+  // or disabled (activation and destruction included), no object is made, destroyed or
+  // changes its activity (Engine::SearchVersion, which also moves with the engine) and no
+  // tag changes.
+  static Camera* main() {
+    const MainMemo& m = s_main;
+    if (m.search == Engine::SearchVersion() && m.tags == Engine::TagVersion() && m.switches == s_switches)
+      return m.found;
+    return FindMain();
+  }
 
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClipPlane = 0.3f;
@@ -39,6 +58,8 @@ class Camera : public Behaviour {
   float aspect() const;
   void SetAspect(float a) { _aspect = a; }
   void ResetAspect() { _aspect = 0; }
+  // The width over height given to SetAspect; 0 while the screen's is used.
+  float fixedAspect() const { return _aspect; }
   float pixelWidth() const;
   float pixelHeight() const;
 
@@ -48,6 +69,9 @@ class Camera : public Behaviour {
   glm::mat4 projectionMatrix() const;
 
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  // Two points at once, each exactly as WorldToScreenPoint gives it, with one look at the
+  // camera's pose, lens and the screen (a label places itself by two).
+  void WorldToScreenPoints(const glm::vec3& a, const glm::vec3& b, glm::vec3& screenA, glm::vec3& screenB) const;
   glm::vec3 WorldToViewportPoint(const glm::vec3& world) const;
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
   glm::vec3 ViewportToWorldPoint(const glm::vec3& viewport) const;
@@ -68,6 +92,12 @@ class Camera : public Behaviour {
     bool operator==(const Lens&) const = default;
   };
   Lens CurrentLens() const;
+  // A world point through the kept view matrix and the given projection (both up to date).
+  glm::vec3 ViewportOf(const glm::vec3& world, const glm::mat4& projection) const;
+  static Camera* FindMain();
+  using MainMemo = detail::MainCameraMemo;
+  static inline MainMemo s_main;
+  static inline uint64_t s_switches = 0;  // cameras enabled or disabled so far
   void RefreshView() const;
   const glm::mat4& Projection() const;
 

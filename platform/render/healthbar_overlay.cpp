@@ -71,8 +71,6 @@ std::vector<Healthbar*> HealthbarOverlay::ActiveBars() const {
   return out;
 }
 
-Camera* HealthbarOverlay::PlacingCamera() const { return camera ? camera.Get() : Camera::main(); }
-
 float HealthbarOverlay::PixelScale(int screenHeight) {
   return std::clamp(static_cast<float>(screenHeight) / 960.0f, 0.6f, 3.0f);
 }

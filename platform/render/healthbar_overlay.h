@@ -70,7 +70,10 @@ class HealthbarOverlay : public Behaviour {
   // The bar is centred on it.
   bool ScreenPosition(const Healthbar& bar, glm::vec3& out) const;
   // The camera bars are placed with: `camera`, or the main camera; null without one.
-  Camera* PlacingCamera() const;
+  Camera* PlacingCamera() const {
+    if (Camera* own = camera.Get()) return own;
+    return Camera::main();
+  }
   // Bars are authored for a 960-pixel-high screen and grow and shrink with its height
   // (within 0.6x and 3x), as the board's cells do.
   static float PixelScale(int screenHeight);

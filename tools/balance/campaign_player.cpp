@@ -176,8 +176,8 @@ class Player {
   // Popups a player closes on the way (rating, offers, free units, the lucky reward) and
   // the boss prompt, which the bot accepts. Pays nothing itself.
   void ClearTheWay() {
-    if (engine::GameObject* ad = engine::Automation::FindByPath("TestAdScreen/Panel/CloseButton"))
-      if (ad->activeInHierarchy()) Run({{"do", "click"}, {"path", "TestAdScreen/Panel/CloseButton"}});
+    if (engine::GameObject* ad = AdCloseButton())
+      if (ad->activeInHierarchy()) Run({{"do", "click"}, {"path", kAdClose}});
     Json result = ResultState();
     if (!result.is_null() && result.value("popup", "") == "PopupBoss") {
       Run({{"do", "result"}, {"press", "play"}});
@@ -191,6 +191,18 @@ class Player {
       if (name == "PopupVictory" || name == "PopupDefeat" || name == "PopupBoss" || name == "PopupLoading") continue;
       popup->Hide();
     }
+  }
+
+  // The test ad's close button, searched for by its path again only when the tree of objects
+  // changed (a search walks every object, and the bot asks at every poll while it waits).
+  static constexpr const char* kAdClose = "TestAdScreen/Panel/CloseButton";
+  engine::GameObject* AdCloseButton() {
+    const uint64_t version = engine::Engine::TreeVersion();
+    if (_adSearchedAt != version) {
+      _adClose = engine::Automation::FindByPath(kAdClose);
+      _adSearchedAt = version;
+    }
+    return _adClose.Get();
   }
 
   bool WaitReady(int zeroBasedLevel) {
@@ -333,6 +345,8 @@ class Player {
   const CampaignSetup& _setup;
   std::ofstream* _log;
   std::unique_ptr<BotPolicy> _policy;
+  engine::Ref<engine::GameObject> _adClose;
+  uint64_t _adSearchedAt = 0;
 };
 }  // namespace
 

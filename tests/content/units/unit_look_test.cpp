@@ -101,6 +101,7 @@ TEST_F(UnitLookTest, TheLevelNumberFollowsTheBarWhenAnythingItIsPlacedFromChange
       {"the unit moves", [&] { go->transform()->SetPosition(content::BoardLayout::PlayerCell(9)); }},
       {"the camera rises", [&] { camera->transform()->SetPosition(camera->transform()->position() + glm::vec3(0, 2, 0)); }},
       {"the camera zooms", [&] { camera->fieldOfView *= 0.7f; }},
+      {"the camera is given a wider aspect", [&] { camera->SetAspect(0.9f); }},
       {"the screen grows", [] { engine::Screen::SetResolution(1080, 2340); }},
       {"the bar grows", [&] { overlay->barSize = {96.0f, 30.0f}; }},
   };

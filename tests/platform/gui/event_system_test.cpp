@@ -358,6 +358,15 @@ TEST_F(GuiTest, HitTestsFollowEveryChangeToTheTree) {
       // Gone for the rest of the frame, before the engine removes it at the frame's end.
       {"text marked for destruction", [&] { engine::Destroy(item->GetComponent<engine::Text>()); }, at, false},
       {"an image again", [&] { item->AddComponent<engine::Image>(); }, at, true},
+      {"its canvas disabled", [&] { canvas->GetComponent<engine::Canvas>()->SetEnabled(false); }, at, false},
+      {"its canvas enabled", [&] { canvas->GetComponent<engine::Canvas>()->SetEnabled(true); }, at, true},
+      {"kept in a safe area clear of it",
+       [&] {
+         engine::Screen::SetSafeAreaInsets({0, 0, 0, 1500});
+         rt->keepInSafeArea = true;
+       },
+       at, false},
+      {"the whole screen again", [&] { engine::Screen::SetSafeAreaInsets({}); }, at, true},
       {"object destroyed, a bare one made",
        [&] {
          engine::DestroyImmediate(item);
@@ -376,6 +385,28 @@ TEST_F(GuiTest, HitTestsFollowEveryChangeToTheTree) {
     for (int again = 0; again < 2; ++again)
       EXPECT_EQ(hit(step.point) != nullptr, step.hits) << step.change << (again ? " (asked again)" : "");
   }
+}
+
+// Which element is in front follows the canvases' sorting order and the siblings' order
+// from one hit test to the next, with nothing else in between.
+TEST_F(GuiTest, TheFrontHitFollowsSortingAndSiblingOrder) {
+  auto* low = MakeCanvas("Low", 0);
+  auto* high = MakeCanvas("High", 1);
+  auto* a = MakeImage(low, "A", {300, 300}, {200, 200});
+  auto* b = MakeImage(low, "B", {300, 300}, {200, 200});
+  auto* c = MakeImage(high, "C", {300, 300}, {200, 200});
+  const glm::vec2 at{300, 300};
+  auto front = [&] { return EventSystem::current->Raycast(at); };
+  EXPECT_EQ(front(), c);
+  low->GetComponent<engine::Canvas>()->sortingOrder = 2;
+  EXPECT_EQ(front(), b);
+  b->transform()->SetAsFirstSibling();
+  EXPECT_EQ(front(), a);
+  low->GetComponent<engine::Canvas>()->SetEnabled(false);
+  EXPECT_EQ(front(), c);
+  a->GetComponent<engine::Image>()->raycastTarget = false;
+  low->GetComponent<engine::Canvas>()->SetEnabled(true);
+  EXPECT_EQ(front(), b);
 }
 
 // Hit tests walk the canvases without building the draw list: over a tree of masks,

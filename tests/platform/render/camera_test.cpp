@@ -156,6 +156,12 @@ TEST_F(CameraTest, ProjectionIsTheMatrixProductToTheLastBit) {
           const glm::vec2 ndc = glm::vec2(clip) / clip.w;
           const glm::vec3 want{(ndc.x + 1.0f) * 0.5f, (ndc.y + 1.0f) * 0.5f, -eye.z};
           ASSERT_EQ(cam->WorldToViewportPoint(world), want) << x << "," << z;
+          // Two at once: each exactly as one at a time.
+          const glm::vec3 above = world + glm::vec3(0.0f, 1.0f, 0.0f);
+          glm::vec3 first, second;
+          cam->WorldToScreenPoints(world, above, first, second);
+          ASSERT_EQ(first, cam->WorldToScreenPoint(world));
+          ASSERT_EQ(second, cam->WorldToScreenPoint(above));
         }
     }
 }
