@@ -1033,6 +1033,9 @@ void PhysicsWorld::WriteBack() {
     t->SetRotation(rot);
     b.position = t->position();
     b.rotation = t->rotation();
+    // The local pose noted at the last read is not Bullet's any more: the next sync reads
+    // the transform again, even when the game sets it back to that noted pose.
+    b.syncedVersion = 0;
   }
 }
 

@@ -350,6 +350,26 @@ TEST_F(PhysicsTest, RigidBodyFallsUnderGravityAndRestsOnTheGround) {
   EXPECT_NEAR(10.0f - held->transform()->position().y, 4.9f, 0.25f);
 }
 
+// Puts its object back where it started before every step.
+struct HoldInPlace : Behaviour {
+  glm::vec3 at{0.0f};
+  void Update() override { transform()->SetPosition(at); }
+};
+
+TEST_F(PhysicsTest, ABodyPutBackWhereItWasReadLastStartsFromThereAgain) {
+  // The step moves the body; the game sets it back to the very pose the world last read from
+  // it. The world must take that pose again, not keep the moved one.
+  SphereCollider* ball = Sphere("Ball", {0, 10, 0}, 0.5f);
+  auto* body = ball->gameObject()->AddComponent<Rigidbody>();
+  body->SetUseGravity(false);
+  body->SetVelocity({5, 0, 0});
+  ball->gameObject()->AddComponent<HoldInPlace>()->at = {0, 10, 0};
+  RunSeconds(0.5);
+  // At most one step's travel since the last hold: 5 m/s over one frame.
+  EXPECT_LT(ball->transform()->position().x, 0.2f);
+  EXPECT_FLOAT_EQ(ball->transform()->position().y, 10.0f);
+}
+
 TEST_F(PhysicsTest, IgnoredLayerPairsPassThroughEachOther) {
   int pieces = LayerMask::NameToLayer("Pieces");
   for (bool ignore : {false, true}) {
