@@ -89,13 +89,7 @@ struct Store {
     return upsert && select;
   }
 
-  void Exec(const char* sql) {
-    char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-      Debug::LogError(std::string("Preferences: ") + (err ? err : "error") + " in " + sql);
-      sqlite3_free(err);
-    }
-  }
+  void Exec(const char* sql) { StoreJournal::Exec(db, sql, "Preferences"); }
 
   void Close() {
     if (upsert) sqlite3_finalize(upsert);

@@ -6,15 +6,13 @@
 
 namespace engine {
 
-namespace {
-void Exec(sqlite3* db, const char* sql, const std::string& owner) {
+bool StoreJournal::Exec(sqlite3* db, const char* sql, const std::string& owner) {
   char* err = nullptr;
-  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
-    Debug::LogError(owner + ": " + (err ? err : "error") + " in " + sql);
-    sqlite3_free(err);
-  }
+  if (sqlite3_exec(db, sql, nullptr, nullptr, &err) == SQLITE_OK) return true;
+  Debug::LogError(owner + ": " + (err ? err : "error") + " in " + sql);
+  sqlite3_free(err);
+  return false;
 }
-}  // namespace
 
 void StoreJournal::SetUp(sqlite3* db, bool fresh, const std::string& owner) {
   _db = db;

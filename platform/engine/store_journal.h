@@ -33,6 +33,9 @@ class StoreJournal {
   void BeforeClose();
   // Pages in the log after the last commit of this connection (0 before any).
   int logPages() const { return _logPages; }
+  // Runs one statement on a store's connection; a failure is logged as "<owner>: <why> in
+  // <sql>" and answered false.
+  static bool Exec(sqlite3* db, const char* sql, const std::string& owner);
 
  private:
   static int OnCommit(void* self, sqlite3* db, const char* name, int pages);

@@ -84,13 +84,7 @@ void EventStore::Close() {
 
 bool EventStore::Exec(const std::string& sql) {
   Changed();
-  char* err = nullptr;
-  if (sqlite3_exec(_db, sql.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
-    engine::Debug::LogError(std::string("EventStore: ") + (err ? err : "error") + " in " + sql);
-    sqlite3_free(err);
-    return false;
-  }
-  return true;
+  return engine::StoreJournal::Exec(_db, sql.c_str(), "EventStore");
 }
 
 sqlite3_stmt* EventStore::Prepare(const std::string& sql) {
