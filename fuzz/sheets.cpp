@@ -1,8 +1,8 @@
 // A sheet document (a workbook stored as JSON text, shipped or sent by remote configuration)
 // through SheetAsset: the check of a replacement text, initialisation, and every cell of
 // every sheet read as a number and as text. A text refused as a replacement must also fail
-// to initialise, and one taken must initialise. The workbook reader (a fast path of its own
-// for the plain export form) must give the very document the JSON library gives.
+// to initialise, and one taken must initialise. (That the JSON reading gives the library's
+// very document is the json_text target's check.)
 #include <set>
 
 #include "fuzz/fuzz_support.h"
@@ -40,14 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (auto& row : rows)
           if (row.is_object())
             for (auto& [column, cell] : row.items()) g_columns.insert(column);
-
-  auto workbook = engine::SheetAsset::ParseWorkbook(text);
-  FUZZ_CHECK(workbook.is_discarded() == doc.is_discarded());
-  if (!doc.is_discarded()) {
-    using nlohmann::ordered_json;
-    const auto replace = ordered_json::error_handler_t::replace;
-    FUZZ_CHECK(workbook.dump(-1, ' ', false, replace) == doc.dump(-1, ' ', false, replace));
-  }
 
   auto shipped = engine::SheetAsset::FromText("Fuzz", "{\"S\":[{\"Lv\":1}]}");
   bool taken = shipped->SetDataText(text);

@@ -1,7 +1,5 @@
 #include "platform/sheets/sheet_asset.h"
 
-#include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include "platform/engine/debug.h"
@@ -26,172 +24,6 @@ std::string CheckParsed(const Json& doc) {
   return "";
 }
 
-// Reads the plain form a spreadsheet export has, straight into the document the JSON
-// library would give for it: an object of arrays of flat row objects whose cells are ASCII
-// texts without escapes, integers of up to 18 digits, true, false or null, no name twice
-// in one object. False for any other text (read by the library then).
-class PlainWorkbookReader {
- public:
-  explicit PlainWorkbookReader(std::string_view text) : _text(text) {}
-
-  bool Read(Json& out) {
-    Json doc = Json::object();
-    Space();
-    if (!Take('{')) return false;
-    Space();
-    if (!Take('}')) {
-      for (;;) {
-        std::string name;
-        if (!String(name) || !Colon()) return false;
-        Json rows = Json::array();
-        if (!Rows(rows) || HasName(doc, name)) return false;
-        doc.get_ref<Json::object_t&>().emplace_back(std::move(name), std::move(rows));
-        Space();
-        if (Take('}')) break;
-        if (!Take(',')) return false;
-        Space();
-      }
-    }
-    Space();
-    if (_at != _text.size()) return false;
-    out = std::move(doc);
-    return true;
-  }
-
- private:
-  static bool HasName(const Json& object, const std::string& name) {
-    for (auto& [k, v] : object.get_ref<const Json::object_t&>())
-      if (k == name) return true;
-    return false;
-  }
-
-  void Space() {
-    while (_at < _text.size() &&
-           (_text[_at] == ' ' || _text[_at] == '\n' || _text[_at] == '\r' || _text[_at] == '\t'))
-      ++_at;
-  }
-  bool Take(char c) {
-    if (_at < _text.size() && _text[_at] == c) {
-      ++_at;
-      return true;
-    }
-    return false;
-  }
-  bool Colon() {
-    Space();
-    if (!Take(':')) return false;
-    Space();
-    return true;
-  }
-
-  bool Rows(Json& rows) {
-    if (!Take('[')) return false;
-    Space();
-    if (Take(']')) return true;
-    auto& list = rows.get_ref<Json::array_t&>();
-    for (;;) {
-      Json row = Json::object();
-      if (!Row(row)) return false;
-      list.push_back(std::move(row));
-      Space();
-      if (Take(']')) return true;
-      if (!Take(',')) return false;
-      Space();
-    }
-  }
-
-  bool Row(Json& row) {
-    if (!Take('{')) return false;
-    Space();
-    if (Take('}')) return true;
-    auto& cells = row.get_ref<Json::object_t&>();
-    // A member's name is const: growing the list would copy every member, so it is sized
-    // for as many cells as the row before had.
-    cells.reserve(std::max<size_t>(_cellsPerRow, 8));
-    for (;;) {
-      std::string name;
-      if (!String(name) || !Colon()) return false;
-      Json cell;
-      if (!Cell(cell) || HasName(row, name)) return false;
-      cells.emplace_back(std::move(name), std::move(cell));
-      Space();
-      if (Take('}')) {
-        _cellsPerRow = cells.size();
-        return true;
-      }
-      if (!Take(',')) return false;
-      Space();
-    }
-  }
-
-  bool Cell(Json& cell) {
-    if (_at >= _text.size()) return false;
-    char c = _text[_at];
-    if (c == '"') {
-      std::string text;
-      if (!String(text)) return false;
-      cell = std::move(text);
-      return true;
-    }
-    if (c == '-' || (c >= '0' && c <= '9')) return Integer(cell);
-    if (Word("true")) cell = true;
-    else if (Word("false")) cell = false;
-    else if (Word("null")) cell = nullptr;
-    else return false;
-    return true;
-  }
-
-  bool Word(std::string_view word) {
-    if (_text.substr(_at, word.size()) != word) return false;
-    _at += word.size();
-    return true;
-  }
-
-  bool String(std::string& out) {
-    if (!Take('"')) return false;
-    size_t from = _at;
-    while (_at < _text.size()) {
-      unsigned char c = static_cast<unsigned char>(_text[_at]);
-      if (c == '"') {
-        out.assign(_text.substr(from, _at - from));
-        ++_at;
-        return true;
-      }
-      if (c < 0x20 || c >= 0x80 || c == '\\') return false;
-      ++_at;
-    }
-    return false;
-  }
-
-  bool Integer(Json& cell) {
-    bool negative = Take('-');
-    size_t from = _at;
-    while (_at < _text.size() && _text[_at] >= '0' && _text[_at] <= '9') ++_at;
-    size_t digits = _at - from;
-    if (digits == 0 || digits > 18 || (digits > 1 && _text[from] == '0')) return false;
-    if (_at < _text.size() && (_text[_at] == '.' || _text[_at] == 'e' || _text[_at] == 'E')) return false;
-    int64_t value = 0;
-    for (size_t i = from; i < _at; ++i) value = value * 10 + (_text[i] - '0');
-    // The library keeps a number without a sign as unsigned, one with a sign as signed.
-    if (negative) cell = -value;
-    else cell = static_cast<uint64_t>(value);
-    return true;
-  }
-
-  std::string_view _text;
-  size_t _at = 0;
-  size_t _cellsPerRow = 0;
-};
-
-}  // namespace
-
-Json SheetAsset::ParseWorkbook(const std::string& text, std::string* why) {
-  Json doc;
-  if (PlainWorkbookReader(text).Read(doc)) return doc;
-  return ParseJson<Json>(text, why);
-}
-
-namespace {
 // The cell of a column, or nullptr when it is absent or null.
 const Json* CellOf(const Json& cells, const std::string& column) {
   auto it = cells.find(column);
@@ -256,7 +88,7 @@ std::shared_ptr<SheetAsset> SheetAsset::FromText(const std::string& path, std::s
 
 std::string SheetAsset::CheckWorkbook(const std::string& text) {
   std::string why;
-  Json doc = ParseWorkbook(text, &why);
+  Json doc = ParseJson<Json>(text, &why);
   if (doc.is_discarded()) return "the data is " + why;
   return CheckParsed(doc);
 }
@@ -278,7 +110,7 @@ bool SheetAsset::Initialise() {
   if (_initialised) return true;
   _initialised = true;
   std::string why;
-  Json doc = ParseWorkbook(_dataText, &why);
+  Json doc = ParseJson<Json>(_dataText, &why);
   why = doc.is_discarded() ? "the data is " + why : CheckParsed(doc);
   if (!why.empty()) {
     Debug::LogError("Sheet asset \"" + _path + "\" is unreadable (" + why + "); it has no rows");

@@ -74,9 +74,6 @@ class SheetAsset {
 
   // Why a text is not a workbook; empty when it is one.
   static std::string CheckWorkbook(const std::string& text);
-  // The document of a text as the JSON library reads it (discarded, with why, when it is not
-  // JSON); a spreadsheet export's plain form is read without the library's general parser.
-  static nlohmann::ordered_json ParseWorkbook(const std::string& text, std::string* why = nullptr);
 
  private:
   SheetAsset(std::string path, std::string text) : _path(std::move(path)), _dataText(std::move(text)) {}

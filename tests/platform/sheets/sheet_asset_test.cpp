@@ -136,8 +136,8 @@ bool SameKinds(const nlohmann::ordered_json& a, const nlohmann::ordered_json& b)
 }
 }  // namespace
 
-// A workbook read by the plain reader is the very document the JSON library gives, and any
-// text the plain reader does not take is left to the library.
+// A workbook, in a spreadsheet export's plain form or not, is read into the very document
+// the JSON library's own parser gives (the plain form by a reader of our own).
 TEST(SheetWorkbookTest, ReadsEveryTextAsTheJsonLibraryDoes) {
   std::vector<std::string> texts = {
       R"({"Level":[{"Lv":1,"R1_1":"","R1_2":"M0"},{"Lv":2,"R1_1":"R3"}],"Other":[]})",
@@ -160,8 +160,8 @@ TEST(SheetWorkbookTest, ReadsEveryTextAsTheJsonLibraryDoes) {
     ASSERT_GT(texts.back().size(), 100u) << shipped;
   }
   for (const std::string& text : texts) {
-    nlohmann::ordered_json plain = SheetAsset::ParseWorkbook(text);
-    nlohmann::ordered_json library = engine::ParseJson<nlohmann::ordered_json>(text);
+    nlohmann::ordered_json plain = engine::ParseJson<nlohmann::ordered_json>(text);
+    nlohmann::ordered_json library = nlohmann::ordered_json::parse(text, nullptr, false);
     ASSERT_EQ(plain.is_discarded(), library.is_discarded()) << text.substr(0, 80);
     if (library.is_discarded()) continue;
     EXPECT_EQ(plain.dump(), library.dump()) << text.substr(0, 80);
