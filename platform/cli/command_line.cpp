@@ -15,30 +15,16 @@ CommandLine& CommandLine::Flag(const std::string& name, bool& value, const std::
   return *this;
 }
 
-CommandLine& CommandLine::Option(const std::string& name, std::string& value, const std::string& help) {
+template <class T>
+CommandLine& CommandLine::AddOption(const std::string& name, T& value, const std::string& help) {
   _last = _app->add_option(name, value, help);
   return *this;
 }
-
-CommandLine& CommandLine::Option(const std::string& name, int& value, const std::string& help) {
-  _last = _app->add_option(name, value, help);
-  return *this;
-}
-
-CommandLine& CommandLine::Option(const std::string& name, unsigned& value, const std::string& help) {
-  _last = _app->add_option(name, value, help);
-  return *this;
-}
-
-CommandLine& CommandLine::Option(const std::string& name, std::uint64_t& value, const std::string& help) {
-  _last = _app->add_option(name, value, help);
-  return *this;
-}
-
-CommandLine& CommandLine::Option(const std::string& name, double& value, const std::string& help) {
-  _last = _app->add_option(name, value, help);
-  return *this;
-}
+template CommandLine& CommandLine::AddOption(const std::string&, std::string&, const std::string&);
+template CommandLine& CommandLine::AddOption(const std::string&, int&, const std::string&);
+template CommandLine& CommandLine::AddOption(const std::string&, unsigned&, const std::string&);
+template CommandLine& CommandLine::AddOption(const std::string&, std::uint64_t&, const std::string&);
+template CommandLine& CommandLine::AddOption(const std::string&, double&, const std::string&);
 
 CommandLine& CommandLine::Range(int min, int max) {
   Last().check(CLI::Range(min, max));

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace CLI {
@@ -27,11 +28,14 @@ class CommandLine {
   // A switch: present sets `value` to true.
   CommandLine& Flag(const std::string& name, bool& value, const std::string& help = "");
   // An option with a value, read into `value` (left as it is when the option is absent).
-  CommandLine& Option(const std::string& name, std::string& value, const std::string& help = "");
-  CommandLine& Option(const std::string& name, int& value, const std::string& help = "");
-  CommandLine& Option(const std::string& name, unsigned& value, const std::string& help = "");
-  CommandLine& Option(const std::string& name, std::uint64_t& value, const std::string& help = "");
-  CommandLine& Option(const std::string& name, double& value, const std::string& help = "");
+  // A text, int, unsigned, std::uint64_t or double (compiled once for each, with the parser).
+  template <class T>
+  CommandLine& Option(const std::string& name, T& value, const std::string& help = "") {
+    static_assert(std::is_same_v<T, std::string> || std::is_same_v<T, int> || std::is_same_v<T, unsigned> ||
+                      std::is_same_v<T, std::uint64_t> || std::is_same_v<T, double>,
+                  "an option reads a text, an int, an unsigned, a std::uint64_t or a double");
+    return AddOption(name, value, help);
+  }
 
   // Checks on the option added last: its value within [min, max], or one of `choices`.
   CommandLine& Range(int min, int max);
@@ -46,6 +50,8 @@ class CommandLine {
   std::optional<int> Parse(int argc, const char* const* argv, std::ostream& out, std::ostream& err);
 
  private:
+  template <class T>
+  CommandLine& AddOption(const std::string& name, T& value, const std::string& help);
   CLI::Option& Last();
 
   std::unique_ptr<CLI::App> _app;
