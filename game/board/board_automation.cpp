@@ -76,12 +76,7 @@ Json BoardState(const Field& field) {
     PlaceBox* box = ref.Get();
     if (!box || !box->unit()) continue;
     Unit* unit = box->unit();
-    Json cell = Json::object();
-    auto& members = cell.get_ref<Json::object_t&>();
-    members.reserve(2);
-    members.emplace_back("level", unit->level);
-    members.emplace_back("race", ToString(unit->race));
-    board[std::to_string(box->index)] = std::move(cell);
+    board[std::to_string(box->index)] = engine::JsonMembers(2).Add("level", unit->level).Add("race", ToString(unit->race)).Take();
   }
   return board;
 }
@@ -95,7 +90,10 @@ void RegisterBoardAutomation() {
     const bool hold = command.contains("hold") && command["hold"].is_boolean() && command["hold"].get<bool>();
     if (!DragCell(*field, from, to, error, 10, !hold)) throw engine::AutomationError(error);
     field = FindField();
-    return Json{{"frame", engine::Time::frameCount()}, {"board", field ? BoardState(*field) : Json::object()}};
+    return engine::JsonMembers(2)
+        .Add("frame", engine::Time::frameCount())
+        .Add("board", field ? BoardState(*field) : Json::object())
+        .Take();
   });
   engine::Automation::RegisterStateField("board", []() -> Json {
     Field* field = FindField();

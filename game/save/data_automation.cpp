@@ -39,15 +39,14 @@ Json DataState() {
 // records differ from the ones the last value was made from (compared, never guessed).
 uint64_t DataVersion() {
   struct Seen {
-    UserData user;
+    UserData::Record user;
     SaveGameData save;
     uint64_t version = 0;
   };
   static Seen seen;
   DataManager& dm = DataManager::Instance();
-  if (seen.version == 0 || !dm.UserData.SameRecord(seen.user) || !(dm.SaveGameData == seen.save)) {
-    seen.user = dm.UserData;
-    seen.user.OnValueChanged = nullptr;
+  if (seen.version == 0 || !(dm.UserData.record() == seen.user) || !(dm.SaveGameData == seen.save)) {
+    seen.user = dm.UserData.record();
     seen.save = dm.SaveGameData;
     ++seen.version;
   }

@@ -12,6 +12,20 @@
 
 class UserData {
  public:
+  // The stored record: ToJson and FromJson name every field; its == compares them all.
+  struct Record {
+    int32_t CurrentLevel = 0;
+    int64_t Gem = 0;
+    int32_t Key = 0;
+    bool IsFirstOpen = true;
+    bool ReceiveFirstOpenGem = false;
+    bool IsFirstTimePlaying = true;
+    bool IsShowIntro = false;
+    bool IsAcceptGDPR = false;
+    bool IsReceiveFreeSkin = false;
+    bool operator==(const Record&) const = default;
+  };
+
   // Run after every change; never stored.
   std::function<void()> OnValueChanged;
 
@@ -36,8 +50,8 @@ class UserData {
   void SetIsReceiveFreeSkin(bool v) { Set(_record.IsReceiveFreeSkin, v); }
 
   nlohmann::ordered_json ToJson() const;
-  // The same stored record (the change callback aside).
-  bool SameRecord(const UserData& other) const { return _record == other._record; }
+  // The stored fields alone (the change callback aside).
+  const Record& record() const { return _record; }
   // Members present overwrite the creation values; problems lists what could not be read.
   static UserData FromJson(const nlohmann::ordered_json& object, std::vector<std::string>& problems);
 
@@ -48,18 +62,5 @@ class UserData {
     if (OnValueChanged) OnValueChanged();
   }
 
-  // The stored record: ToJson and FromJson name every field; SameRecord compares them all.
-  struct Record {
-    int32_t CurrentLevel = 0;
-    int64_t Gem = 0;
-    int32_t Key = 0;
-    bool IsFirstOpen = true;
-    bool ReceiveFirstOpenGem = false;
-    bool IsFirstTimePlaying = true;
-    bool IsShowIntro = false;
-    bool IsAcceptGDPR = false;
-    bool IsReceiveFreeSkin = false;
-    bool operator==(const Record&) const = default;
-  };
   Record _record;
 };
