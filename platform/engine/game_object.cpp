@@ -146,7 +146,7 @@ void DestroyImmediate(Object* obj) {
 void GameObject::SetName(std::string name) {
   if (name == _name) return;
   _name = std::move(name);
-  Engine::TreeChanged();
+  Engine::NameChanged();
 }
 
 void DontDestroyOnLoad(GameObject* obj) {

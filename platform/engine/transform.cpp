@@ -132,8 +132,10 @@ int Transform::GetSiblingIndex() const {
 void Transform::SetSiblingIndex(int index) {
   if (!_parent) return;
   auto& s = _parent->_children;
-  s.erase(std::find(s.begin(), s.end(), this));
-  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  const auto at = std::find(s.begin(), s.end(), this);
+  index = std::clamp(index, 0, static_cast<int>(s.size()) - 1);
+  if (index == at - s.begin()) return;  // already there: nothing to tell the searches
+  s.erase(at);
   s.insert(s.begin() + index, this);
   Engine::TreeChanged();
 }

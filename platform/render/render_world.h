@@ -27,22 +27,13 @@ class Registry {
   void Add(T* item) {
     if (std::find(_items.begin(), _items.end(), item) != _items.end()) return;
     _items.push_back(item);
-    _version = ++s_stamp;
   }
-  void Remove(T* item) {
-    if (std::erase(_items, item)) _version = ++s_stamp;
-  }
-  // Moves whenever an item joins or leaves (the order of the rest may change then); never
-  // the same value for two registries once either has changed, so a registry made later
-  // at the same address cannot pass for an older one.
-  uint64_t version() const { return _version; }
+  void Remove(T* item) { std::erase(_items, item); }
   const std::vector<T*>& items() const { return _items; }
   size_t size() const { return _items.size(); }
 
  private:
   std::vector<T*> _items;
-  uint64_t _version = 0;
-  static inline uint64_t s_stamp = 0;
 };
 
 class RenderWorld {

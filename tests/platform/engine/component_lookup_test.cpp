@@ -233,6 +233,38 @@ TEST_F(ObjectSearchTest, SearchesAnswerAsAFreshWalkAfterEveryChange) {
   }
 }
 
+// The versions memos keep their answers on move for what can change those answers, and
+// only then: a sibling put where it already is changes nothing, a new name matters to path
+// searches (the tree version) and to no search by type (the search version).
+TEST_F(ObjectSearchTest, VersionsMoveForTheChangesTheyStandFor) {
+  auto* parent = GameObject::Create("Parent");
+  auto* first = GameObject::Create("First");
+  auto* second = GameObject::Create("Second");
+  first->transform()->SetParent(parent->transform());
+  second->transform()->SetParent(parent->transform());
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool tree, search;
+  };
+  const Case cases[] = {
+      {"the last put last again", [&] { second->transform()->SetAsLastSibling(); }, false, false},
+      {"the first put at its own index", [&] { first->transform()->SetSiblingIndex(0); }, false, false},
+      {"the first put last", [&] { first->transform()->SetAsLastSibling(); }, true, true},
+      {"the same name again", [&] { first->SetName("First"); }, false, false},
+      {"a new name", [&] { first->SetName("Renamed"); }, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const uint64_t tree = Engine::TreeVersion(), search = Engine::SearchVersion();
+    c.change();
+    EXPECT_EQ(Engine::TreeVersion() != tree, c.tree);
+    EXPECT_EQ(Engine::SearchVersion() != search, c.search);
+  }
+  EXPECT_EQ(parent->transform()->GetChild(0), second->transform());
+  EXPECT_EQ(parent->transform()->GetChild(1), first->transform());
+}
+
 TEST_F(ObjectSearchTest, AnAnswerIsNotCarriedIntoTheNextEngine) {
   Heavy* before = GameObject::Create("A")->AddComponent<Heavy>();
   EXPECT_EQ(FindObjectOfType<Heavy>(), before);
