@@ -32,11 +32,11 @@ if(CMAKE_BUILD_TYPE STREQUAL "Debug")
 else()
   set(_mb_test_opt_default ON)
 endif()
-option(MB_TEST_LIGHT_OPT "compile the test programs' own code without optimisation (-O0)" ${_mb_test_opt_default})
+option(MB_TEST_NO_OPT "compile the test programs' own code without optimisation (-O0)" ${_mb_test_opt_default})
 
 # mb_test_flags(TARGET): the compile and link flags every test target shares.
 function(mb_test_flags target)
-  if(MB_TEST_LIGHT_OPT)
+  if(MB_TEST_NO_OPT)
     target_compile_options(${target} PRIVATE -O0)
   endif()
   if(NOT MB_TEST_DEBUG_INFO)

@@ -149,9 +149,6 @@ TEST_F(SimulatedNetworkTest, TheTestBannerTakesTheSameShareOfAPhoneAndOfAWideWin
   }
 }
 
-}  // namespace
-
-namespace {
 // An ad's life follows the network's settings as they are now: new settings after the
 // load shorten (or lift) it from then on.
 TEST_F(SimulatedNetworkTest, AnAdExpiresByTheSettingsInForce) {
