@@ -80,27 +80,31 @@ class Component : public Object {
   // Whether this component swallows pointer input right now (a disabled button says no).
   virtual bool IsInteractable() const { return true; }
 
- protected:
-  bool _enabled = true;
-
  private:
   friend class GameObject;
   friend class Engine;
   friend class Behaviour;
-  GameObject* _gameObject = nullptr;
-  Transform* _transform = nullptr;  // the object's, read often: kept here as well
+  // The engine's bookkeeping of what this component may run (engine.h, "frame lists"). Its
+  // flags come first, near the hooks' table, so that a frame's walk reads one line where
+  // it can: what it reads of each component is these flags and the table it calls through.
+  uint8_t _hookListed[2] = {};  // Update, LateUpdate: 0 not listed, 1 listed, 2 listed, not to run
+  bool _noUpdate = false;       // Update is the empty one above
+  bool _noLateUpdate = false;   // LateUpdate is the empty one above
+  bool _startListed = false;    // on the list of components that may be ready to start
   bool _awoken = false;
   bool _started = false;
   bool _destroyPending = false;
   bool _onEnableCalled = false;
   bool _dead = false;
-  bool _noUpdate = false;      // Update is the empty one above
-  bool _noLateUpdate = false;  // LateUpdate is the empty one above
-  // The engine's bookkeeping of what this component may run (engine.h, "frame lists").
-  uint8_t _hookListed[2] = {};  // Update, LateUpdate: 0 not listed, 1 listed, 2 listed, not to run
-  bool _startListed = false;    // on the list of components that may be ready to start
-  uint64_t _order = 0;          // place in the order components were added; 0: not tracked
-  uint8_t* _emptyHooks = nullptr;  // what the engine has learnt of this class's hooks
+
+ protected:
+  bool _enabled = true;
+
+ private:
+  GameObject* _gameObject = nullptr;
+  Transform* _transform = nullptr;  // the object's, read often: kept here as well
+  uint64_t _order = 0;              // place in the order components were added; 0: not tracked
+  uint8_t* _emptyHooks = nullptr;   // what the engine has learnt of this class's hooks
 };
 
 class Behaviour : public Component {

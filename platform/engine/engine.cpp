@@ -159,10 +159,14 @@ void Engine::RunFrameHook(int hook) {
   _iterating++;
   size_t i = 0;
   list.walks.push_back(&i);
+  // The components are spread over the heap: each is asked for a few calls before its own,
+  // so that its line is on its way while the hooks before it run.
+  constexpr size_t kAhead = 4;
   for (; i < list.items.size(); ++i) {
+    if (list.orders[i] >= end) break;  // the list is in order: the rest were added too
+    if (i + kAhead < list.items.size()) __builtin_prefetch(list.items[i + kAhead]);
     Component* c = list.items[i];
     if (c->_hookListed[hook] != 1) continue;
-    if (c->_order >= end) break;
     if (late) SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
     else SafeCall(c, "Update", [c] { c->Update(); });
     if ((late ? c->_noLateUpdate : c->_noUpdate) && !(*c->_emptyHooks & bit)) {
@@ -176,13 +180,12 @@ void Engine::RunFrameHook(int hook) {
 }
 
 void Engine::ListForHook(HookList& list, int hook, Component* c) {
-  auto& items = list.items;
-  auto at = items.end();
-  if (!items.empty() && items.back()->_order > c->_order)
-    at = std::upper_bound(items.begin(), items.end(), c->_order,
-                          [](uint64_t order, const Component* x) { return order < x->_order; });
-  const size_t place = static_cast<size_t>(at - items.begin());
-  items.insert(at, c);
+  auto& orders = list.orders;
+  auto at = orders.end();
+  if (!orders.empty() && orders.back() > c->_order) at = std::upper_bound(orders.begin(), orders.end(), c->_order);
+  const size_t place = static_cast<size_t>(at - orders.begin());
+  orders.insert(at, c->_order);
+  list.items.insert(list.items.begin() + static_cast<std::ptrdiff_t>(place), c);
   // A walk at or past the place moves on with the entry it stands at.
   for (size_t* walk : list.walks)
     if (place <= *walk) ++*walk;
@@ -190,13 +193,48 @@ void Engine::ListForHook(HookList& list, int hook, Component* c) {
 }
 
 void Engine::CompactHookList(HookList& list, int hook) {
-  if (!list.walks.empty() || (list.marked == 0 && !list.learnt)) return;
-  const uint8_t bit = hook == 1 ? 2 : 1;
-  std::erase_if(list.items, [hook, bit](Component* c) {
-    if (c->_hookListed[hook] == 1 && !(*c->_emptyHooks & bit)) return false;
-    c->_hookListed[hook] = 0;
-    return true;
-  });
+  if (!list.walks.empty()) return;
+  auto& items = list.items;
+  auto& orders = list.orders;
+  size_t kept = 0;
+  if (list.learnt) {
+    // A class learnt to leave the hook empty: every entry is looked at.
+    const uint8_t bit = hook == 1 ? 2 : 1;
+    for (size_t i = 0; i < items.size(); ++i) {
+      Component* c = items[i];
+      if (c->_hookListed[hook] == 1 && !(*c->_emptyHooks & bit)) {
+        items[kept] = c;
+        orders[kept++] = orders[i];
+      } else {
+        c->_hookListed[hook] = 0;
+      }
+    }
+  } else if (list.marked > 0) {
+    // Only the entries marked since the last compaction go: each is found by its order.
+    std::vector<size_t>& gone = _scratchPlaces;
+    gone.clear();
+    for (Component* c : list.dropped) {
+      if (c->_hookListed[hook] != 2) continue;  // listed again since, or already seen
+      c->_hookListed[hook] = 0;
+      gone.push_back(static_cast<size_t>(std::lower_bound(orders.begin(), orders.end(), c->_order) - orders.begin()));
+    }
+    std::sort(gone.begin(), gone.end());
+    kept = gone.empty() ? items.size() : gone.front();
+    size_t next = 0;
+    for (size_t i = kept; i < items.size(); ++i) {
+      if (next < gone.size() && gone[next] == i) {
+        ++next;
+        continue;
+      }
+      items[kept] = items[i];
+      orders[kept++] = orders[i];
+    }
+  } else {
+    kept = items.size();
+  }
+  items.resize(kept);
+  orders.resize(kept);
+  list.dropped.clear();
   list.marked = 0;
   list.learnt = false;
 }
@@ -217,6 +255,7 @@ void Engine::StateChanged(Component* c) {
     } else if (listed == 1) {
       listed = 2;
       _hooks[hook].marked++;
+      _hooks[hook].dropped.push_back(c);
     }
   }
   if (live && c->_awoken && !c->_started && !c->_startListed) DeferStart(c);

@@ -253,14 +253,19 @@ class Engine {
   // empty (learnt once per class from the base hook's first call). A component that stops
   // qualifying stays in its place, marked, until the list is compacted after the walk; one
   // that qualifies again is put back in its place (a walk in progress is shifted with it),
-  // so the calls come in the order of a walk of every component.
+  // so the calls come in the order of a walk of every component. The entries' orders are
+  // kept beside them, so that placing, walking and compacting the list reads no component
+  // but those it calls or drops.
   struct HookList {
     std::vector<Component*> items;
+    std::vector<uint64_t> orders;  // items[i]->_order
     size_t marked = 0;             // entries that no longer run
+    std::vector<Component*> dropped;  // entries marked since the last compaction (some twice)
     bool learnt = false;           // a class was learnt to leave the hook empty
     std::vector<size_t*> walks;    // positions of walks in progress
   };
   HookList _hooks[2];  // Update, LateUpdate
+  std::vector<size_t> _scratchPlaces;  // CompactHookList's places of the entries that go
   std::unordered_map<const std::type_info*, uint8_t> _emptyHooks;  // bit 1: Update, 2: LateUpdate
   // Components that may be ready to start (woken, enabled, active, not started), a heap by
   // _order: fed whenever one may have become ready, so StartPending walks only those.

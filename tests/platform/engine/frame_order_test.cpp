@@ -184,6 +184,41 @@ TEST_F(FrameOrderTest, ChangesDuringTheWalkReachOnlyTheComponentsNotYetWalked) {
   ASSERT_NE(made, nullptr);
 }
 
+// A component switched off and on many times between frames comes off the walk once and
+// goes back to its own place; one switched off and destroyed before the walk is not called.
+TEST_F(FrameOrderTest, ComponentsSwitchedOffAndOnAgainKeepTheirPlaces) {
+  Noter* a = Add("a");
+  Noter* b = Add("b");
+  Add("c");
+  Step();
+  for (int i = 0; i < 3; ++i) {
+    b->SetEnabled(false);
+    b->SetEnabled(true);
+  }
+  b->SetEnabled(false);
+  a->gameObject()->SetActive(false);
+  a->gameObject()->SetActive(true);
+  calls.clear();
+  Step();
+  EXPECT_EQ(Of('U'), Calls({1, 3}, 'U'));
+  b->SetEnabled(true);
+  calls.clear();
+  Step();
+  EXPECT_EQ(Of('U'), Calls({1, 2, 3}, 'U'));
+  b->SetEnabled(false);
+  b->SetEnabled(true);
+  b->SetEnabled(false);
+  Destroy(b->gameObject());
+  a->SetEnabled(false);
+  calls.clear();
+  Step();
+  EXPECT_EQ(Of('U'), Calls({3}, 'U'));
+  a->SetEnabled(true);
+  calls.clear();
+  Step();
+  EXPECT_EQ(Of('U'), Calls({1, 3}, 'U'));
+}
+
 // A Start that makes another component ready: one added later starts in the same pass, one
 // added earlier in the next.
 TEST_F(FrameOrderTest, AStartReachesLaterComponentsInTheSamePass) {
