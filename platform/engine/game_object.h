@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -41,7 +42,14 @@ class GameObject final : public Object {
   void SetTag(std::string tag);
   bool CompareTag(const std::string& tag) const { return _tag == tag; }
   int layer() const { return _layer; }
-  void SetLayer(int layer) { _layer = layer; }
+  void SetLayer(int layer) {
+    if (layer == _layer) return;
+    _layer = layer;
+    ++s_layerVersion;
+  }
+  // Grows whenever some object's layer changes: what was decided from the objects' layers
+  // stays right while it stays.
+  static uint64_t LayerVersion() { return s_layerVersion; }
 
   Transform* transform() const { return _transform; }
   Scene* scene() const { return _scene; }
@@ -137,6 +145,7 @@ class GameObject final : public Object {
   std::string _name;
   std::string _tag = "Untagged";
   int _layer = 0;
+  static inline uint64_t s_layerVersion = 1;
   bool _activeSelf = true;
   bool _activeInHierarchy = true;
   bool _destroyPending = false;

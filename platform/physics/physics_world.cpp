@@ -1,7 +1,9 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 #if defined(__SSE2__)
@@ -334,20 +336,39 @@ bool PairTouches(btCollisionWorld& world, const btCollisionObject& a, const btCo
   return !cb.found.empty();
 }
 
-// A query shape as its overlap memo knows it (TouchMemo): kind, size, margin and pose.
+// A memo tag's digest (MemoTag) of a few numbers: numbers that compare equal give the same
+// digest (adding zero makes both zeros one).
+uint32_t DigestOf(std::initializer_list<btScalar> values, uint32_t seed = 0) {
+  uint32_t h = seed;
+  for (btScalar v : values) h = std::rotl(h, 9) ^ std::bit_cast<uint32_t>(static_cast<float>(v) + 0.0f);
+  return static_cast<uint32_t>(((h * 0x9E3779B1u) >> (32 - MemoTag::kDigestBits)) & MemoTag::kDigestMask);
+}
+
+// A query shape as its overlap memo knows it (TouchMemo): kind, size, margin and pose, and
+// the digest of its kind and centre its memo entries are tagged with.
 struct ProbeKey {
   int kind = 0;
   btVector3 size{0, 0, 0};
   btScalar margin = 0;
   btTransform pose;
+  uint32_t digest = 0;
+
+  void Digest() {
+    const btVector3& at = pose.getOrigin();
+    digest = DigestOf({at.x(), at.y(), at.z()}, static_cast<uint32_t>(kind));
+  }
 };
 
 ProbeKey KeyOf(const btBoxShape& box, const btTransform& pose) {
-  return {BOX_SHAPE_PROXYTYPE, box.getHalfExtentsWithMargin(), box.getMargin(), pose};
+  ProbeKey key{BOX_SHAPE_PROXYTYPE, box.getHalfExtentsWithMargin(), box.getMargin(), pose};
+  key.Digest();
+  return key;
 }
 ProbeKey KeyOf(const btSphereShape& sphere, const btTransform& pose) {
   btScalar r = sphere.getRadius();
-  return {SPHERE_SHAPE_PROXYTYPE, btVector3(r, r, r), sphere.getMargin(), pose};
+  ProbeKey key{SPHERE_SHAPE_PROXYTYPE, btVector3(r, r, r), sphere.getMargin(), pose};
+  key.Digest();
+  return key;
 }
 
 bool SamePose(const btTransform& a, const btTransform& b);
@@ -358,32 +379,42 @@ bool SameObjectPose(const ColliderBody& body, uint64_t version, const btTransfor
   return body.dynamic ? SamePose(pose, obj.getWorldTransform()) : version == body.poseVersion;
 }
 
-// The object's memo entry for this query shape at the object's pose now (marked read
-// at `count`), or the entry to overwrite (the least recently read, `used` unchanged).
-TouchMemo* Remembered(ColliderBody& body, const ProbeKey& key, const btCollisionObject& obj, uint64_t count) {
-  TouchMemo* oldest = &body.touches[0];
-  for (TouchMemo& m : body.touches) {
-    if (m.used && m.at == key.pose.getOrigin() && m.kind == key.kind && m.size == key.size &&
-        m.margin == key.margin && SameObjectPose(body, m.poseVersion, m.pose, obj) && SamePose(m.probe, key.pose)) {
-      m.used = count;
-      return &m;
+// A memo entry of a body: the one found (its tag marked read) or the one to overwrite.
+struct MemoSlot {
+  size_t index = 0;
+  bool found = false;
+};
+
+// The object's memo entry for this query shape at the object's pose now (marked read at
+// `count`), or the entry to overwrite: the least recently read, the first of those.
+MemoSlot Remembered(ColliderBody& body, const ProbeKey& key, const btCollisionObject& obj, uint64_t count) {
+  size_t oldest = 0;
+  for (size_t i = 0; i < body.touchTags.size(); ++i) {
+    MemoTag& tag = body.touchTags[i];
+    if (tag.Matches(key.digest)) {
+      const TouchMemo& m = body.touches[i];
+      if (m.kind == key.kind && m.size == key.size && m.margin == key.margin &&
+          SameObjectPose(body, m.poseVersion, m.pose, obj) && SamePose(m.probe, key.pose)) {
+        tag.Read(count);
+        return {i, true};
+      }
     }
-    if (m.used < oldest->used) oldest = &m;
+    if (tag.used() < body.touchTags[oldest].used()) oldest = i;
   }
-  return oldest;
+  return {oldest, false};
 }
 
-void Remember(TouchMemo& m, const ColliderBody& body, const ProbeKey& key, const btCollisionObject& obj, bool touching,
+void Remember(ColliderBody& body, size_t i, const ProbeKey& key, const btCollisionObject& obj, bool touching,
               uint64_t count) {
+  TouchMemo& m = body.touches[i];
   m.kind = key.kind;
-  m.at = key.pose.getOrigin();
   m.size = key.size;
   m.margin = key.margin;
   m.probe = key.pose;
-  m.pose = obj.getWorldTransform();
+  if (body.dynamic) m.pose = obj.getWorldTransform();  // other bodies' poses go by version
   m.poseVersion = body.poseVersion;
   m.touching = touching;
-  m.used = count;
+  body.touchTags[i].Write(count, key.digest);
 }
 
 // Whether the probe (a query shape, or a trigger's own object) touches obj: the answer
@@ -391,10 +422,11 @@ void Remember(TouchMemo& m, const ColliderBody& body, const ProbeKey& key, const
 // pair's test, remembered for next time.
 bool TouchesRemembered(btCollisionWorld& world, const btCollisionObject& probe, const ProbeKey* key,
                        const btCollisionObject& obj, ColliderBody* body, uint64_t count, bool exactShapeTests) {
-  TouchMemo* memo = key && body && body->object.get() == &obj ? Remembered(*body, *key, obj, count) : nullptr;
-  if (memo && memo->used == count && memo->kind == key->kind) return memo->touching;
+  if (!key || !body || body->object.get() != &obj) return PairTouches(world, probe, obj, exactShapeTests);
+  const MemoSlot slot = Remembered(*body, *key, obj, count);
+  if (slot.found) return body->touches[slot.index].touching;
   bool touching = PairTouches(world, probe, obj, exactShapeTests);
-  if (memo) Remember(*memo, *body, *key, obj, touching, count);
+  Remember(*body, slot.index, *key, obj, touching, count);
   return touching;
 }
 
@@ -410,6 +442,7 @@ const ProbeKey* TriggerKey(const btCollisionObject& trigger, ProbeKey& out) {
   else
     return nullptr;
   out.kind += kTriggerKinds;
+  out.Digest();
   return &out;
 }
 
@@ -442,7 +475,8 @@ bool SamePose(const btTransform& a, const btTransform& b) {
 template <class Accept>
 struct MemoRayCallback : btBroadphaseRayCallback {
   MemoRayCallback(const btVector3& from, const btVector3& to, Accept accept, uint64_t count)
-      : from(from), to(to), accept(accept), count(count) {
+      : from(from), to(to), accept(accept), count(count),
+        digest(DigestOf({from.x(), from.y(), from.z(), to.x(), to.y(), to.z()})) {
     fromTrans.setIdentity();
     fromTrans.setOrigin(from);
     toTrans.setIdentity();
@@ -517,28 +551,40 @@ struct MemoRayCallback : btBroadphaseRayCallback {
     for (btDbvt& set : broadphase.m_sets) WalkTree(set.m_root, box, stack, leaves);
   }
 
+  // The object's memo entry for this ray (marked read), else the least recently read one
+  // (the first of those) written over with the object's own test.
   const RayMemo& Remembered(ColliderBody& body, btCollisionObject& obj) {
-    RayMemo* oldest = &body.rays[0];
-    for (RayMemo& m : body.rays) {
-      if (m.used && m.from == from && m.to == to && SameObjectPose(body, m.poseVersion, m.pose, obj)) {
-        m.used = count;
-        return m;
+    size_t oldest = 0;
+    for (size_t i = 0; i < body.rayTags.size(); ++i) {
+      MemoTag& tag = body.rayTags[i];
+      if (tag.Matches(digest)) {
+        const RayMemo& m = body.rays[i];
+        if (m.from == from && m.to == to && SameObjectPose(body, m.poseVersion, m.pose, obj)) {
+          tag.Read(count);
+          return m;
+        }
       }
-      if (m.used < oldest->used) oldest = &m;
+      if (tag.used() < body.rayTags[oldest].used()) oldest = i;
     }
-    *oldest = TestOneObject(fromTrans, toTrans, &obj);
-    oldest->from = from;
-    oldest->to = to;
-    oldest->pose = obj.getWorldTransform();
-    oldest->poseVersion = body.poseVersion;
-    oldest->used = count;
-    return *oldest;
+    RayMemo& m = body.rays[oldest];
+    const RayMemo test = TestOneObject(fromTrans, toTrans, &obj);
+    m.hit = test.hit;
+    m.fraction = test.fraction;
+    m.normal = test.normal;
+    m.point = test.point;
+    m.from = from;
+    m.to = to;
+    if (body.dynamic) m.pose = obj.getWorldTransform();  // other bodies' poses go by version
+    m.poseVersion = body.poseVersion;
+    body.rayTags[oldest].Write(count, digest);
+    return m;
   }
 
   btVector3 from, to;
   btTransform fromTrans, toTrans;
   Accept accept;
   uint64_t count;
+  uint32_t digest;  // of the ray's ends, as its memo entries are tagged
   btScalar fraction = 1;  // the nearest hit so far
   const btCollisionObject* object = nullptr;
   btVector3 normal{0, 0, 0}, point{0, 0, 0};
@@ -1051,7 +1097,10 @@ void PhysicsWorld::Step(double dt) {
   // A sync of every collider finds nothing to do for one whose transform did not change
   // and whose layer stayed: while no layer changed, the changed transforms are all it
   // brings up to date, in the same order (the world's list order), as a query's sync does.
-  SyncTransforms(LayersChanged());
+  // A listed body's layer can differ from its object's only after a layer changed: a body is
+  // given its object's layer whenever it is built or listed.
+  SyncTransforms(GameObject::LayerVersion() != _layersSeen && LayersChanged());
+  _layersSeen = GameObject::LayerVersion();
   _accumulator += std::max(dt, 0.0);
   int steps = 0;
   while (_accumulator + 1e-9 >= fixedDeltaTime && steps < maxStepsPerFrame) {

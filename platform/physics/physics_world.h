@@ -120,6 +120,7 @@ class PhysicsWorld {
   glm::vec3 _gravity{0.0f, -9.81f, 0.0f};
   uint32_t _ignore[32] = {};          // bit b of _ignore[a]: layers a and b do not collide
   uint64_t _syncedChangeCount = ~0ull;
+  uint64_t _layersSeen = 0;  // GameObject::LayerVersion when every listed body last had its object's layer
   uint64_t _rayCount = 0;
   uint64_t _overlapCount = 0;
   double _accumulator = 0.0;
