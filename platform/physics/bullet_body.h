@@ -67,13 +67,14 @@ struct ColliderBody {
   bool dynamic = false;  // moved by the simulation, not by its transform
   bool trigger = false;  // built for a trigger collider
   bool inBullet = false;
+  int layer = 0;  // the layer last given to Bullet
   // The tags of the memo entries below: the last query shapes that met it (its own unit's
   // attack box and its neighbours'), then the last rays (its own and its neighbours').
   std::array<MemoTag, 6> touchTags;
   std::array<MemoTag, 4> rayTags;
   btRigidBody* rigid = nullptr;
   Rigidbody* rigidbody = nullptr;
-  // The pose and layer last given to Bullet.
+  // The pose last given to Bullet.
   glm::vec3 position{0.0f};
   glm::quat rotation{1, 0, 0, 0};
   glm::vec3 scale{1.0f};
@@ -85,7 +86,6 @@ struct ColliderBody {
   glm::vec3 localScale{1.0f};
   const void* syncedParent = nullptr;
   uint64_t parentVersion = 0;
-  int layer = 0;
   const void* parent = nullptr;  // the transform's parent when the ones above it were noted
   std::array<RayMemo, 4> rays;
   std::array<TouchMemo, 6> touches;

@@ -1127,7 +1127,7 @@ void PhysicsWorld::ReportTriggers() {
     Collider* c = _colliders[i];
     if (!c->_isTrigger) continue;
     btCollisionObject* self = c->_body->object.get();
-    int layer = c->gameObject()->layer();
+    int layer = LayerOf(c);
     // What a contact test of the trigger finds, in its order: the broadphase's candidates
     // for the trigger's box, each pair decided by the exact shape test where it is sure
     // and by the contact solver otherwise (as overlap queries decide).
@@ -1142,7 +1142,7 @@ void PhysicsWorld::ReportTriggers() {
     for (const btDbvtNode* leaf : _impl->lastWalk.leaves) {
       const btCollisionObject* obj = ObjectOf(leaf);
       Collider* o = ColliderOf(obj);
-      if (!o || obj == self || !o->isInWorld() || !LayersCollide(layer, o->gameObject()->layer())) continue;
+      if (!o || obj == self || !o->isInWorld() || !LayersCollide(layer, LayerOf(o))) continue;
       if (TouchesRemembered(_impl->world, *self, key, *obj, BodyOf(o), count, exactShapeTests) &&
           std::find(_touching.begin(), _touching.end(), o) == _touching.end())
         _touching.push_back(o);
@@ -1168,10 +1168,17 @@ void PhysicsWorld::ReportTriggers() {
 
 // ---------------------------------------------------------------- queries
 
+// A listed collider's object's layer. While no object's layer changed since the step, it is
+// the one given to the collider's body, read with the body's memo tags rather than from
+// the object.
+int PhysicsWorld::LayerOf(const Collider* c) const {
+  return GameObject::LayerVersion() == _layersSeen ? c->_body->layer : c->gameObject()->layer();
+}
+
 bool PhysicsWorld::Queryable(const Collider* c, int layerMask) const {
   if (!c->isInWorld()) return false;
   if (c->isTrigger() && !queriesHitTriggers) return false;
-  int layer = c->gameObject()->layer();
+  int layer = LayerOf(c);
   return layer >= 0 && layer < 32 && (layerMask & (1 << layer)) != 0;
 }
 

@@ -98,6 +98,7 @@ class PhysicsWorld {
   int Overlap(Shape& shape, const glm::vec3& center, const glm::quat& orientation, int layerMask,
               std::span<Collider*> results);
   bool Queryable(const Collider* c, int layerMask) const;
+  int LayerOf(const Collider* c) const;
 
   static PhysicsWorld* s_current;
   std::unique_ptr<Impl> _impl;

@@ -283,6 +283,17 @@ TEST_F(PhysicsTest, LayerAndScaleChangesAreSeenByTheNextQuery) {
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1 << unit));
   box->gameObject()->SetLayer(unit);
   EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1 << unit));
+  // After a step as before it, with the same ray (whose answer is remembered) and a box.
+  Step();
+  EXPECT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1 << unit));
+  box->gameObject()->SetLayer(0);
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit, 100, 1 << unit));
+  Collider* found[2] = {};
+  EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 5}, glm::vec3(0.2f), found, glm::quat(1, 0, 0, 0), 1 << unit), 0);
+  Step();
+  EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 5}, glm::vec3(0.2f), found, glm::quat(1, 0, 0, 0), 1 << unit), 0);
+  box->gameObject()->SetLayer(unit);
+  EXPECT_EQ(Physics::OverlapBoxNonAlloc({0, 0, 5}, glm::vec3(0.2f), found, glm::quat(1, 0, 0, 0), 1 << unit), 1);
   box->transform()->SetLocalScale(glm::vec3(3));
   ASSERT_TRUE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, hit));
   EXPECT_NEAR(hit.distance, 3.5f, 1e-3);
