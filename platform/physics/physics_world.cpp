@@ -646,7 +646,13 @@ struct PhysicsWorld::Impl {
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), dbvt(broadphase) {}
 
     void updateAabbs() override {
-      for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      // Every object and its proxy is read, spread over the heap: the object's lines this
+      // pass reads are asked for eight objects ahead, its proxy four ahead (by then the
+      // object's line that points at it is in).
+      const int n = m_collisionObjects.size();
+      for (int i = 0; i < n; ++i) {
+        if (i + 8 < n) PrefetchObject(m_collisionObjects[i + 8]);
+        if (i + 4 < n) PrefetchProxy(m_collisionObjects[i + 4]->getBroadphaseHandle());
         btCollisionObject* obj = m_collisionObjects[i];
         if (!m_forceUpdateAllAabbs && !obj->isActive()) continue;
         auto* proxy = static_cast<btDbvtProxy*>(obj->getBroadphaseHandle());
@@ -671,6 +677,24 @@ struct PhysicsWorld::Impl {
       info.m_stepCount = 0;
       info.m_debugDraw = getDebugDrawer();
       performDiscreteCollisionDetection();
+    }
+
+    // Asks for the lines of the object's fields BoxStillRight reads (they lie past the
+    // object's poses, on lines of their own).
+    struct ObjectFields : btCollisionObject {
+      static void Prefetch(const btCollisionObject* obj) {
+        __builtin_prefetch(&(obj->*(&ObjectFields::m_broadphaseHandle)));
+        __builtin_prefetch(&(obj->*(&ObjectFields::m_internalType)));
+        __builtin_prefetch(&(obj->*(&ObjectFields::m_userIndex3)));
+        __builtin_prefetch(&(obj->*(&ObjectFields::m_updateRevision)));
+      }
+    };
+    static void PrefetchObject(const btCollisionObject* obj) { ObjectFields::Prefetch(obj); }
+    static void PrefetchProxy(const btBroadphaseProxy* proxy) {
+      if (!proxy) return;
+      const char* at = reinterpret_cast<const char*>(proxy);
+      __builtin_prefetch(at, 1);
+      __builtin_prefetch(at + sizeof(btDbvtProxy) - 1, 1);
     }
 
     static bool BoxStillRight(const btCollisionObject& obj, const btDbvtProxy* proxy) {
@@ -1171,11 +1195,11 @@ void PhysicsWorld::ReportTriggers() {
 // A listed collider's object's layer. While no object's layer changed since the step, it is
 // the one given to the collider's body, read with the body's memo tags rather than from
 // the object.
-int PhysicsWorld::LayerOf(const Collider* c) const {
+inline int PhysicsWorld::LayerOf(const Collider* c) const {
   return GameObject::LayerVersion() == _layersSeen ? c->_body->layer : c->gameObject()->layer();
 }
 
-bool PhysicsWorld::Queryable(const Collider* c, int layerMask) const {
+inline bool PhysicsWorld::Queryable(const Collider* c, int layerMask) const {
   if (!c->isInWorld()) return false;
   if (c->isTrigger() && !queriesHitTriggers) return false;
   int layer = LayerOf(c);
