@@ -67,7 +67,9 @@ struct ColliderBody {
   bool dynamic = false;  // moved by the simulation, not by its transform
   bool trigger = false;  // built for a trigger collider
   bool inBullet = false;
-  int layer = 0;  // the layer last given to Bullet
+  bool convex = false;   // its shape is convex (a ray's own test of it can be remembered)
+  int layer = 0;         // the layer last given to Bullet
+  unsigned long colliderId = 0;  // the collider's InstanceId
   // The tags of the memo entries below: the last query shapes that met it (its own unit's
   // attack box and its neighbours'), then the last rays (its own and its neighbours').
   std::array<MemoTag, 6> touchTags;

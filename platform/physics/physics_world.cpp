@@ -36,8 +36,9 @@ btTransform ShapePose(const Collider* c, const glm::vec3& pos, const glm::quat& 
   return btTransform(ToBt(rot), ToBt(pos + rot * (c->localCenter() * scale)));
 }
 
-std::pair<unsigned long, unsigned long> PairKey(const Collider* a, const Collider* b) {
-  return std::minmax(a->InstanceId(), b->InstanceId());
+// Two listed colliders' ids, read from their bodies (which a trigger's test reads anyway).
+std::pair<unsigned long, unsigned long> PairKey(const ColliderBody& a, const ColliderBody& b) {
+  return std::minmax(a.colliderId, b.colliderId);
 }
 
 void SendTriggerEnter(GameObject* go, Collider& other) {
@@ -495,7 +496,7 @@ struct MemoRayCallback : btBroadphaseRayCallback {
     Collider* c = ColliderOf(obj);
     if (!c || !accept(c)) return true;
     ColliderBody* body = PhysicsWorld::BodyOf(c);
-    if (!obj->getCollisionShape()->isConvex() || !body || body->object.get() != obj) {
+    if (!body || body->object.get() != obj || !body->convex) {
       // Compound and concave shapes report part by part: Bullet's own callback.
       btCollisionWorld::ClosestRayResultCallback cb(from, to);
       cb.m_closestHitFraction = fraction;
@@ -820,6 +821,8 @@ bool PhysicsWorld::BuildBody(Collider* c) {
   if (c->_isTrigger)
     body->object->setCollisionFlags(body->object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
   body->object->setUserPointer(c);
+  body->convex = shape->isConvex();
+  body->colliderId = c->InstanceId();
   body->shape = std::move(shape);
   body->position = pos;
   body->rotation = rot;
@@ -1172,7 +1175,7 @@ void PhysicsWorld::ReportTriggers() {
         _touching.push_back(o);
     }
     for (Collider* o : _touching) {
-      auto key = PairKey(c, o);
+      auto key = PairKey(*c->_body, *o->_body);
       if (touching.insert(key).second && !_contacts.count(key)) entered.emplace_back(c, o);
     }
   }
