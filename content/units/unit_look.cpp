@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/healthbar_overlay.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/render_backend.h"
 #include "platform/render/text_mesh.h"
 
 namespace content {
@@ -115,7 +116,19 @@ void UnitLook::Update() {
   }
 }
 
-void UnitLook::LateUpdate() { PlaceLabel(); }
+void UnitLook::LateUpdate() {
+  if (!_label) return;
+  // Nothing drawn, nothing reads the number's place every frame: it is placed when read,
+  // from what it is placed from then (as the last frame's place was, unless the unit, its
+  // bar or the camera changed after this hook).
+  if (engine::RenderSystem::DrawsFrames()) {
+    PlaceLabel();
+    return;
+  }
+  // Still waiting since it was last asked for (nothing read it): only this look asks.
+  engine::Transform* label = _label->transform();
+  if (!label->placePending()) label->PlaceOnRead(*this, *this);
+}
 
 void UnitLook::PlaceLabel() {
   if (!_label) return;

@@ -2,7 +2,9 @@
 // shows its new level this way), its level as an outlined number over its head (sitting
 // on its health bar, whatever the screen's size, when it has one), the
 // enemy side's redder colours, a white flash when it is hit, and a puff when it dies.
-// Watches the unit; changes nothing of the fight.
+// Watches the unit; changes nothing of the fight. Where frames are drawn the number is
+// placed every frame; where none is (headless, the balance simulator) only when something
+// reads where it is.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,7 @@
 #include "game/units/unit_types.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
+#include "platform/engine/transform.h"
 #include "platform/render/material.h"
 
 class Unit;
@@ -24,12 +27,11 @@ class Camera;
 class Healthbar;
 class MeshRenderer;
 class TextMesh;
-class Transform;
 }  // namespace engine
 
 namespace content {
 
-class UnitLook : public engine::Behaviour {
+class UnitLook : public engine::Behaviour, private engine::TransformPlacer {
  public:
   float labelHeight = 1.4f;  // over the unit's pivot, without a health bar
   static constexpr float kLabelGapPixels = 2.0f;  // above the bar, at 960 pixels high
@@ -41,6 +43,7 @@ class UnitLook : public engine::Behaviour {
   // Puts the number's lower edge just above the unit's health bar on screen: the bar is
   // sized in pixels, the number in the world, so no one height fits every screen.
   void PlaceLabel();
+  void PlaceTransform(engine::Transform&) override { PlaceLabel(); }
   void Apply(Unit& unit);
   // The unit on this object, looked up once and again only after it went (the look asks
   // every frame: its health tells a hit and a death).
