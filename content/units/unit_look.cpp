@@ -125,9 +125,15 @@ void UnitLook::LateUpdate() {
     PlaceLabel();
     return;
   }
-  // Still waiting since it was last asked for (nothing read it): only this look asks.
-  engine::Transform* label = _label->transform();
-  if (!label->placePending()) label->PlaceOnRead(*this, *this);
+  // Still waiting since it was last asked for (nothing read it): nothing to do.
+  if (_labelWaits) return;
+  _labelWaits = true;  // first: a transform with children is placed at once
+  _label->transform()->PlaceOnRead(*this, *this);
+}
+
+void UnitLook::PlaceTransform(engine::Transform&) {
+  _labelWaits = false;
+  PlaceLabel();
 }
 
 void UnitLook::PlaceLabel() {

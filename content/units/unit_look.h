@@ -43,7 +43,8 @@ class UnitLook : public engine::Behaviour, private engine::TransformPlacer {
   // Puts the number's lower edge just above the unit's health bar on screen: the bar is
   // sized in pixels, the number in the world, so no one height fits every screen.
   void PlaceLabel();
-  void PlaceTransform(engine::Transform&) override { PlaceLabel(); }
+  // The number's transform is read while it waits to be placed.
+  void PlaceTransform(engine::Transform&) override;
   void Apply(Unit& unit);
   // The unit on this object, looked up once and again only after it went (the look asks
   // every frame: its health tells a hit and a death).
@@ -91,6 +92,7 @@ class UnitLook : public engine::Behaviour, private engine::TransformPlacer {
     uint64_t labelAt = 0;
     float labelHeight = 0;
   };
+  bool _labelWaits = false;  // the number waits to be placed when read (nothing drawn)
   bool _placedOnBar = false;
   OnBar _onBar;
   float _popAge = 0.0f;

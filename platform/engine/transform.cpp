@@ -55,7 +55,6 @@ glm::vec3 Transform::localEulerAngles() const {
   return glm::degrees(glm::eulerAngles(_localRotation));
 }
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
-  Settle();
   _localRotation = glm::quat(glm::radians(d));
   Touch();
 }
@@ -110,7 +109,6 @@ void Transform::SetPosition(const glm::vec3& p) {
 }
 
 void Transform::SetRotation(const glm::quat& r) {
-  Settle();
   Touch();
   _localRotation = _parent ? glm::inverse(_parent->rotation()) * r : r;
 }
@@ -145,7 +143,6 @@ void Transform::LookAt(const glm::vec3& worldPoint, const glm::vec3& worldUp) {
 
 void Transform::Translate(const glm::vec3& delta) { SetPosition(position() + delta); }
 void Transform::Rotate(const glm::vec3& d) {
-  Settle();
   _localRotation = _localRotation * glm::quat(glm::radians(d));
   Touch();
 }

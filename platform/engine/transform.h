@@ -35,8 +35,8 @@ class Transform final : public Component {
   const glm::quat& localRotation() const { Settle(); return _localRotation; }
   const glm::vec3& localScale() const { Settle(); return _localScale; }
   void SetLocalPosition(const glm::vec3& p) { Settle(); _localPosition = p; Touch(); }
-  void SetLocalRotation(const glm::quat& r) { Settle(); _localRotation = r; Touch(); }
-  void SetLocalScale(const glm::vec3& s) { Settle(); _localScale = s; Touch(); }
+  void SetLocalRotation(const glm::quat& r) { _localRotation = r; Touch(); }
+  void SetLocalScale(const glm::vec3& s) { _localScale = s; Touch(); }
   glm::vec3 localEulerAngles() const;  // degrees
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -103,10 +103,11 @@ class Transform final : public Component {
   void Watch(ChangeList list, bool on) { _watchers[list] += on ? 1 : -1; }
   bool watched(ChangeList list) const { return _watchers[list] > 0; }
 
-  // Placed on read: a transform whose place a component works out only when something
-  // looks (a level number over a health bar, where no frame is drawn). The next read or
-  // change of any of its values or its version first calls placer->PlaceTransform(*this),
-  // once; a placer whose owner (the object it lives as long as) is gone or destroyed by
+  // Placed on read: a transform whose place (its position; rotation and scale are not
+  // the placer's) a component works out only when something looks (a level number over a
+  // health bar, where no frame is drawn). The next read of any of its values or its
+  // version, or a change of its place or parent, first calls placer->PlaceTransform(*this),
+  // once (a turn or a new scale leaves it waiting); a placer whose owner (the object it lives as long as) is gone or destroyed by
   // then is passed over. Its children would read its version unplaced, so a transform with
   // children is placed at once. StopPlacingOnRead forgets the placer.
   void PlaceOnRead(TransformPlacer& placer, const Object& owner);

@@ -58,9 +58,8 @@ TEST_F(TransformTest, AnyReadOrChangeOfAWaitingTransformPlacesItFirstAndOnce) {
       {"TransformPoint", [](Transform& t) { (void)t.TransformPoint({1, 0, 0}); }},
       {"forward", [](Transform& t) { (void)t.forward(); }},
       {"HierarchyVersion", [](Transform& t) { (void)t.HierarchyVersion(); }},
-      {"SetLocalScale", [](Transform& t) { t.SetLocalScale(glm::vec3(2.0f)); }},
-      {"SetRotation", [](Transform& t) { t.SetRotation(glm::quat(1, 0, 0, 0)); }},
       {"SetParent", [](Transform& t) { t.SetParent(nullptr); }},
+      {"Translate", [](Transform& t) { t.Translate({0, 0, 0}); }},
   };
   for (const auto& c : touches) {
     SCOPED_TRACE(c.what);
@@ -81,6 +80,20 @@ TEST_F(TransformTest, AnyReadOrChangeOfAWaitingTransformPlacesItFirstAndOnce) {
     EXPECT_NEAR(at.z, 6.0f, 1e-5f);
     EXPECT_EQ(placer->calls, 1);  // placed once per request
   }
+}
+
+TEST_F(TransformTest, ATurnOrANewScaleLeavesItWaitingAndThePlaceComesOnTheRead) {
+  child->PlaceOnRead(*placer, *placer);
+  child->SetLocalScale(glm::vec3(2.0f));
+  child->SetRotation(glm::angleAxis(0.3f, glm::vec3(0, 0, 1)));
+  child->Rotate({0.0f, 10.0f, 0.0f});
+  EXPECT_EQ(placer->calls, 0);
+  EXPECT_TRUE(child->placePending());
+  const glm::vec3 at = child->position();
+  EXPECT_EQ(placer->calls, 1);
+  EXPECT_NEAR(at.x, 4.0f, 1e-5f);
+  EXPECT_NEAR(at.y, 5.0f, 1e-5f);
+  EXPECT_NEAR(child->localScale().x, 2.0f, 1e-6f);
 }
 
 TEST_F(TransformTest, AMoveOfAWaitingTransformWinsOverItsPlace) {
