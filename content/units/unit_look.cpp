@@ -65,16 +65,12 @@ void UnitLook::Apply(Unit& unit) {
 void UnitLook::Paint(float flash) {
   _painted = flash;
   const glm::vec4 tint = _team == Team::Enemy ? kEnemyTint : glm::vec4(1.0f);
-  // One block for every part, its maps' entries reused from part to part (a hit repaints
-  // the whole figure twice).
+  // Each part's block takes the colour in place (a hit repaints the whole figure twice).
   static const std::string kColor = "_Color";
-  engine::MaterialPropertyBlock& block = _paintBlock;
   for (size_t i = 0; i < _parts.size(); ++i) {
     glm::vec4 c = glm::min(_colors[i] * tint, glm::vec4(1.0f));
     c = glm::mix(c, glm::vec4(1.0f, 1.0f, 1.0f, c.a), flash);
-    _parts[i]->GetPropertyBlock(block);
-    block.SetColor(kColor, c);
-    _parts[i]->SetPropertyBlock(block);
+    _parts[i]->SetPropertyColor(kColor, c);
   }
 }
 

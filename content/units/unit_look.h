@@ -18,7 +18,6 @@
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
 #include "platform/engine/transform.h"
-#include "platform/render/material.h"
 
 class Unit;
 
@@ -101,7 +100,6 @@ class UnitLook : public engine::Behaviour, private engine::TransformPlacer {
   engine::TextMesh* _label = nullptr;
   std::vector<engine::MeshRenderer*> _parts;
   std::vector<glm::vec4> _colors;
-  engine::MaterialPropertyBlock _paintBlock;  // Paint's scratch block
 };
 
 }  // namespace content
