@@ -13,6 +13,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/healthbar_overlay.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/render_backend.h"
 #include "platform/render/text_mesh.h"
 
 namespace content {
@@ -64,16 +65,12 @@ void UnitLook::Apply(Unit& unit) {
 void UnitLook::Paint(float flash) {
   _painted = flash;
   const glm::vec4 tint = _team == Team::Enemy ? kEnemyTint : glm::vec4(1.0f);
-  // One block for every part, its maps' entries reused from part to part (a hit repaints
-  // the whole figure twice).
+  // Each part's block takes the colour in place (a hit repaints the whole figure twice).
   static const std::string kColor = "_Color";
-  engine::MaterialPropertyBlock& block = _paintBlock;
   for (size_t i = 0; i < _parts.size(); ++i) {
     glm::vec4 c = glm::min(_colors[i] * tint, glm::vec4(1.0f));
     c = glm::mix(c, glm::vec4(1.0f, 1.0f, 1.0f, c.a), flash);
-    _parts[i]->GetPropertyBlock(block);
-    block.SetColor(kColor, c);
-    _parts[i]->SetPropertyBlock(block);
+    _parts[i]->SetPropertyColor(kColor, c);
   }
 }
 
@@ -115,7 +112,25 @@ void UnitLook::Update() {
   }
 }
 
-void UnitLook::LateUpdate() { PlaceLabel(); }
+void UnitLook::LateUpdate() {
+  if (!_label) return;
+  // Nothing drawn, nothing reads the number's place every frame: it is placed when read,
+  // from what it is placed from then (as the last frame's place was, unless the unit, its
+  // bar or the camera changed after this hook).
+  if (engine::RenderSystem::DrawsFrames()) {
+    PlaceLabel();
+    return;
+  }
+  // Still waiting since it was last asked for (nothing read it): nothing to do.
+  if (_labelWaits) return;
+  _labelWaits = true;  // first: a transform with children is placed at once
+  _label->transform()->PlaceOnRead(*this, *this);
+}
+
+void UnitLook::PlaceTransform(engine::Transform&) {
+  _labelWaits = false;
+  PlaceLabel();
+}
 
 void UnitLook::PlaceLabel() {
   if (!_label) return;

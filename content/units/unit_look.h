@@ -2,7 +2,9 @@
 // shows its new level this way), its level as an outlined number over its head (sitting
 // on its health bar, whatever the screen's size, when it has one), the
 // enemy side's redder colours, a white flash when it is hit, and a puff when it dies.
-// Watches the unit; changes nothing of the fight.
+// Watches the unit; changes nothing of the fight. Where frames are drawn the number is
+// placed every frame; where none is (headless, the balance simulator) only when something
+// reads where it is.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +17,7 @@
 #include "game/units/unit_types.h"
 #include "platform/engine/component.h"
 #include "platform/engine/object.h"
-#include "platform/render/material.h"
+#include "platform/engine/transform.h"
 
 class Unit;
 
@@ -24,12 +26,11 @@ class Camera;
 class Healthbar;
 class MeshRenderer;
 class TextMesh;
-class Transform;
 }  // namespace engine
 
 namespace content {
 
-class UnitLook : public engine::Behaviour {
+class UnitLook : public engine::Behaviour, private engine::TransformPlacer {
  public:
   float labelHeight = 1.4f;  // over the unit's pivot, without a health bar
   static constexpr float kLabelGapPixels = 2.0f;  // above the bar, at 960 pixels high
@@ -41,6 +42,8 @@ class UnitLook : public engine::Behaviour {
   // Puts the number's lower edge just above the unit's health bar on screen: the bar is
   // sized in pixels, the number in the world, so no one height fits every screen.
   void PlaceLabel();
+  // The number's transform is read while it waits to be placed.
+  void PlaceTransform(engine::Transform&) override;
   void Apply(Unit& unit);
   // The unit on this object, looked up once and again only after it went (the look asks
   // every frame: its health tells a hit and a death).
@@ -88,6 +91,7 @@ class UnitLook : public engine::Behaviour {
     uint64_t labelAt = 0;
     float labelHeight = 0;
   };
+  bool _labelWaits = false;  // the number waits to be placed when read (nothing drawn)
   bool _placedOnBar = false;
   OnBar _onBar;
   float _popAge = 0.0f;
@@ -96,7 +100,6 @@ class UnitLook : public engine::Behaviour {
   engine::TextMesh* _label = nullptr;
   std::vector<engine::MeshRenderer*> _parts;
   std::vector<glm::vec4> _colors;
-  engine::MaterialPropertyBlock _paintBlock;  // Paint's scratch block
 };
 
 }  // namespace content

@@ -436,6 +436,7 @@ GameObject* Engine::NewObject(std::string name, Transform* parent) {
   raw->_components.reserve(4);
   raw->_components.push_back(std::move(t));
   if (parent) {
+    parent->Settle();  // a parent is never left to be placed on read
     raw->_transform->_parent = parent;
     parent->_children.push_back(raw->_transform);
     raw->_activeInHierarchy = parent->gameObject()->activeInHierarchy();

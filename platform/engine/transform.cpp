@@ -27,7 +27,33 @@ void Transform::TakeChanged(ChangeList list, std::vector<Transform*>& out) {
     if (t) t->_listedAt[list] = -1;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(_localRotation)); }
+void Transform::PlaceOnRead(TransformPlacer& placer, const Object& owner) {
+  if (&placer != _placer || _placerLife.expired()) {  // another placer, or a new one in its place
+    _placer = &placer;
+    _placerLife = owner.LifeToken();
+  }
+  if (_children.empty()) _placePending = true;
+  else PlacePending();
+}
+
+void Transform::StopPlacingOnRead() {
+  _placePending = false;
+  _placer = nullptr;
+  _placerLife.reset();
+}
+
+void Transform::PlacePending() const {
+  _placePending = false;
+  if (!_placer || _placerLife.expired()) return;
+  // A read of a const transform that has yet to be placed: the placer moves it as a
+  // change would (its versions move).
+  _placer->PlaceTransform(const_cast<Transform&>(*this));
+}
+
+glm::vec3 Transform::localEulerAngles() const {
+  Settle();
+  return glm::degrees(glm::eulerAngles(_localRotation));
+}
 void Transform::SetLocalEulerAngles(const glm::vec3& d) {
   _localRotation = glm::quat(glm::radians(d));
   Touch();
@@ -61,6 +87,7 @@ glm::vec3 Transform::PositionUnderParent() const {
 }
 
 glm::quat Transform::rotation() const {
+  Settle();
   if (!_parent) return _localRotation;
   uint64_t version = HierarchyVersion();
   if (version != _rotationVersion) {
@@ -71,10 +98,12 @@ glm::quat Transform::rotation() const {
 }
 
 glm::vec3 Transform::lossyScale() const {
+  Settle();
   return _parent ? _parent->lossyScale() * _localScale : _localScale;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
+  Settle();
   Touch();
   _localPosition = _parent ? glm::vec3(_parent->InverseWorldMatrix() * glm::vec4(p, 1.0f)) : p;
 }
@@ -184,6 +213,7 @@ void Transform::DetachFromParent() {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == _parent) return;
   if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+  if (parent) parent->Settle();  // a parent is never left to be placed on read
   glm::vec3 wp = position();
   glm::quat wr = rotation();
   glm::vec3 ws = lossyScale();

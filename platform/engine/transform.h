@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,21 +16,35 @@
 
 namespace engine {
 
+class Transform;
+
+// Works out where a transform placed on read belongs (Transform::PlaceOnRead).
+class TransformPlacer {
+ public:
+  virtual void PlaceTransform(Transform& transform) = 0;
+
+ protected:
+  ~TransformPlacer() = default;
+};
+
 class Transform final : public Component {
  public:
   ~Transform() override;
   // Local values, relative to the parent.
-  const glm::vec3& localPosition() const { return _localPosition; }
-  const glm::quat& localRotation() const { return _localRotation; }
-  const glm::vec3& localScale() const { return _localScale; }
-  void SetLocalPosition(const glm::vec3& p) { _localPosition = p; Touch(); }
+  const glm::vec3& localPosition() const { Settle(); return _localPosition; }
+  const glm::quat& localRotation() const { Settle(); return _localRotation; }
+  const glm::vec3& localScale() const { Settle(); return _localScale; }
+  void SetLocalPosition(const glm::vec3& p) { Settle(); _localPosition = p; Touch(); }
   void SetLocalRotation(const glm::quat& r) { _localRotation = r; Touch(); }
   void SetLocalScale(const glm::vec3& s) { _localScale = s; Touch(); }
   glm::vec3 localEulerAngles() const;  // degrees
   void SetLocalEulerAngles(const glm::vec3& degrees);
 
   // World values.
-  glm::vec3 position() const { return _parent ? PositionUnderParent() : _localPosition; }
+  glm::vec3 position() const {
+    Settle();
+    return _parent ? PositionUnderParent() : _localPosition;
+  }
   glm::quat rotation() const;
   glm::vec3 lossyScale() const;
   void SetPosition(const glm::vec3& p);
@@ -71,6 +86,7 @@ class Transform final : public Component {
   // The change count of the last change to this transform or any of its parents: a cached
   // world pose taken at version v is still right while this stays at v.
   uint64_t HierarchyVersion() const {
+    Settle();
     uint64_t v = _version;
     for (const Transform* p = _parent; p; p = p->_parent) v = std::max(v, p->_version);
     return v;
@@ -87,6 +103,17 @@ class Transform final : public Component {
   void Watch(ChangeList list, bool on) { _watchers[list] += on ? 1 : -1; }
   bool watched(ChangeList list) const { return _watchers[list] > 0; }
 
+  // Placed on read: a transform whose place (its position; rotation and scale are not
+  // the placer's) a component works out only when something looks (a level number over a
+  // health bar, where no frame is drawn). The next read of any of its values or its
+  // version, or a change of its place or parent, first calls placer->PlaceTransform(*this),
+  // once (a turn or a new scale leaves it waiting); a placer whose owner (the object it lives as long as) is gone or destroyed by
+  // then is passed over. Its children would read its version unplaced, so a transform with
+  // children is placed at once. StopPlacingOnRead forgets the placer.
+  void PlaceOnRead(TransformPlacer& placer, const Object& owner);
+  void StopPlacingOnRead();
+  bool placePending() const { return _placePending; }
+
  private:
   friend class GameObject;
   friend class Engine;
@@ -101,6 +128,10 @@ class Transform final : public Component {
       if (s_listeners[l] > 0 && _listedAt[l] < 0 && (_watchers[l] > 0 || !_children.empty())) List(l);
   }
   void List(int list);
+  void Settle() const {
+    if (_placePending) [[unlikely]] PlacePending();
+  }
+  void PlacePending() const;
 
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -118,6 +149,10 @@ class Transform final : public Component {
   mutable uint64_t _inverseVersion = UINT64_MAX;
   mutable glm::quat _cachedRotation{1.0f, 0.0f, 0.0f, 0.0f};  // the world rotation, likewise
   mutable uint64_t _rotationVersion = UINT64_MAX;
+  // Who places it on read, whether it waits to be placed and the placer's owner's life.
+  mutable bool _placePending = false;
+  TransformPlacer* _placer = nullptr;
+  std::weak_ptr<const void> _placerLife;
   static inline uint64_t s_changeCount = 0;
   static inline int s_listeners[kChangeLists] = {};
   static inline std::vector<Transform*> s_changed[kChangeLists];

@@ -26,6 +26,9 @@ class IRenderBackend {
   virtual bool BeginFrame(const FrameInfo& frame) = 0;
   virtual void DrawScene(const RenderWorld& world) = 0;
   virtual void EndFrame() = 0;
+  // False where frames go to no one's eyes: what only drawing reads may then wait until
+  // something else asks for it.
+  virtual bool drawsFrames() const { return true; }
 };
 
 // Draws nothing; counts frames and what the last frame would have drawn.
@@ -35,6 +38,7 @@ class NullRenderBackend final : public IRenderBackend {
   bool BeginFrame(const FrameInfo& frame) override;
   void DrawScene(const RenderWorld& world) override;
   void EndFrame() override {}
+  bool drawsFrames() const override { return false; }
 
   long framesDrawn = 0;
   FrameInfo lastFrame;
@@ -45,15 +49,20 @@ class NullRenderBackend final : public IRenderBackend {
 class RenderSystem {
  public:
   RenderSystem();
+  ~RenderSystem();
   static RenderSystem& Get();
 
   void SetBackend(std::unique_ptr<IRenderBackend> backend);
   IRenderBackend& backend() { return *_backend; }
   // One frame through the backend; the render stage calls it.
   void Render();
+  // Whether the engine's backend draws its frames for someone to see (false before there
+  // is a render system, and headless), asked without a look-up.
+  static bool DrawsFrames() { return s_drawsFrames; }
 
  private:
   std::unique_ptr<IRenderBackend> _backend;
+  static inline bool s_drawsFrames = false;
 };
 
 }  // namespace engine

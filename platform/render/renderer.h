@@ -24,6 +24,9 @@ class Renderer : public Behaviour {
 
   void GetPropertyBlock(MaterialPropertyBlock& out) const { out = _block; }
   void SetPropertyBlock(const MaterialPropertyBlock& block) { _block = block; }
+  // One colour of the property block set in place: what GetPropertyBlock, SetColor and
+  // SetPropertyBlock give, without copying the block twice.
+  void SetPropertyColor(const std::string& name, const glm::vec4& c) { _block.SetColor(name, c); }
   bool HasPropertyBlock() const { return !_block.isEmpty(); }
   const MaterialPropertyBlock& propertyBlock() const { return _block; }
 

@@ -1,10 +1,13 @@
 // A unit's level number over its head: it sits just above the unit's health bar on a
 // phone held upright and on wide desktop windows, never on it, and follows the bar when the
-// unit, the camera, the screen or the bar change. Figures are solid.
+// unit, the camera, the screen or the bar change; where no frame is drawn it is placed when
+// read, at the very place a drawn frame shows. Figures are solid.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "content/pieces/board_layout.h"
 #include "content/pieces/camera_framing.h"
@@ -16,6 +19,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/healthbar_overlay.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/render_backend.h"
 #include "platform/render/text_mesh.h"
 #include "tests/support/engine_fixture.h"
 
@@ -119,6 +123,68 @@ TEST_F(UnitLookTest, TheLevelNumberFollowsTheBarWhenAnythingItIsPlacedFromChange
     EXPECT_NEAR(placed.y, wanted.y, 1e-4f);
     EXPECT_NEAR(placed.z, wanted.z, 1e-4f);
     engine::DestroyImmediate(fresh);
+  }
+}
+
+// A backend that shows its frames to someone (it draws nothing here).
+class ShownFrames final : public engine::IRenderBackend {
+ public:
+  std::string name() const override { return "shown"; }
+  bool BeginFrame(const engine::FrameInfo&) override { return true; }
+  void DrawScene(const engine::RenderWorld&) override {}
+  void EndFrame() override {}
+};
+
+// The same walk of units, camera, screen and bars, drawn and not: every number read sits
+// exactly where the drawn frames put it, though where nothing is drawn it waited unplaced.
+TEST_F(UnitLookTest, WhereNoFrameIsDrawnTheNumberIsPlacedWhenReadWhereADrawnFramePutsIt) {
+  auto walk = [&](bool drawn) {
+    Restart();
+    content::RegisterUnitPrefabs();
+    if (drawn) engine::RenderSystem::Get().SetBackend(std::make_unique<ShownFrames>());
+    EXPECT_EQ(engine::RenderSystem::DrawsFrames(), drawn);
+    engine::Screen::SetResolution(540, 960);
+    content::CameraRig rig = content::BuildCameraRig();
+    rig.camera->GetComponent<content::CameraFraming>()->Frame(0.0f);
+    auto* overlay = engine::GameObject::Create("Bars")->AddComponent<engine::HealthbarOverlay>();
+    overlay->barSize = {48.0f, 9.0f};
+    std::vector<engine::GameObject*> units;
+    for (int i = 0; i < 3; ++i) {
+      engine::GameObject* go = engine::Instantiate(content::UnitPrefabName(i == 1 ? Race::Ranger : Race::Melee, i));
+      go->transform()->SetPosition(content::BoardLayout::PlayerCell(3 * i + 1));
+      Unit* unit = go->GetComponent<Unit>();
+      unit->stat = std::make_shared<UnitStat>(UnitStat{100, 10});
+      if (i < 2) unit->RequestAHealthbar(overlay);  // the third has none: its number stands over it
+      units.push_back(go);
+    }
+    std::vector<glm::vec3> read;
+    int waited = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      for (size_t i = 0; i < units.size(); ++i)
+        units[i]->transform()->SetPosition(units[i]->transform()->position() + glm::vec3(0.05f * i, 0.0f, 0.07f));
+      if (frame == 20) rig.camera->transform()->SetPosition(rig.camera->transform()->position() + glm::vec3(0.0f, 1.5f, 0.0f));
+      if (frame == 30) units[0]->GetComponent<Unit>()->healthbar()->Return();
+      if (frame == 35) overlay->barSize = {96.0f, 30.0f};
+      if (frame == 40) engine::Screen::SetResolution(1080, 2340);
+      Step(1);
+      if (frame % 3 == 0) continue;  // some frames go unread
+      for (engine::GameObject* go : units) {
+        engine::Transform* label = go->GetComponentInChildren<engine::TextMesh>()->transform();
+        waited += label->placePending();
+        read.push_back(label->position());
+      }
+    }
+    EXPECT_EQ(waited > 0, !drawn);
+    return read;
+  };
+  const std::vector<glm::vec3> drawn = walk(true);
+  const std::vector<glm::vec3> read = walk(false);
+  ASSERT_EQ(drawn.size(), read.size());
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    SCOPED_TRACE("read " + std::to_string(i));
+    EXPECT_EQ(drawn[i].x, read[i].x);
+    EXPECT_EQ(drawn[i].y, read[i].y);
+    EXPECT_EQ(drawn[i].z, read[i].z);
   }
 }
 
