@@ -32,14 +32,19 @@ TaskStatus Task::Tick() {
 
 void Task::Abort() {
   if (!_running) return;
-  for (auto& c : _children) c->Abort();
+  for (Task* c : Children()) c->Abort();
   _running = false;
   OnEnd();
 }
 
 void Task::WakeRecursive() {
   OnAwake();
-  for (auto& c : _children) c->WakeRecursive();
+  for (Task* c : Children()) c->WakeRecursive();
+}
+
+const std::string& Task::TypeName() const {
+  static const std::string none;
+  return _typeName ? *_typeName : none;
 }
 
 engine::GameObject* Task::gameObject() const { return _owner ? _owner->gameObject() : nullptr; }
