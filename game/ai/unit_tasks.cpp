@@ -91,7 +91,9 @@ TaskStatus FindAllEnemy::OnUpdate() {
 TaskStatus FindNearestEnemy::OnUpdate() {
   ::Unit* nearest = Unit ? Unit->FindNearestEnemy() : nullptr;
   if (nearest) {
-    enemy->Set(nearest);
+    // The same enemy as last frame: nothing to write (a write takes and drops a hold on
+    // the enemy's life token).
+    if (enemy->Get() != nearest) enemy->Set(nearest);
     return TaskStatus::Success;
   }
   enemy->Set(nullptr);

@@ -68,7 +68,7 @@ class TreeBuilder {
       return nullptr;
     }
     task->_owner = _owner;
-    task->_typeName = block.Keep(type);
+    block.Name(task, type);
     TaskParams params(node, _variables, label);
     task->Bind(params);
     for (auto& e : params.Errors()) errors.push_back(e);

@@ -33,6 +33,12 @@ class BehaviorTree : public engine::Behaviour {
   // Result of the root's last tick (Inactive before the first one).
   TaskStatus ExecutionStatus() const { return _status; }
   Task* Root() const { return _root; }
+  // The type name a task of the installed tree was built under ("" for any other task).
+  const std::string& TaskTypeName(const Task* task) const { return _tasks ? _tasks->NameOf(task) : NoName(); }
+  static const std::string& NoName() {
+    static const std::string none;
+    return none;
+  }
 
   // ---- shared variables
   Variables& variables() { return _variables; }

@@ -42,10 +42,7 @@ void Task::WakeRecursive() {
   for (Task* c : Children()) c->WakeRecursive();
 }
 
-const std::string& Task::TypeName() const {
-  static const std::string none;
-  return _typeName ? *_typeName : none;
-}
+const std::string& Task::TypeName() const { return _owner ? _owner->TaskTypeName(this) : BehaviorTree::NoName(); }
 
 engine::GameObject* Task::gameObject() const { return _owner ? _owner->gameObject() : nullptr; }
 engine::Transform* Task::transform() const { return _owner ? _owner->transform() : nullptr; }

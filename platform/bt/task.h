@@ -68,7 +68,6 @@ class Task {
   void WakeRecursive();
   Task* const* _children = nullptr;
   BehaviorTree* _owner = nullptr;
-  const std::string* _typeName = nullptr;
   uint32_t _childCount = 0;
   bool _running = false;
   TaskStatus _lastStatus = TaskStatus::Inactive;

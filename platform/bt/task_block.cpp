@@ -68,9 +68,13 @@ Task** TaskBlock::ChildSlots(size_t count) {
   return slots;
 }
 
-const std::string* TaskBlock::Keep(const std::string& text) {
-  _texts.push_back(text);
-  return &_texts.back();
+void TaskBlock::Name(const Task* task, const std::string& type) { _names.emplace_back(task, type); }
+
+const std::string& TaskBlock::NameOf(const Task* task) const {
+  static const std::string none;
+  for (auto& [t, name] : _names)
+    if (t == task) return name;
+  return none;
 }
 
 }  // namespace bt

@@ -6,7 +6,7 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <utility>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,8 +29,9 @@ class TaskBlock {
   Task* Adopt(std::unique_ptr<Task> task);
   // Room for `count` child pointers, null-filled.
   Task** ChildSlots(size_t count);
-  // A text kept as long as the block (task type names).
-  const std::string* Keep(const std::string& text);
+  // The type name a task was built under (kept apart from the tasks: only inspection reads it).
+  void Name(const Task* task, const std::string& type);
+  const std::string& NameOf(const Task* task) const;
 
   // The bytes a tree of these placements takes at most (the builder's first estimate).
   static size_t Footprint(const TaskPlacement& placement, size_t children);
@@ -46,7 +47,7 @@ class TaskBlock {
   size_t _used = 0;  // bytes taken from the last chunk
   std::vector<Task*> _placed;  // in the order made
   std::vector<std::unique_ptr<Task>> _heap;
-  std::deque<std::string> _texts;
+  std::vector<std::pair<const Task*, std::string>> _names;
 };
 
 }  // namespace bt
