@@ -52,6 +52,13 @@ Collider* RaycastUnits(const glm::vec3& origin, const glm::vec3& direction, floa
   }
   return nullptr;
 }
+// The range test's buffer, shared by every walking unit (a test fills it and reads it
+// at once); colliders past the tenth are ignored.
+std::array<Collider*, 10>& RangeColliders() {
+  static thread_local std::array<Collider*, 10> colliders{};
+  return colliders;
+}
+
 GameObject* ColliderObject(Collider* collider) { return collider ? collider->gameObject() : nullptr; }
 
 const char* OpposingTag(const GameObject& go) { return go.CompareTag("Player") ? "Enemy" : "Player"; }
@@ -84,7 +91,9 @@ TaskStatus FindAllEnemy::OnUpdate() {
 TaskStatus FindNearestEnemy::OnUpdate() {
   ::Unit* nearest = Unit ? Unit->FindNearestEnemy() : nullptr;
   if (nearest) {
-    enemy->Set(nearest);
+    // The same enemy as last frame: nothing to write (a write takes and drops a hold on
+    // the enemy's life token).
+    if (enemy->Get() != nearest) enemy->Set(nearest);
     return TaskStatus::Success;
   }
   enemy->Set(nullptr);
@@ -125,12 +134,13 @@ TaskStatus MoveUtilInAttackRange::OnUpdate() {
   const float range = Unit->stat ? Unit->stat->attackRange : 1.5f;
   const float speed = Unit->stat ? Unit->stat->speed : 1.0f;
   glm::vec3 position = t->position();
-  int found = OverlapUnits(position, glm::vec3(0.5f, 1.0f, range), t->rotation(), _colliders);
+  std::array<Collider*, 10>& colliders = RangeColliders();
+  int found = OverlapUnits(position, glm::vec3(0.5f, 1.0f, range), t->rotation(), colliders);
   if (found > 0) {
     const char* opposing = OpposingTag(*Unit->gameObject());
     for (int i = 0; i < found; ++i) {
-      if (_colliders[i] == Unit->collider()) continue;
-      GameObject* other = ColliderObject(_colliders[i]);
+      if (colliders[i] == Unit->collider()) continue;
+      GameObject* other = ColliderObject(colliders[i]);
       if (other && other->CompareTag(opposing)) {
         Unit->StopMoving();
         return TaskStatus::Success;

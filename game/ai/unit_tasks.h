@@ -71,10 +71,6 @@ class MoveUtilInAttackRange : public AIAction {
   SharedUnit* enemy = nullptr;
   void Bind(bt::TaskParams& p) override { p.Shared("enemy", enemy); }
   bt::TaskStatus OnUpdate() override;
-
- private:
-  // The range test's reusable buffer; colliders past the tenth are ignored.
-  std::array<engine::Collider*, 10> _colliders{};
 };
 
 // Starts a camera shake. Success.

@@ -35,11 +35,30 @@ using UnitList = std::vector<Unit*>;
 class Unit : public engine::Behaviour {
  public:
   using LiveListOwner = Unit;  // found through _live, not by walking the objects
+
+  // What a fight's frame reads of every unit comes first, together; the rest follows.
+ private:
+  int32_t _currentHealth = 0;
+  float _attackCooldown = 0.0f;
+  bool _moving = false;
+  bool _dead = false;
+  UnitList* _enemies = nullptr;
+  engine::Collider* _collider = nullptr;
+
+ public:
   // ---- authored on the template (unless said otherwise)
-  int32_t level = 0;  // set by the battle controller
-  std::string unitName;
   Race race = Race::Ranger;  // Ranger fights with projectiles, anything else in melee
   Team team = Team::Player;  // set by the battle controller
+  UnitStatPtr stat;          // set by the battle controller; shared with the template
+  engine::Animator* animator = nullptr;
+  engine::GameObject* baseModel = nullptr;
+
+ private:
+  engine::Ref<engine::Healthbar> _healthbar;
+
+ public:
+  int32_t level = 0;  // set by the battle controller
+  std::string unitName;
   engine::SpritePtr avatar;  // portrait for popups
   engine::AudioClipPtr attackSound;  // played at each attack
   engine::AudioClipPtr dieSound;     // authored; nothing plays it
@@ -47,15 +66,12 @@ class Unit : public engine::Behaviour {
   bool hasAttackFx = false;  // a melee attack spawns attackFx
   float attackDelay = 0.2f;  // seconds from the start of an attack to its hit
   engine::PrefabPtr projectile;  // what a ranger fires (pooled)
-  engine::Animator* animator = nullptr;
   bt::BehaviorTree* AI = nullptr;  // disabled until the fight starts
   FractureBreakEff* fragments = nullptr;
-  engine::GameObject* baseModel = nullptr;
   engine::Transform* shootPosition = nullptr;
   engine::PrefabPtr attackFx;
   bool hasCustomAI = false;  // true: AIData authored on the template; false: "UnitAI"
   std::shared_ptr<const bt::TreeAsset> AIData;
-  UnitStatPtr stat;          // set by the battle controller; shared with the template
   int32_t index = -1;        // the board cell the unit stands on
   std::function<void(Unit*)> OnDie;
   std::function<void(Unit*, Unit*)> OnHit;  // (the hit unit, the attacker)
@@ -111,13 +127,6 @@ class Unit : public engine::Behaviour {
   glm::quat FlatLookRotation(const glm::vec3& towards) const;
   glm::vec3 ShootPoint() const;
 
-  engine::Collider* _collider = nullptr;
-  engine::Ref<engine::Healthbar> _healthbar;
-  int32_t _currentHealth = 0;
-  float _attackCooldown = 0.0f;
-  bool _moving = false;
-  bool _dead = false;
-  UnitList* _enemies = nullptr;
   engine::CoroutineHandle _runningAttack;
   engine::LiveList<Unit> _live{this};
 };

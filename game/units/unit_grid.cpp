@@ -131,6 +131,18 @@ struct Grid {
 
 struct UnitGrid::Impl {
   std::unordered_map<const UnitList*, Grid> grids;
+  // The grid searched last (a frame's searches go to two lists, each many times in a row);
+  // map entries stay where they are until erased.
+  const UnitList* lastList = nullptr;
+  Grid* lastGrid = nullptr;
+
+  Grid& GridOf(const UnitList& list) {
+    if (&list != lastList) {
+      lastGrid = &grids[&list];
+      lastList = &list;
+    }
+    return *lastGrid;
+  }
   engine::PointerTable<Transform, std::vector<std::pair<Grid*, int>>> byTransform;
   // Every transform above a slot's transform, with the parent it had when noted. A changed
   // transform that is neither a slot's nor one of these has no slot below it: the walk
@@ -233,7 +245,7 @@ UnitGrid& UnitGrid::Get() { return g_current ? *g_current : engine::Engine::Get(
 Unit* UnitGrid::Nearest(const UnitList& list, const glm::vec3& from) {
   if (list.empty()) return nullptr;
   _impl->Drain();
-  Grid& g = _impl->grids[&list];
+  Grid& g = _impl->GridOf(list);
   if (g.members != list) _impl->Rebuild(g, list);
   // A small army is quicker scanned than searched.
   int best = g.slots.size() <= kScanBelow ? g.Scan(from) : g.Search(from);
@@ -255,7 +267,10 @@ void UnitGrid::Forget(Unit* unit) {
     // too; kept, every level would leave two behind. A later search of a list at that
     // address builds a fresh one.
     if (anyLeft) ++it;
-    else it = _impl->grids.erase(it);
+    else {
+      if (&it->second == _impl->lastGrid) _impl->lastList = nullptr, _impl->lastGrid = nullptr;
+      it = _impl->grids.erase(it);
+    }
   }
   if (_impl->grids.empty()) _impl->above.Clear();
 }

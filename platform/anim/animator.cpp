@@ -29,31 +29,56 @@ int Animator::StringToHash(std::string_view name) {
   return static_cast<int>(h);
 }
 
-AnimatorParameter* Animator::Find(int id, AnimatorParameterType type, bool create, std::string_view name) {
-  auto it = _params.find(id);
-  if (it == _params.end()) {
-    if (!create) return nullptr;
-    AnimatorParameter p;
-    p.name = name.empty() ? "#" + std::to_string(id) : std::string(name);
-    p.type = type;
-    it = _params.emplace(id, std::move(p)).first;
-    ++_paramsAdded;
-  } else if (!name.empty() && it->second.name[0] == '#') {
-    it->second.name = std::string(name);  // first set by id, now we know its name
-  }
-  // Bools and triggers read alike; writing one kind through the other is a mistake.
-  bool compatible = it->second.type == type;
-  if (!compatible) {
-    Debug::LogWarning("Animator on '" + (gameObject() ? Component::name() : std::string()) + "': parameter '" +
-                      it->second.name + "' is a " + TypeName(it->second.type) + ", not a " + TypeName(type));
-    return nullptr;
-  }
-  return &it->second;
+const std::string& Animator::NameOf(const Value& v) const {
+  static const std::string none;
+  auto it = _names.find(v.id);
+  return it == _names.end() ? none : it->second;
 }
 
-const AnimatorParameter* Animator::Find(int id) const {
-  auto it = _params.find(id);
-  return it == _params.end() ? nullptr : &it->second;
+Animator::Value* Animator::Find(int id, AnimatorParameterType type, bool create, std::string_view name) {
+  Value* found = nullptr;
+  for (int i = 0; i < _count; ++i)
+    if (At(i).id == id) {
+      found = &At(i);
+      break;
+    }
+  if (!found) {
+    if (!create) return nullptr;
+    Value v;
+    v.id = id;
+    v.type = type;
+    if (_count < kInline) _values[_count] = v;
+    else _moreValues.push_back(v);
+    found = &At(_count);
+    ++_count;
+    _names[id] = name.empty() ? "#" + std::to_string(id) : std::string(name);
+  } else if (!name.empty()) {
+    std::string& known = _names[id];
+    if (known.empty() || known[0] == '#') known = std::string(name);  // first set by id, now we know its name
+  }
+  // Bools and triggers read alike; writing one kind through the other is a mistake.
+  bool compatible = found->type == type;
+  if (!compatible) {
+    Debug::LogWarning("Animator on '" + (gameObject() ? Component::name() : std::string()) + "': parameter '" +
+                      NameOf(*found) + "' is a " + TypeName(found->type) + ", not a " + TypeName(type));
+    return nullptr;
+  }
+  return found;
+}
+
+const Animator::Value* Animator::Find(int id) const {
+  for (int i = 0; i < _count; ++i)
+    if (At(i).id == id) return &At(i);
+  return nullptr;
+}
+
+std::map<int, AnimatorParameter> Animator::parameters() const {
+  std::map<int, AnimatorParameter> out;
+  for (int i = 0; i < _count; ++i) {
+    const Value& v = At(i);
+    out[v.id] = {NameOf(v), v.type, v.boolValue, v.floatValue};
+  }
+  return out;
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
@@ -98,14 +123,14 @@ void Animator::Play(std::string_view stateName) {
 }
 
 void Animator::Rebind() {
-  for (auto& [id, p] : _params) {
-    p.boolValue = false;
-    p.floatValue = 0.0f;
+  for (int i = 0; i < _count; ++i) {
+    At(i).boolValue = false;
+    At(i).floatValue = 0.0f;
   }
   _presentation = AnimationPresentation{};
 }
 
-bool Animator::Consume(AnimatorParameter* p) {
+bool Animator::Consume(Value* p) {
   if (!p || p->type != AnimatorParameterType::Trigger || !p->boolValue) return false;
   p->boolValue = false;
   return true;
@@ -114,10 +139,15 @@ bool Animator::Consume(AnimatorParameter* p) {
 void Animator::LookUpBinding() {
   const int ids[kSlots] = {binding.moving.id(), binding.dying.id(), binding.attack.id(), binding.win.id()};
   for (int i = 0; i < kSlots; ++i) {
-    auto it = _params.find(ids[i]);
-    _bound[i] = {ids[i], it == _params.end() ? nullptr : &it->second};
+    _bound[i] = -1;
+    for (int j = 0; j < _count; ++j)
+      if (At(j).id == ids[i]) {
+        _bound[i] = j;
+        break;
+      }
   }
-  _boundAt = _paramsAdded;
+  _boundAt = _count;
+  _boundRenames = ParameterName::Renames();
 }
 
 void Animator::Advance(float dt) {
@@ -125,22 +155,22 @@ void Animator::Advance(float dt) {
   auto& s = _presentation;
   s.stateTime += dt;
   ResolveBinding();
-  bool dying = Bool(_bound[kDyingSlot].parameter);
+  bool dying = Bool(Bound(kDyingSlot));
   if (dying && !s.dying) s.dieTime = 0.0f;
   s.dying = dying;
   if (s.dying) s.dieTime += dt;
 
-  s.moving = Bool(_bound[kMovingSlot].parameter) && !s.dying;
+  s.moving = Bool(Bound(kMovingSlot)) && !s.dying;
   if (s.moving) s.movePhase += dt;
 
-  if (Consume(_bound[kWinSlot].parameter)) {
+  if (Consume(Bound(kWinSlot))) {
     s.winning = true;
     s.winTime = 0.0f;
   } else if (s.winning) {
     s.winTime += dt;
   }
 
-  if (Consume(_bound[kAttackSlot].parameter)) {
+  if (Consume(Bound(kAttackSlot))) {
     s.attacking = true;
     s.attackProgress = 0.0f;
   } else if (s.attacking) {

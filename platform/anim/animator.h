@@ -9,10 +9,12 @@
 //   animator->SetTrigger("Attacking");
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/component.h"
 
@@ -29,8 +31,7 @@ struct AnimatorParameter {
 
 // What the figure shows now, for a renderer's procedural animation.
 struct AnimationPresentation {
-  std::string state = "Idle";  // the state last played
-  float stateTime = 0.0f;      // seconds in that state
+  float stateTime = 0.0f;  // seconds in the state last played
   bool moving = false;
   bool attacking = false;
   bool dying = false;
@@ -39,27 +40,41 @@ struct AnimationPresentation {
   float attackProgress = 0.0f;  // 0..1 through the current attack swing
   float dieTime = 0.0f;         // seconds since dying began
   float winTime = 0.0f;         // seconds since the win began
+  std::string state = "Idle";   // the state last played
 };
 
 class Animator : public Behaviour {
  public:
   static int StringToHash(std::string_view name);
 
-  // A parameter's name with its id, worked out when the name is set.
+  // A parameter's name with its id, worked out when the name is set. Every assignment
+  // is counted, so an animator sees a renamed binding without comparing the ids.
   class ParameterName {
    public:
     ParameterName(std::string_view name) : _name(name), _id(StringToHash(name)) {}
+    ParameterName(const ParameterName&) = default;
+    ParameterName& operator=(const ParameterName& other) {
+      _name = other._name;
+      _id = other._id;
+      Renamed();
+      return *this;
+    }
     ParameterName& operator=(std::string_view name) {
       _name = std::string(name);
       _id = StringToHash(name);
+      Renamed();
       return *this;
     }
     const std::string& str() const { return _name; }
     operator const std::string&() const { return _name; }
     int id() const { return _id; }
     bool operator==(std::string_view other) const { return _name == other; }
+    // Grows with every assignment of any name.
+    static uint64_t Renames() { return s_renames.load(std::memory_order_relaxed); }
 
    private:
+    static void Renamed() { s_renames.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<uint64_t> s_renames{0};
     std::string _name;
     int _id;
   };
@@ -72,7 +87,8 @@ class Animator : public Behaviour {
     ParameterName win{"Win"};
     float attackDuration = 0.4f;
   };
-  Binding binding;
+  // What a frame's Advance reads comes first (the binding's names are read only when they
+  // change).
   float speed = 1.0f;
 
   void SetBool(std::string_view name, bool value);
@@ -89,7 +105,8 @@ class Animator : public Behaviour {
   float GetFloat(int id) const;
   bool HasParameter(std::string_view name) const;
   bool HasParameter(int id) const;
-  const std::map<int, AnimatorParameter>& parameters() const { return _params; }
+  // Every parameter by id, for inspection.
+  std::map<int, AnimatorParameter> parameters() const;
 
   // Starts a state by name: its time restarts, and a running attack or win pose ends.
   void Play(std::string_view stateName);
@@ -104,31 +121,46 @@ class Animator : public Behaviour {
   void LateUpdate() override;
 
  private:
-  AnimatorParameter* Find(int id, AnimatorParameterType type, bool create, std::string_view name = {});
-  const AnimatorParameter* Find(int id) const;
-  // The parameters the binding names, looked up again only when a name (its id) changes
-  // or a parameter comes into being (map entries stay where they are).
+  // A parameter's value; its name is kept apart (_names), read only for messages.
+  struct Value {
+    int id = 0;
+    AnimatorParameterType type = AnimatorParameterType::Bool;
+    bool boolValue = false;
+    float floatValue = 0.0f;
+  };
+  static constexpr int kInline = 6;  // a unit's figure has four
+
+  Value* Find(int id, AnimatorParameterType type, bool create, std::string_view name = {});
+  const Value* Find(int id) const;
+  Value& At(int index) { return index < kInline ? _values[index] : _moreValues[index - kInline]; }
+  const Value& At(int index) const { return index < kInline ? _values[index] : _moreValues[index - kInline]; }
+  // The parameters the binding names, looked up again only when a name is assigned or a
+  // parameter comes into being (a value keeps its place once made).
   enum Slot { kMovingSlot, kDyingSlot, kAttackSlot, kWinSlot, kSlots };
   void ResolveBinding() {
-    if (_boundAt == _paramsAdded && _bound[kMovingSlot].id == binding.moving.id() &&
-        _bound[kDyingSlot].id == binding.dying.id() && _bound[kAttackSlot].id == binding.attack.id() &&
-        _bound[kWinSlot].id == binding.win.id())
-      return;
+    if (_boundAt == _count && _boundRenames == ParameterName::Renames()) return;
     LookUpBinding();
   }
   void LookUpBinding();
-  static bool Bool(const AnimatorParameter* p) { return p && p->type != AnimatorParameterType::Float && p->boolValue; }
-  static bool Consume(AnimatorParameter* p);
+  Value* Bound(Slot slot) { return _bound[slot] < 0 ? nullptr : &At(_bound[slot]); }
+  static bool Bool(const Value* p) { return p && p->type != AnimatorParameterType::Float && p->boolValue; }
+  static bool Consume(Value* p);
+  const std::string& NameOf(const Value& v) const;
 
-  std::map<int, AnimatorParameter> _params;
-  uint64_t _paramsAdded = 0;  // grows with every parameter that comes into being
-  struct Bound {
-    int id = 0;
-    AnimatorParameter* parameter = nullptr;
-  };
-  Bound _bound[kSlots];
-  uint64_t _boundAt = UINT64_MAX;  // _paramsAdded when the parameters were looked up
+  // ---- read by every Advance
+  int _count = 0;        // parameters made
+  int _boundAt = -1;     // _count when the binding was looked up
+  int _bound[kSlots] = {-1, -1, -1, -1};  // index of each bound parameter, -1 none
+  uint64_t _boundRenames = 0;  // ParameterName::Renames() then
+  Value _values[kInline];
   AnimationPresentation _presentation;
+
+ public:
+  Binding binding;
+
+ private:
+  std::vector<Value> _moreValues;  // past the inline ones
+  std::map<int, std::string> _names;
 };
 
 }  // namespace engine

@@ -36,20 +36,39 @@ class TreeBuilder {
     return errors.empty();
   }
 
-  std::unique_ptr<Task> BuildTask(const nlohmann::json& node, const std::string& path) {
+  // The bytes the tasks under `node` will take in the block (a little more, never less,
+  // for a well-formed node; a broken one only costs a further chunk).
+  static size_t Footprint(const nlohmann::json& node) {
+    if (!node.is_object()) return 0;
+    auto type = node.find("task");
+    if (type == node.end() || !type->is_string()) return 0;
+    auto children = node.find("children");
+    const size_t n = children != node.end() && children->is_array() ? children->size() : 0;
+    size_t bytes = TaskBlock::Footprint(TaskRegistry::Placement(type->get<std::string>()), n);
+    if (n > 0)
+      for (auto& c : *children) bytes += Footprint(c);
+    return bytes;
+  }
+
+  // Builds the task of `node` and its subtree into `block`: the task, its child list,
+  // then each child's subtree in order.
+  Task* BuildTask(TaskBlock& block, const nlohmann::json& node, const std::string& path) {
     if (!node.is_object() || !node.contains("task") || !node["task"].is_string()) {
       errors.push_back(path + ": a task node needs a text 'task'");
       return nullptr;
     }
     std::string type = node["task"].get<std::string>();
     std::string label = path + "/" + type;
-    auto task = TaskRegistry::CreateTask(type);
+    Task* task = nullptr;
+    TaskPlacement placement = TaskRegistry::Placement(type);
+    if (placement.construct) task = block.Place(placement);
+    else if (auto made = TaskRegistry::CreateTask(type)) task = block.Adopt(std::move(made));
     if (!task) {
       errors.push_back(label + ": unknown task type");
       return nullptr;
     }
     task->_owner = _owner;
-    task->_typeName = type;
+    block.Name(task, type);
     TaskParams params(node, _variables, label);
     task->Bind(params);
     for (auto& e : params.Errors()) errors.push_back(e);
@@ -66,10 +85,10 @@ class TreeBuilder {
                        " children, has " + std::to_string(n));
       return nullptr;
     }
-    for (int i = 0; i < n; ++i) {
-      auto child = BuildTask(children[i], label + "[" + std::to_string(i) + "]");
-      if (child) task->AddChild(std::move(child));
-    }
+    Task** slots = block.ChildSlots(static_cast<size_t>(n));
+    task->_children = slots;
+    task->_childCount = static_cast<uint32_t>(n);
+    for (int i = 0; i < n; ++i) slots[i] = BuildTask(block, children[i], label + "[" + std::to_string(i) + "]");
     return task;
   }
 
@@ -91,14 +110,19 @@ bool BehaviorTree::SetBehavior(std::shared_ptr<const TreeAsset> asset) {
   }
   Variables variables;
   TreeBuilder builder(this, variables);
-  std::unique_ptr<Task> root;
+  std::unique_ptr<TaskBlock> block;
+  Task* root = nullptr;
   // Listeners of the new tree's tasks are registered on wake-up, so old ones can go now.
   if (!asset->json.is_object()) {
     builder.errors.push_back("the asset is not a JSON object");
   } else {
     builder.BuildVariables(asset->json.contains("variables") ? asset->json["variables"] : nlohmann::json());
     if (!asset->json.contains("root")) builder.errors.push_back("no 'root' task");
-    else root = builder.BuildTask(asset->json["root"], "root");
+    else {
+      const nlohmann::json& rootNode = asset->json["root"];
+      block = std::make_unique<TaskBlock>(TreeBuilder::Footprint(rootNode));
+      root = builder.BuildTask(*block, rootNode, "root");
+    }
   }
   if (!builder.errors.empty() || !root) {
     for (auto& e : builder.errors)
@@ -108,7 +132,8 @@ bool BehaviorTree::SetBehavior(std::shared_ptr<const TreeAsset> asset) {
   if (_root) _root->Abort();
   _taskListeners.clear();
   _asset = std::move(asset);
-  _root = std::move(root);
+  _tasks = std::move(block);
+  _root = root;
   _variables = std::move(variables);
   _awake = false;
   _stopped = false;

@@ -12,6 +12,7 @@
 
 #include "platform/bt/shared_variable.h"
 #include "platform/bt/task.h"
+#include "platform/bt/task_block.h"
 #include "platform/bt/tree_asset.h"
 #include "platform/engine/component.h"
 
@@ -27,11 +28,17 @@ class BehaviorTree : public engine::Behaviour {
   // runner's own tree is being ticked.
   bool SetBehavior(std::shared_ptr<const TreeAsset> asset);
   std::shared_ptr<const TreeAsset> ExternalBehavior() const { return _asset; }
-  bool HasTree() const { return static_cast<bool>(_root); }
+  bool HasTree() const { return _root != nullptr; }
 
   // Result of the root's last tick (Inactive before the first one).
   TaskStatus ExecutionStatus() const { return _status; }
-  Task* Root() const { return _root.get(); }
+  Task* Root() const { return _root; }
+  // The type name a task of the installed tree was built under ("" for any other task).
+  const std::string& TaskTypeName(const Task* task) const { return _tasks ? _tasks->NameOf(task) : NoName(); }
+  static const std::string& NoName() {
+    static const std::string none;
+    return none;
+  }
 
   // ---- shared variables
   Variables& variables() { return _variables; }
@@ -56,9 +63,8 @@ class BehaviorTree : public engine::Behaviour {
  private:
   void StartTree();
 
-  std::shared_ptr<const TreeAsset> _asset;
-  std::unique_ptr<Task> _root;
-  Variables _variables;
+  // What a frame's tick reads, together.
+  Task* _root = nullptr;
   bool _awake = false;
   bool _stopped = false;
   // A task may disable the runner from inside a tick (a unit's victory does): the abort
@@ -66,6 +72,10 @@ class BehaviorTree : public engine::Behaviour {
   bool _ticking = false;
   bool _abortAfterTick = false;
   TaskStatus _status = TaskStatus::Inactive;
+
+  std::shared_ptr<const TreeAsset> _asset;
+  std::unique_ptr<TaskBlock> _tasks;  // owns every task of the tree
+  Variables _variables;
 
   struct Listener { int id; std::string name; std::function<void()> fn; };
   std::vector<Listener> _listeners;

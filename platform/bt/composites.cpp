@@ -6,14 +6,14 @@
 namespace bt {
 
 void Composite::AbortOthers(const Task* keep) {
-  for (auto& c : _children)
-    if (c.get() != keep) c->Abort();
+  for (Task* c : Children())
+    if (c != keep) c->Abort();
 }
 
 TaskStatus OrderedComposite::Walk(TaskStatus stopOn) {
   if (reevaluate) _index = 0;
-  while (_index < _children.size()) {
-    Task* child = _children[_index].get();
+  while (_index < ChildCount()) {
+    Task* child = Child(_index);
     TaskStatus s = child->Tick();
     if (s == TaskStatus::Running) {
       AbortOthers(child);
@@ -29,13 +29,13 @@ TaskStatus OrderedComposite::Walk(TaskStatus stopOn) {
   return stopOn == TaskStatus::Failure ? TaskStatus::Success : TaskStatus::Failure;
 }
 
-void Parallel::OnStart() { _results.assign(_children.size(), TaskStatus::Inactive); }
+void Parallel::OnStart() { _results.assign(ChildCount(), TaskStatus::Inactive); }
 
 TaskStatus Parallel::OnUpdate() {
   bool allDone = true;
-  for (size_t i = 0; i < _children.size(); ++i) {
+  for (size_t i = 0; i < ChildCount(); ++i) {
     if (_results[i] == TaskStatus::Success) continue;
-    _results[i] = _children[i]->Tick();
+    _results[i] = Child(i)->Tick();
     if (_results[i] == TaskStatus::Failure) {
       AbortOthers(nullptr);
       return TaskStatus::Failure;
@@ -46,7 +46,7 @@ TaskStatus Parallel::OnUpdate() {
 }
 
 TaskStatus Repeater::OnUpdate() {
-  TaskStatus s = _children[0]->Tick();
+  TaskStatus s = Child(0)->Tick();
   if (s == TaskStatus::Running) return s;
   if (s == TaskStatus::Failure && endOnFailure) return TaskStatus::Failure;
   ++_runs;
@@ -55,7 +55,7 @@ TaskStatus Repeater::OnUpdate() {
 }
 
 TaskStatus Inverter::OnUpdate() {
-  TaskStatus s = _children[0]->Tick();
+  TaskStatus s = Child(0)->Tick();
   if (s == TaskStatus::Success) return TaskStatus::Failure;
   if (s == TaskStatus::Failure) return TaskStatus::Success;
   return s;

@@ -94,14 +94,14 @@ class Inverter : public Decorator {
 };
 
 class HasReceivedEvent : public Conditional {
+ private:
+  bool _received = false;  // read by every tick: before the name, read once at wake-up
+
  public:
   std::string eventName;
   void Bind(TaskParams& p) override { p.String("eventName", eventName); }
   void OnAwake() override;
   TaskStatus OnUpdate() override;
-
- private:
-  bool _received = false;
 };
 
 class Wait : public Action {

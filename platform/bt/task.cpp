@@ -32,15 +32,17 @@ TaskStatus Task::Tick() {
 
 void Task::Abort() {
   if (!_running) return;
-  for (auto& c : _children) c->Abort();
+  for (Task* c : Children()) c->Abort();
   _running = false;
   OnEnd();
 }
 
 void Task::WakeRecursive() {
   OnAwake();
-  for (auto& c : _children) c->WakeRecursive();
+  for (Task* c : Children()) c->WakeRecursive();
 }
+
+const std::string& Task::TypeName() const { return _owner ? _owner->TaskTypeName(this) : BehaviorTree::NoName(); }
 
 engine::GameObject* Task::gameObject() const { return _owner ? _owner->gameObject() : nullptr; }
 engine::Transform* Task::transform() const { return _owner ? _owner->transform() : nullptr; }

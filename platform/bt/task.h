@@ -2,9 +2,12 @@
 // woken once when its tree starts (OnAwake), begins an execution (OnStart), is ticked
 // (OnUpdate -> Success, Failure or Running) and ends (OnEnd, also when aborted).
 // Bind() reads a task's parameters from its tree asset node through TaskParams.
+// A tree's tasks live in its TaskBlock; what a tick reads sits at the front of each task.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,7 +24,7 @@ namespace bt {
 
 class BehaviorTree;
 
-enum class TaskStatus { Inactive, Success, Failure, Running };
+enum class TaskStatus : uint8_t { Inactive, Success, Failure, Running };
 const char* ToString(TaskStatus status);
 
 class TaskParams;
@@ -49,23 +52,23 @@ class Task {
   // Children (composites and decorators only).
   virtual int MinChildren() const { return 0; }
   virtual int MaxChildren() const { return 0; }
-  void AddChild(std::unique_ptr<Task> child) { _children.push_back(std::move(child)); }
-  const std::vector<std::unique_ptr<Task>>& Children() const { return _children; }
+  // The tree's builder sets them; they live in the tree's task block.
+  std::span<Task* const> Children() const { return {_children, _childCount}; }
+  size_t ChildCount() const { return _childCount; }
+  Task* Child(size_t i) const { return _children[i]; }
 
   BehaviorTree* Owner() const { return _owner; }
   engine::GameObject* gameObject() const;
   engine::Transform* transform() const;
-  const std::string& TypeName() const { return _typeName; }
-
- protected:
-  std::vector<std::unique_ptr<Task>> _children;
+  const std::string& TypeName() const;
 
  private:
   friend class TreeBuilder;
   friend class BehaviorTree;
   void WakeRecursive();
+  Task* const* _children = nullptr;
   BehaviorTree* _owner = nullptr;
-  std::string _typeName;
+  uint32_t _childCount = 0;
   bool _running = false;
   TaskStatus _lastStatus = TaskStatus::Inactive;
 };

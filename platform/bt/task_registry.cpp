@@ -7,18 +7,28 @@
 namespace bt {
 
 namespace {
+struct TaskType {
+  TaskRegistry::TaskFactory factory;
+  TaskPlacement placement;
+};
+
+template <class T>
+TaskType Kind() {
+  return {[] { return std::make_unique<T>(); }, {sizeof(T), alignof(T), [](void* at) -> Task* { return ::new (at) T(); }}};
+}
+
 struct Registry {
-  std::map<std::string, TaskRegistry::TaskFactory> tasks;
+  std::map<std::string, TaskType> tasks;
   std::map<std::string, TaskRegistry::VariableFactory> variables;
 
   Registry() {
-    tasks["Sequence"] = [] { return std::make_unique<Sequence>(); };
-    tasks["Selector"] = [] { return std::make_unique<Selector>(); };
-    tasks["Parallel"] = [] { return std::make_unique<Parallel>(); };
-    tasks["Repeater"] = [] { return std::make_unique<Repeater>(); };
-    tasks["Inverter"] = [] { return std::make_unique<Inverter>(); };
-    tasks["HasReceivedEvent"] = [] { return std::make_unique<HasReceivedEvent>(); };
-    tasks["Wait"] = [] { return std::make_unique<Wait>(); };
+    tasks["Sequence"] = Kind<Sequence>();
+    tasks["Selector"] = Kind<Selector>();
+    tasks["Parallel"] = Kind<Parallel>();
+    tasks["Repeater"] = Kind<Repeater>();
+    tasks["Inverter"] = Kind<Inverter>();
+    tasks["HasReceivedEvent"] = Kind<HasReceivedEvent>();
+    tasks["Wait"] = Kind<Wait>();
     variables["SharedBool"] = [] { return std::make_shared<SharedBool>(); };
     variables["SharedInt"] = [] { return std::make_shared<SharedInt>(); };
     variables["SharedFloat"] = [] { return std::make_shared<SharedFloat>(); };
@@ -32,7 +42,11 @@ Registry& R() {
 }
 }  // namespace
 
-void TaskRegistry::RegisterTask(const std::string& name, TaskFactory factory) { R().tasks[name] = std::move(factory); }
+void TaskRegistry::RegisterTask(const std::string& name, TaskFactory factory) { R().tasks[name] = {std::move(factory), {}}; }
+
+void TaskRegistry::RegisterTask(const std::string& name, TaskFactory factory, TaskPlacement placement) {
+  R().tasks[name] = {std::move(factory), placement};
+}
 
 void TaskRegistry::RegisterVariable(const std::string& kind, VariableFactory factory) {
   R().variables[kind] = std::move(factory);
@@ -40,7 +54,12 @@ void TaskRegistry::RegisterVariable(const std::string& kind, VariableFactory fac
 
 std::unique_ptr<Task> TaskRegistry::CreateTask(const std::string& name) {
   auto it = R().tasks.find(name);
-  return it == R().tasks.end() ? nullptr : it->second();
+  return it == R().tasks.end() || !it->second.factory ? nullptr : it->second.factory();
+}
+
+TaskPlacement TaskRegistry::Placement(const std::string& name) {
+  auto it = R().tasks.find(name);
+  return it == R().tasks.end() || !it->second.placement.construct ? TaskPlacement{} : it->second.placement;
 }
 
 std::shared_ptr<SharedVariableBase> TaskRegistry::CreateVariable(const std::string& kind) {

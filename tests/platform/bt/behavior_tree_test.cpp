@@ -1,6 +1,8 @@
 // The behaviour-tree runtime: composite results, one tick per frame, events, shared
 // variables and broken assets, on small trees of scripted leaves.
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -223,6 +225,55 @@ TEST_F(BehaviorTreeTest, BrokenAssetsAreReportedAndInstallNothing) {
   EXPECT_FALSE(runner->SetBehavior(nullptr));
   Run(1);
   EXPECT_EQ(g_trace.updates["ok"], 1);  // the earlier tree is still installed
+}
+
+// Leaves that count how many of them exist: one placed inside the tree's block (with an
+// alignment above the usual), one that only has a factory and lives on the heap.
+int g_living = 0;
+class Placed : public Scripted {
+ public:
+  Placed() { g_living++; }
+  ~Placed() override { g_living--; }
+  alignas(64) float wide[16] = {};
+};
+class Made : public Scripted {
+ public:
+  Made() { g_living++; }
+  ~Made() override { g_living--; }
+};
+
+TEST_F(BehaviorTreeTest, TasksInTheBlockAndTasksOfAFactoryTickTogetherAndGoOnce) {
+  bt::TaskRegistry::RegisterTask<Placed>("Placed");
+  bt::TaskRegistry::RegisterTask("Made", [] { return std::make_unique<Made>(); });
+  auto leaf = [](const char* type, const char* id, const char* script) {
+    return json{{"task", type}, {"id", id}, {"script", script}};
+  };
+  g_living = 0;
+  json root = Node("Sequence", {leaf("Placed", "p1", "S"), Node("Selector", {leaf("Made", "m", "F"), leaf("Placed", "p2", "S")}),
+                                leaf("Made", "m2", "RS")});
+  ASSERT_TRUE(Install(root));
+  EXPECT_EQ(g_living, 4);
+  EXPECT_EQ(Run(2), "RS");
+  EXPECT_EQ(g_trace.updates["p1"], 1);  // the sequence waits at m2 the second frame
+  EXPECT_EQ(g_trace.updates["m"], 1);
+  EXPECT_EQ(g_trace.updates["p2"], 1);
+  EXPECT_EQ(g_trace.updates["m2"], 2);
+
+  bt::Task* top = runner->Root();
+  ASSERT_EQ(top->ChildCount(), 3u);
+  EXPECT_EQ(top->TypeName(), "Sequence");
+  EXPECT_EQ(top->Child(1)->TypeName(), "Selector");
+  EXPECT_EQ(top->Child(1)->Child(1)->TypeName(), "Placed");
+  EXPECT_EQ(reinterpret_cast<uintptr_t>(top->Child(0)) % alignof(Placed), 0u);
+
+  // A broken tree gives back what it had built; the installed one stays.
+  EXPECT_FALSE(Install(Node("Sequence", {leaf("Placed", "x", "S"), leaf("Made", "y", "S"), {{"task", "Dance"}}})));
+  EXPECT_EQ(g_living, 4);
+  ASSERT_TRUE(Install(leaf("Made", "only", "S")));
+  EXPECT_EQ(g_living, 1);
+  engine::Destroy(runner->gameObject());
+  Step();
+  EXPECT_EQ(g_living, 0);
 }
 
 TEST_F(BehaviorTreeTest, TreeAssetsLoadFromTheAssetsFolder) {
