@@ -17,12 +17,6 @@ std::string Echo(const std::string& line) {
   if (line.size() <= kEchoedPrefix) return engine::CleanUtf8(line);
   return engine::CleanUtf8(line.substr(0, kEchoedPrefix)) + "... (" + std::to_string(line.size()) + " bytes)";
 }
-// Every answer starts {"do":"...","ok":true or false: the name is written escaped, so the
-// first "ok" member after it is the answer's own.
-bool AnswerSaysOk(const std::string& answer) {
-  size_t at = answer.find(",\"ok\":");
-  return at != std::string::npos && answer.compare(at + 6, 4, "true") == 0;
-}
 }  // namespace
 
 int RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
@@ -47,9 +41,10 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
       return 2;
     }
     // Answers may carry stored texts of any bytes: they are written as valid UTF-8 always.
-    std::string answer = engine::Automation::Answer(cmd);
+    bool ok = false;
+    std::string answer = engine::Automation::Answer(cmd, ok);
     out << answer << std::endl;
-    if (!AnswerSaysOk(answer)) status = 1;
+    if (!ok) status = 1;
     if (engine::Engine::Get().quitRequested()) break;
   }
   return status;

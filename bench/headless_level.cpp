@@ -96,7 +96,12 @@ std::string FirstValue(const std::string& line, const char* name) {
   return line.substr(from, line.find_first_of(",}", from) - from);
 }
 
-bool Ok(const std::string& answer) { return answer.find("\"ok\":true") != std::string::npos; }
+// Every answer starts {"do":"...","ok":true or false: the name is written escaped, so the
+// first "ok" member after it is the answer's own (a field further on may hold one too).
+bool Ok(const std::string& answer) {
+  size_t at = answer.find(",\"ok\":");
+  return at != std::string::npos && answer.compare(at + 6, 4, "true") == 0;
+}
 
 struct Run {
   double startup = 0, wall = 0, simulated = 0;

@@ -89,6 +89,9 @@ void RegisterBoardAutomation() {
     std::string error;
     const bool hold = command.contains("hold") && command["hold"].is_boolean() && command["hold"].get<bool>();
     if (!DragCell(*field, from, to, error, 10, !hold)) throw engine::AutomationError(error);
+    // "board": false leaves the board out (a caller that reads it through its own look).
+    if (command.contains("board") && command["board"].is_boolean() && !command["board"].get<bool>())
+      return engine::JsonMembers(1).Add("frame", engine::Time::frameCount()).Take();
     field = FindField();
     return engine::JsonMembers(2)
         .Add("frame", engine::Time::frameCount())

@@ -10,6 +10,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "platform/engine/application.h"
 #include "platform/engine/engine.h"
@@ -296,6 +297,32 @@ GameObject* FindInScene(const std::vector<std::string>& parts, size_t first, Sce
   }
   return nullptr;
 }
+
+// Answers of FindByPath while the tree stays as it was: every change a path search reads
+// (an object made, renamed, moved, marked for destruction; a scene loaded or gone) moves
+// Engine::TreeVersion, so a remembered object is still there, and still the first match.
+struct PathAnswers {
+  uint64_t version = 0;
+  std::unordered_map<std::string, GameObject*> found;
+};
+constexpr size_t kRememberedPaths = 256;  // a script naming ever new paths gets no endless table
+
+PathAnswers& RememberedPaths() {
+  static PathAnswers answers;
+  return answers;
+}
+
+GameObject* SearchPath(const std::string& path) {
+  std::vector<std::string> parts = GameObject::SplitPath(path);
+  if (parts.empty()) return nullptr;
+  if (parts.size() > 1) {
+    if (Scene* s = SceneManager::GetSceneByName(parts[0]))
+      if (auto* go = FindInScene(parts, 1, s)) return go;
+    if (parts[0] == "DontDestroyOnLoad")
+      if (auto* go = FindInScene(parts, 1, Engine::Get().persistentScene())) return go;
+  }
+  return FindInScene(parts, 0, nullptr);
+}
 }  // namespace
 
 void Automation::RegisterCommand(const std::string& name, Handler h) {
@@ -351,8 +378,17 @@ Json Automation::Execute(const Json& command) {
     RunPendingStarts();
     Json fields = it->second(command);
     result["ok"] = true;
-    if (fields.is_object())
-      for (auto& [k, v] : fields.items()) result[k] = std::move(v);
+    if (fields.is_object()) {
+      // Moved member by member after the head: only a field named like one of its two
+      // members ("do", "ok") takes that member's place.
+      auto& members = result.get_ref<Json::object_t&>();
+      auto& moved = fields.get_ref<Json::object_t&>();
+      members.reserve(members.size() + moved.size());
+      for (auto& [k, v] : moved) {
+        if (k == "do" || k == "ok") result[k] = std::move(v);
+        else members.emplace_back(k, std::move(v));
+      }
+    }
   } catch (const std::exception& e) {
     result["ok"] = false;
     result["error"] = e.what();
@@ -374,10 +410,21 @@ Json Automation::State() {
 }
 
 std::string Automation::Answer(const Json& command) {
+  bool ok = false;
+  return Answer(command, ok);
+}
+
+std::string Automation::Answer(const Json& command, bool& ok) {
   const bool state = BuiltInState() && !NameOfHead() && command.is_object() && command.contains("do") &&
                      command["do"].is_string() && command["do"].get_ref<const std::string&>() == "state";
   // A field named like a member of the head would take its place in a built object.
-  if (!state) return DumpJson(Execute(command));
+  if (!state) {
+    Json result = Execute(command);
+    const auto it = result.find("ok");
+    ok = it != result.end() && it->is_boolean() && it->get<bool>();
+    return DumpJson(result);
+  }
+  ok = false;
   std::string out;
   try {
     RunPendingStarts();
@@ -403,6 +450,7 @@ std::string Automation::Answer(const Json& command) {
     Json result{{"do", "state"}, {"ok", false}, {"error", ex.what()}};
     return DumpJson(result);
   }
+  ok = true;
   return out;
 }
 
@@ -458,15 +506,16 @@ void Automation::AppendText(std::string& out, const Json& value) {
 }
 
 GameObject* Automation::FindByPath(const std::string& path) {
-  std::vector<std::string> parts = GameObject::SplitPath(path);
-  if (parts.empty()) return nullptr;
-  if (parts.size() > 1) {
-    if (Scene* s = SceneManager::GetSceneByName(parts[0]))
-      if (auto* go = FindInScene(parts, 1, s)) return go;
-    if (parts[0] == "DontDestroyOnLoad")
-      if (auto* go = FindInScene(parts, 1, Engine::Get().persistentScene())) return go;
+  PathAnswers& memo = RememberedPaths();
+  if (memo.version != Engine::TreeVersion()) {
+    memo.found.clear();
+    memo.version = Engine::TreeVersion();
   }
-  return FindInScene(parts, 0, nullptr);
+  if (auto it = memo.found.find(path); it != memo.found.end()) return it->second;
+  if (memo.found.size() >= kRememberedPaths) memo.found.clear();
+  GameObject* found = SearchPath(path);
+  memo.found.emplace(path, found);
+  return found;
 }
 
 void Automation::RegisterCoreCommands() {

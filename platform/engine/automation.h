@@ -51,10 +51,13 @@ class Automation {
   // written into one buffer; a state answer writes each field as it is made, and a
   // versioned field that did not change from its last text.
   static std::string Answer(const Json& command);
+  // The same, saying whether the answer's "ok" is true (no need to read it back out of the text).
+  static std::string Answer(const Json& command, bool& ok);
   // Appends the JSON text of a value as DumpJson writes it (invalid UTF-8 as U+FFFD).
   static void AppendText(std::string& out, const Json& value);
 
-  // Resolves "Scene/Root/Child" (the scene name may be left out), inactive objects too.
+  // Resolves "Scene/Root/Child" (the scene name may be left out), inactive objects too. The
+  // answer is remembered while Engine::TreeVersion stays, so a caller may ask at every frame.
   static GameObject* FindByPath(const std::string& path);
 
   // The commands every program has: frames, seconds, touch, drag, click, find, state,

@@ -190,7 +190,8 @@ class Engine {
     ++s_searchVersion;
     ++s_treeVersion;
   }
-  // A name is looked up only by path searches, which keep their answers on the tree version.
+  // A name, a scene loaded or gone and an object's scene are read only by path searches,
+  // which keep their answers on the tree version.
   static void NameChanged() { ++s_treeVersion; }
 
   GameObject* NewObject(std::string name, Transform* parent);

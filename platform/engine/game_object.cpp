@@ -118,6 +118,7 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::SetSceneRecursive(Scene* scene) {
   _scene = scene;
+  Engine::NameChanged();
   for (auto* child : _transform->_children) child->gameObject()->SetSceneRecursive(scene);
 }
 

@@ -139,6 +139,7 @@ void Engine::UnloadScene(Scene* scene) {
     if (go->scene() == scene && !go->_dead && !go->transform()->parent()) DestroyNow(go);
   }
   scene->_loaded = false;
+  NameChanged();
   if (_activeScene == scene) _activeScene = nullptr;
   Compact();
   std::erase_if(_scenes, [scene](const std::unique_ptr<Scene>& s) { return s.get() == scene; });
@@ -160,6 +161,7 @@ bool Engine::PerformLoad(const std::string& name, LoadSceneMode mode) {
   }
   Scene* scene = CreateScene(name);
   scene->_loaded = true;
+  NameChanged();
   if (mode == LoadSceneMode::Single || !_activeScene) _activeScene = scene;
   {
     ConstructionScope scope;

@@ -15,6 +15,7 @@
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
+#include "platform/engine/live_list.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/time.h"
 #include "platform/engine/wall_clock.h"
@@ -41,15 +42,36 @@ constexpr int kPollFrames = 6;
 constexpr int kMaxStepsPerTry = 200;
 
 
-// The active units under a root, as GetComponentsInChildren<Unit> finds them, without a
-// walk through each unit's own figure (no unit is built inside another).
-void CollectUnits(const engine::Transform* t, std::vector<Unit*>& out) {
-  const engine::GameObject* go = t->gameObject();
-  if (!go->activeInHierarchy()) return;
-  const size_t before = out.size();
-  go->AppendComponents(out);
-  if (out.size() > before) return;
-  for (const engine::Transform* child : t->children()) CollectUnits(child, out);
+// Whether a unit is one GetComponentsInChildren<Unit> finds under the root: live, active,
+// and hanging from it (no unit is built inside another).
+bool UnderRoot(const Unit* unit, const engine::Transform* root) {
+  if (unit->destroyPending() || !unit->gameObject()->activeInHierarchy()) return false;
+  for (const engine::Transform* t = unit->transform()->parent(); t; t = t->parent())
+    if (t == root) return true;
+  return false;
+}
+
+// The sum of 2^level over the enemy units under the level's unit root, read from the units'
+// own list rather than a walk of the tree (the sum of powers of two does not depend on order).
+double EnemyStrength(const engine::GameObject* unitsRoot) {
+  double strength = 0;
+  const engine::Transform* root = unitsRoot->transform();
+  for (const Unit* u : engine::LiveList<Unit>::All())
+    if (u->team == Team::Enemy && UnderRoot(u, root)) strength += std::ldexp(1.0, u->level);
+  return strength;
+}
+
+// A held component while it is what FindObjectOfType<T> would give: still there, not being
+// destroyed, active. The level's controller and the shell are one of a kind, so holding
+// one saves the search of every object that each change of the objects makes again.
+template <class T>
+T* Held(engine::Ref<T>& held) {
+  T* c = held.Get();
+  if (c && !c->destroyPending() && !c->gameObject()->IsDestroyPending() && c->gameObject()->activeInHierarchy())
+    return c;
+  c = engine::FindObjectOfType<T>();
+  held = c;
+  return c;
 }
 
 double Now() { return engine::Time::timeAsDouble(); }
@@ -106,8 +128,8 @@ class Player {
  private:
   // ---- reading the level
 
-  GameController* Controller() const { return engine::FindObjectOfType<GameController>(); }
-  LevelSceneManager* Shell() const { return engine::FindObjectOfType<LevelSceneManager>(); }
+  GameController* Controller() const { return Held(_controller); }
+  LevelSceneManager* Shell() const { return Held(_shell); }
   int64_t Gem() const { return DataManager::Instance().UserData.Gem(); }
   int CurrentLevel() const { return DataManager::Instance().UserData.CurrentLevel(); }
 
@@ -116,7 +138,7 @@ class Player {
     LevelSceneManager* shell = Shell();
     if (!c || !shell || shell->CurrentLevel() != zeroBasedLevel) return false;
     if (c->IsPlaying() || c->FightStarted() || !engine::IsClickable(c->fightButton)) return false;
-    return ResultState().is_null();
+    return GlanceAtResult().popup.empty();
   }
 
   BotView View(int tries, int bought) const {
@@ -137,12 +159,7 @@ class Player {
         if (!box || !box->unit() || box->index < 0 || box->index >= kBoardCells) continue;
         v.cells[box->index] = BoardUnit{box->unit()->level, box->unit()->race == Race::Melee};
       }
-    if (c && c->unitsRoot) {
-      std::vector<Unit*> units;
-      CollectUnits(c->unitsRoot->transform(), units);
-      for (Unit* u : units)
-        if (u->team == Team::Enemy) v.enemyStrength += std::ldexp(1.0, u->level);
-    }
+    if (c && c->unitsRoot) v.enemyStrength = EnemyStrength(c->unitsRoot);
     LevelSceneManager* shell = Shell();
     v.boss = shell && shell->LoadedScene() == "LevelBoss";
     v.tries = tries;
@@ -176,11 +193,10 @@ class Player {
   // Popups a player closes on the way (rating, offers, free units, the lucky reward) and
   // the boss prompt, which the bot accepts. Pays nothing itself.
   void ClearTheWay() {
-    if (engine::GameObject* ad = AdCloseButton())
-      if (ad->activeInHierarchy()) Run({{"do", "click"}, {"path", kAdClose}});
-    Json result = ResultState();
-    if (!result.is_null() && result.value("popup", "") == "PopupBoss") {
-      Run({{"do", "result"}, {"press", "play"}});
+    if (engine::GameObject* ad = engine::Automation::FindByPath(kAdClose))
+      if (ad->activeInHierarchy()) Run(_clickAdClose);
+    if (GlanceAtResult().popup == "PopupBoss") {
+      Run(_pressPlay);
       return;
     }
     PopupController* popups = PopupController::Current();
@@ -193,17 +209,9 @@ class Player {
     }
   }
 
-  // The test ad's close button, searched for by its path again only when the tree of objects
-  // changed (a search walks every object, and the bot asks at every poll while it waits).
+  // The test ad's close button (FindByPath remembers its answer while the objects' tree
+  // stays, so asking at every poll costs no search).
   static constexpr const char* kAdClose = "TestAdScreen/Panel/CloseButton";
-  engine::GameObject* AdCloseButton() {
-    const uint64_t version = engine::Engine::TreeVersion();
-    if (_adSearchedAt != version) {
-      _adClose = engine::Automation::FindByPath(kAdClose);
-      _adSearchedAt = version;
-    }
-    return _adClose.Get();
-  }
 
   bool WaitReady(int zeroBasedLevel) {
     double until = Now() + kReadyTimeout;
@@ -238,9 +246,11 @@ class Player {
       if (a.kind == BotAction::Fight) return true;
       Json r;
       if (a.kind == BotAction::Merge) {
-        r = Run({{"do", "drag_cell"}, {"from", a.from}, {"to", a.to}});
+        _drag["from"] = a.from;
+        _drag["to"] = a.to;
+        r = Run(_drag);
       } else {
-        r = Run({{"do", "buy"}, {"race", a.kind == BotAction::BuyMelee ? "Melee" : "Ranger"}});
+        r = Run(a.kind == BotAction::BuyMelee ? _buyMelee : _buyRanger);
         ++bought;
       }
       if (!r.value("ok", false)) {
@@ -261,7 +271,7 @@ class Player {
     while (true) {
       Prepare(row.tries);
       row.strongest = Strongest(View(row.tries, 0));
-      Json f = Run({{"do", "fight"}});
+      Json f = Run(_fight);
       if (!f.value("ok", false)) {
         error = "no fight: " + f.value("error", std::string());
         row.gemsAfter = Gem();
@@ -314,20 +324,20 @@ class Player {
     double until = Now() + kResultTimeout;
     bool pressed = false;
     while (Now() < until) {
-      Json r = ResultState();
-      if (r.is_null() || r.value("popup", "") == "PopupBoss") {
+      ResultGlance r = GlanceAtResult();
+      if (r.popup.empty() || r.popup == "PopupBoss") {
         if (pressed) return true;  // paid and closed
         ClearTheWay();
         Frames(kPollFrames);
         continue;
       }
-      won = r.value("popup", "") == "PopupVictory";
-      if (!pressed && !r.value("collecting", false)) {
-        if (r.value("freeSpin", false) && r["buttons"]["more"].value("clickable", false)) {
+      won = r.popup == "PopupVictory";
+      if (!pressed && !r.collecting) {
+        if (r.freeSpin && r.moreClickable) {
           if (int wait = _policy->WheelWaitFrames(); wait > 0) Frames(wait);
-          pressed = Run({{"do", "result"}, {"press", "stop"}}).value("ok", false);
-        } else if (r["buttons"]["skip"].value("clickable", false)) {
-          pressed = Run({{"do", "result"}, {"press", "collect"}}).value("ok", false);
+          pressed = Run(_pressStop).value("ok", false);
+        } else if (r.skipClickable) {
+          pressed = Run(_pressCollect).value("ok", false);
         }
       }
       Frames(kPollFrames);
@@ -345,8 +355,18 @@ class Player {
   const CampaignSetup& _setup;
   std::ofstream* _log;
   std::unique_ptr<BotPolicy> _policy;
-  engine::Ref<engine::GameObject> _adClose;
-  uint64_t _adSearchedAt = 0;
+  mutable engine::Ref<GameController> _controller;
+  mutable engine::Ref<LevelSceneManager> _shell;
+  // The commands the bot sends, made once (a drag's cells are set before each send; the
+  // board it reads its own way, so the drag's answer leaves it out).
+  Json _drag{{"do", "drag_cell"}, {"from", 0}, {"to", 0}, {"board", false}};
+  const Json _buyMelee{{"do", "buy"}, {"race", "Melee"}};
+  const Json _buyRanger{{"do", "buy"}, {"race", "Ranger"}};
+  const Json _fight{{"do", "fight"}};
+  const Json _pressPlay{{"do", "result"}, {"press", "play"}};
+  const Json _pressStop{{"do", "result"}, {"press", "stop"}};
+  const Json _pressCollect{{"do", "result"}, {"press", "collect"}};
+  const Json _clickAdClose{{"do", "click"}, {"path", kAdClose}};
 };
 }  // namespace
 

@@ -92,6 +92,22 @@ Json ResultState() {
                 {"retry", defeat ? engine::ButtonState(defeat->retryButton) : Json(nullptr)}}}};
 }
 
+ResultGlance GlanceAtResult() {
+  ResultGlance g;
+  if (OpenBoss()) {
+    g.popup = "PopupBoss";
+    return g;
+  }
+  PopupVictory* popup = OpenResult();
+  if (!popup) return g;
+  g.popup = popup->gameObject()->name();
+  g.collecting = popup->IsCollecting();
+  g.freeSpin = popup->IsFreeSpin();
+  g.moreClickable = engine::IsClickable(popup->moreGemButton);
+  g.skipClickable = engine::IsClickable(popup->skipButton);
+  return g;
+}
+
 void RegisterResultAutomation() {
   engine::Automation::RegisterStateField("result", [] { return ResultState(); });
   engine::Automation::RegisterCommand("result", [](const Json& cmd) -> Json {

@@ -24,6 +24,12 @@ TEST_F(BoardAutomationTest, DragCellMovesTheUnitAndReportsTheBoard) {
   Json expected = Json::parse(R"({"9":{"level":0,"race":"Ranger"},"12":{"level":1,"race":"Melee"}})");
   EXPECT_EQ(result["board"], expected);
   EXPECT_EQ(engine::Automation::State()["board"], expected);
+
+  Json narrow = engine::Automation::Execute(Json{{"do", "drag_cell"}, {"from", 12}, {"to", 3}, {"board", false}});
+  ASSERT_TRUE(narrow["ok"].get<bool>()) << narrow.dump();
+  EXPECT_TRUE(narrow.contains("frame"));
+  EXPECT_FALSE(narrow.contains("board")) << "asked to leave the board out";
+  EXPECT_EQ(Board(), (std::map<int, std::string>{{3, "M1"}, {9, "R0"}}));
 }
 
 TEST_F(BoardAutomationTest, BadDragsAreErrors) {

@@ -152,3 +152,75 @@ TEST_F(StateAnswerTest, AVersionedFieldThatFailedIsAskedAgain) {
 }
 
 }  // namespace
+
+namespace {
+using namespace engine;
+using Json = Automation::Json;
+
+class PathSearchTest : public testing_support::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    SceneManager::RegisterScene("One", [](Scene&) { GameObject::Create("Keeper"); });
+  }
+};
+
+// A remembered answer must follow every change a search by path reads.
+TEST_F(PathSearchTest, ARememberedAnswerFollowsTheTree) {
+  auto* root = GameObject::Create("Root");
+  auto* other = GameObject::Create("Other");
+  auto* child = GameObject::Create("Child", root->transform());
+  EXPECT_EQ(Automation::FindByPath("Root/Child"), child);
+  EXPECT_EQ(Automation::FindByPath("Root/Child"), child);
+  EXPECT_EQ(Automation::FindByPath("Root/Gone"), nullptr);
+  child->SetActive(false);
+  EXPECT_EQ(Automation::FindByPath("Root/Child"), child) << "inactive objects are found too";
+
+  child->SetName("Renamed");
+  EXPECT_EQ(Automation::FindByPath("Root/Child"), nullptr);
+  EXPECT_EQ(Automation::FindByPath("Root/Renamed"), child);
+  child->transform()->SetParent(other->transform());
+  EXPECT_EQ(Automation::FindByPath("Root/Renamed"), nullptr);
+  EXPECT_EQ(Automation::FindByPath("Other/Renamed"), child);
+  auto* first = GameObject::Create("Renamed", other->transform());
+  first->transform()->SetSiblingIndex(0);
+  EXPECT_EQ(Automation::FindByPath("Other/Renamed"), first) << "the first of two siblings of one name";
+  Destroy(first);
+  EXPECT_EQ(Automation::FindByPath("Other/Renamed"), child);
+  Step();
+  EXPECT_EQ(Automation::FindByPath("Other/Renamed"), child);
+
+  ASSERT_TRUE(SceneManager::LoadScene("One", LoadSceneMode::Additive));
+  GameObject* keeper = Automation::FindByPath("One/Keeper");
+  ASSERT_NE(keeper, nullptr);
+  EXPECT_EQ(Automation::FindByPath("DontDestroyOnLoad/Keeper"), nullptr);
+  DontDestroyOnLoad(keeper);
+  EXPECT_EQ(Automation::FindByPath("One/Keeper"), nullptr) << "moved to the persistent scene";
+  EXPECT_EQ(Automation::FindByPath("DontDestroyOnLoad/Keeper"), keeper);
+}
+
+TEST_F(PathSearchTest, AnAnswerSaysWhetherItIsOk) {
+  Automation::RegisterCoreCommands();
+  Automation::RegisterCommand("testFields", [](const Json&) { return Json{{"b", 1}, {"ok", "theirs"}, {"a", 2}}; });
+  struct Case {
+    Json command;
+    bool ok;
+  };
+  const Case cases[] = {
+      {{{"do", "frames"}, {"n", 1}}, true},
+      {{{"do", "frames"}, {"n", -1}}, false},
+      {{{"do", "nothing"}}, false},
+      {Json::array(), false},
+      {{{"do", "state"}}, true},
+  };
+  for (const Case& c : cases) {
+    bool ok = !c.ok;
+    std::string answer = Automation::Answer(c.command, ok);
+    EXPECT_EQ(ok, c.ok) << answer;
+  }
+  // A handler's fields follow the head in their order; one named like a member of the head
+  // takes that member's place.
+  EXPECT_EQ(DumpJson(Automation::Execute({{"do", "testFields"}})), R"({"do":"testFields","ok":"theirs","b":1,"a":2})");
+}
+
+}  // namespace

@@ -25,6 +25,7 @@
 #include "ui/popups/popup_controller.h"
 #include "ui/popups/popup_defeat.h"
 #include "ui/popups/popup_victory.h"
+#include "ui/popups/result_automation.h"
 
 namespace {
 using testing_support::ShellTest;
@@ -68,6 +69,23 @@ class ResultPopupsTest : public ShellTest {
   int64_t gemsBefore = 0;
 };
 
+// The glance the balance bot polls says what state.result says of the same moment.
+void ExpectGlanceAsState(const char* moment) {
+  SCOPED_TRACE(moment);
+  const nlohmann::ordered_json state = ResultState();
+  const ResultGlance glance = GlanceAtResult();
+  if (state.is_null()) {
+    EXPECT_TRUE(glance.popup.empty()) << glance.popup;
+    return;
+  }
+  ASSERT_EQ(glance.popup, state["popup"].get<std::string>());
+  if (glance.popup == "PopupBoss") return;
+  EXPECT_EQ(glance.collecting, state["collecting"].get<bool>());
+  EXPECT_EQ(glance.freeSpin, state["freeSpin"].get<bool>());
+  EXPECT_EQ(glance.moreClickable, state["buttons"]["more"]["clickable"].get<bool>());
+  EXPECT_EQ(glance.skipClickable, state["buttons"]["skip"]["clickable"].get<bool>());
+}
+
 TEST_F(ResultPopupsTest, TheFirstResultPaysTheStoppedMultiplierWithoutAnAd) {
   Open(false);
   Victory().Show(false);
@@ -96,6 +114,29 @@ TEST_F(ResultPopupsTest, TheFirstResultPaysTheStoppedMultiplierWithoutAnAd) {
   RunSeconds(0.5);
   EXPECT_EQ(Levels().CurrentLevel(), 1);
   EXPECT_EQ(DataManager::Instance().UserData.CurrentLevel(), 1);
+}
+
+TEST_F(ResultPopupsTest, TheGlanceAtTheResultReadsAsItsState) {
+  Open(false);
+  ExpectGlanceAsState("no popup");
+  Victory().Show(false);
+  Step();
+  ExpectGlanceAsState("the free spin");
+  RunSeconds(0.7);
+  Press(Victory().moreGemButton);
+  ExpectGlanceAsState("counting the stopped wheel's gems");
+  RunSeconds(2.1);
+  ExpectGlanceAsState("paid and gone");
+  Defeat().Show(false);
+  ExpectGlanceAsState("a defeat, its collect button fading in");
+  RunSeconds(2.6);
+  ExpectGlanceAsState("a defeat, its collect button clickable");
+  Press(Defeat().skipButton);
+  RunSeconds(0.5);
+  ASSERT_TRUE(Levels().CalculateLevelCanGo(10));
+  Popups().PopupBoss->Show();
+  Step();
+  ExpectGlanceAsState("the boss prompt");
 }
 
 TEST_F(ResultPopupsTest, LaterResultsFadeTheSkipButtonInAfterTwoRealSeconds) {
