@@ -154,17 +154,17 @@ void Engine::RunFrameHook(int hook) {
   HookList& list = _hooks[hook];
   const bool late = hook == 1;
   const uint8_t bit = late ? 2 : 1;
-  // Components added during the walk wait for the next frame, as they always have.
-  const uint64_t end = _nextOrder;
+  // Components added during the walk wait for the next frame, as they always have: they
+  // come after `end`, which moves on with entries put back before it.
   _iterating++;
-  size_t i = 0;
-  list.walks.push_back(&i);
-  // The components are spread over the heap: each is asked for a few calls before its own,
-  // so that its line is on its way while the hooks before it run.
-  constexpr size_t kAhead = 4;
-  for (; i < list.items.size(); ++i) {
-    if (list.orders[i] >= end) break;  // the list is in order: the rest were added too
-    if (i + kAhead < list.items.size()) __builtin_prefetch(list.items[i + kAhead]);
+  size_t i = 0, end = list.items.size();
+  list.walks.push_back({&i, &end, _nextOrder});
+  // A long list's components outgrow the caches: each is asked for a few calls before its
+  // own, so that its line is on its way while the hooks before it run.
+  constexpr size_t kAhead = 4, kPrefetchFrom = 1024;
+  const bool prefetch = end >= kPrefetchFrom;
+  for (; i < end; ++i) {
+    if (prefetch && i + kAhead < end) __builtin_prefetch(list.items[i + kAhead]);
     Component* c = list.items[i];
     if (c->_hookListed[hook] != 1) continue;
     if (late) SafeCall(c, "LateUpdate", [c] { c->LateUpdate(); });
@@ -186,9 +186,12 @@ void Engine::ListForHook(HookList& list, int hook, Component* c) {
   const size_t place = static_cast<size_t>(at - orders.begin());
   orders.insert(at, c->_order);
   list.items.insert(list.items.begin() + static_cast<std::ptrdiff_t>(place), c);
-  // A walk at or past the place moves on with the entry it stands at.
-  for (size_t* walk : list.walks)
-    if (place <= *walk) ++*walk;
+  // A walk at or past the place moves on with the entry it stands at. An entry added before
+  // a walk began goes before that walk's end (the list is in order), which moves on by one.
+  for (HookList::Walk& walk : list.walks) {
+    if (place <= *walk.at) ++*walk.at;
+    if (c->_order < walk.endOrder) ++*walk.end;
+  }
   c->_hookListed[hook] = 1;
 }
 

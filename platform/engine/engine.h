@@ -263,7 +263,14 @@ class Engine {
     size_t marked = 0;             // entries that no longer run
     std::vector<Component*> dropped;  // entries marked since the last compaction (some twice)
     bool learnt = false;           // a class was learnt to leave the hook empty
-    std::vector<size_t*> walks;    // positions of walks in progress
+    // A walk in progress: where it stands, and where the entries it may call end (those
+    // listed before it began and those put back since; entries added since come after).
+    struct Walk {
+      size_t* at;
+      size_t* end;
+      uint64_t endOrder;
+    };
+    std::vector<Walk> walks;
   };
   HookList _hooks[2];  // Update, LateUpdate
   std::vector<size_t> _scratchPlaces;  // CompactHookList's places of the entries that go

@@ -355,17 +355,19 @@ struct ProbeKey {
   uint32_t digest = 0;
 
   void Digest() {
+    // The centre's ground coordinates: shapes asked for at different places seldom differ
+    // in height alone (and a shared digest only costs a full compare).
     const btVector3& at = pose.getOrigin();
-    digest = DigestOf({at.x(), at.y(), at.z()}, static_cast<uint32_t>(kind));
+    digest = DigestOf({at.x(), at.z()}, static_cast<uint32_t>(kind));
   }
 };
 
-ProbeKey KeyOf(const btBoxShape& box, const btTransform& pose) {
+inline ProbeKey KeyOf(const btBoxShape& box, const btTransform& pose) {
   ProbeKey key{BOX_SHAPE_PROXYTYPE, box.getHalfExtentsWithMargin(), box.getMargin(), pose};
   key.Digest();
   return key;
 }
-ProbeKey KeyOf(const btSphereShape& sphere, const btTransform& pose) {
+inline ProbeKey KeyOf(const btSphereShape& sphere, const btTransform& pose) {
   btScalar r = sphere.getRadius();
   ProbeKey key{SPHERE_SHAPE_PROXYTYPE, btVector3(r, r, r), sphere.getMargin(), pose};
   key.Digest();
@@ -477,7 +479,7 @@ template <class Accept>
 struct MemoRayCallback : btBroadphaseRayCallback {
   MemoRayCallback(const btVector3& from, const btVector3& to, Accept accept, uint64_t count)
       : from(from), to(to), accept(accept), count(count),
-        digest(DigestOf({from.x(), from.y(), from.z(), to.x(), to.y(), to.z()})) {
+        digest(DigestOf({from.x(), from.z(), to.x(), to.z()})) {
     fromTrans.setIdentity();
     fromTrans.setOrigin(from);
     toTrans.setIdentity();
@@ -585,7 +587,7 @@ struct MemoRayCallback : btBroadphaseRayCallback {
   btTransform fromTrans, toTrans;
   Accept accept;
   uint64_t count;
-  uint32_t digest;  // of the ray's ends, as its memo entries are tagged
+  uint32_t digest;  // of the ray's ends on the ground, as its memo entries are tagged
   btScalar fraction = 1;  // the nearest hit so far
   const btCollisionObject* object = nullptr;
   btVector3 normal{0, 0, 0}, point{0, 0, 0};
@@ -647,13 +649,14 @@ struct PhysicsWorld::Impl {
         : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, config), dbvt(broadphase) {}
 
     void updateAabbs() override {
-      // Every object and its proxy is read, spread over the heap: the object's lines this
-      // pass reads are asked for eight objects ahead, its proxy four ahead (by then the
-      // object's line that points at it is in).
+      // Every object and its proxy is read, spread over the heap. Once there are more than
+      // the caches hold, the object's lines this pass reads are asked for eight objects
+      // ahead, its proxy four ahead (by then the object's line that points at it is in).
       const int n = m_collisionObjects.size();
+      const bool prefetch = n >= kPrefetchFrom;
       for (int i = 0; i < n; ++i) {
-        if (i + 8 < n) PrefetchObject(m_collisionObjects[i + 8]);
-        if (i + 4 < n) PrefetchProxy(m_collisionObjects[i + 4]->getBroadphaseHandle());
+        if (prefetch && i + 8 < n) PrefetchObject(m_collisionObjects[i + 8]);
+        if (prefetch && i + 4 < n) PrefetchProxy(m_collisionObjects[i + 4]->getBroadphaseHandle());
         btCollisionObject* obj = m_collisionObjects[i];
         if (!m_forceUpdateAllAabbs && !obj->isActive()) continue;
         auto* proxy = static_cast<btDbvtProxy*>(obj->getBroadphaseHandle());
@@ -679,6 +682,8 @@ struct PhysicsWorld::Impl {
       info.m_debugDraw = getDebugDrawer();
       performDiscreteCollisionDetection();
     }
+
+    static constexpr int kPrefetchFrom = 512;
 
     // Asks for the lines of the object's fields BoxStillRight reads (they lie past the
     // object's poses, on lines of their own).

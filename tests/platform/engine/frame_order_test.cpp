@@ -184,6 +184,21 @@ TEST_F(FrameOrderTest, ChangesDuringTheWalkReachOnlyTheComponentsNotYetWalked) {
   ASSERT_NE(made, nullptr);
 }
 
+// A component put back by an Update before the components after it: they all still run.
+TEST_F(FrameOrderTest, AComponentPutBackDuringTheWalkLeavesTheRestOfItToRun) {
+  Noter* script = Add("script");  // 1
+  Noter* back = Add("back");      // 2: off the lists, switched on again by the script
+  Add("last");                    // 3
+  Step();
+  back->gameObject()->SetActive(false);
+  Step();
+  script->onUpdate = [&] { back->gameObject()->SetActive(true); };
+  calls.clear();
+  Step();
+  EXPECT_EQ(Of('U'), Calls({1, 2, 3}, 'U'));
+  EXPECT_EQ(Of('L'), Calls({1, 2, 3}, 'L'));
+}
+
 // A component switched off and on many times between frames comes off the walk once and
 // goes back to its own place; one switched off and destroyed before the walk is not called.
 TEST_F(FrameOrderTest, ComponentsSwitchedOffAndOnAgainKeepTheirPlaces) {
