@@ -81,11 +81,11 @@ class Animator : public Behaviour {
 
   // Which parameters drive the presentation, and how long an attack swing lasts.
   struct Binding {
+    float attackDuration = 0.4f;  // first: read every frame of a swing, the names only when they change
     ParameterName moving{"Moving"};
     ParameterName dying{"Die"};
     ParameterName attack{"Attacking"};
     ParameterName win{"Win"};
-    float attackDuration = 0.4f;
   };
   // What a frame's Advance reads comes first (the binding's names are read only when they
   // change).
@@ -128,7 +128,7 @@ class Animator : public Behaviour {
     bool boolValue = false;
     float floatValue = 0.0f;
   };
-  static constexpr int kInline = 6;  // a unit's figure has four
+  static constexpr int kInline = 4;  // a unit's figure has four
 
   Value* Find(int id, AnimatorParameterType type, bool create, std::string_view name = {});
   const Value* Find(int id) const;
