@@ -43,7 +43,9 @@ struct AnimationPresentation {
   std::string state = "Idle";   // the state last played
 };
 
-class Animator : public Behaviour {
+// Aligned to a cache line: the engine's frame walk reads the component's first two lines,
+// and what a frame reads of this one follows in the second.
+class alignas(64) Animator : public Behaviour {
  public:
   static int StringToHash(std::string_view name);
 
