@@ -32,7 +32,9 @@ class Unit;
 // refers to it, so removals are seen at once.
 using UnitList = std::vector<Unit*>;
 
-class Unit : public engine::Behaviour {
+// Aligned to a cache line: the engine's frame walk reads the component's first two lines,
+// and what a frame reads of this one follows in the second.
+class alignas(64) Unit : public engine::Behaviour {
  public:
   using LiveListOwner = Unit;  // found through _live, not by walking the objects
 

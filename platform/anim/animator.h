@@ -43,7 +43,9 @@ struct AnimationPresentation {
   std::string state = "Idle";   // the state last played
 };
 
-class Animator : public Behaviour {
+// Aligned to a cache line: the engine's frame walk reads the component's first two lines,
+// and what a frame reads of this one follows in the second.
+class alignas(64) Animator : public Behaviour {
  public:
   static int StringToHash(std::string_view name);
 
@@ -81,11 +83,11 @@ class Animator : public Behaviour {
 
   // Which parameters drive the presentation, and how long an attack swing lasts.
   struct Binding {
+    float attackDuration = 0.4f;  // first: read every frame of a swing, the names only when they change
     ParameterName moving{"Moving"};
     ParameterName dying{"Die"};
     ParameterName attack{"Attacking"};
     ParameterName win{"Win"};
-    float attackDuration = 0.4f;
   };
   // What a frame's Advance reads comes first (the binding's names are read only when they
   // change).
@@ -128,7 +130,7 @@ class Animator : public Behaviour {
     bool boolValue = false;
     float floatValue = 0.0f;
   };
-  static constexpr int kInline = 6;  // a unit's figure has four
+  static constexpr int kInline = 4;  // a unit's figure has four
 
   Value* Find(int id, AnimatorParameterType type, bool create, std::string_view name = {});
   const Value* Find(int id) const;

@@ -18,7 +18,9 @@
 
 namespace bt {
 
-class BehaviorTree : public engine::Behaviour {
+// Aligned to a cache line: the engine's frame walk reads the component's first two lines,
+// and what a frame reads of this one follows in the second.
+class alignas(64) BehaviorTree : public engine::Behaviour {
  public:
   // Starts over when the root has finished (else the tree stops with its result).
   bool restartWhenComplete = false;
