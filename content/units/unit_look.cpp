@@ -78,14 +78,13 @@ void UnitLook::Update() {
   Unit* unit = FindUnit();
   if (!unit) return;
   if (!_applied || unit->team != _team) Apply(*unit);
-  const float dt = engine::Time::deltaTime();
 
   // A hit: the figure flashes white for a moment.
   const int health = unit->CurrentHealth();
   if (_lastHealth >= 0 && health < _lastHealth && health > 0) _flashLeft = kFlashSeconds;
   _lastHealth = health;
   if (_flashLeft > 0.0f) {
-    _flashLeft -= dt;
+    _flashLeft -= engine::Time::deltaTime();
     const float flash = _flashLeft > 0.0f ? 0.85f : 0.0f;
     if (flash != _painted) Paint(flash);  // the parts keep their colour between changes
   }
@@ -102,7 +101,7 @@ void UnitLook::Update() {
 
   // The unit and its number pop in when it appears (a merge shows the new level so).
   if (_label && _popAge < kPopSeconds) {
-    _popAge += dt;
+    _popAge += engine::Time::deltaTime();
     float t = std::clamp(_popAge / kPopSeconds, 0.0f, 1.0f);
     float s = 1.0f + 0.9f * (1.0f - t) * (1.0f - t);
     _label->transform()->SetLocalScale(glm::vec3(s));

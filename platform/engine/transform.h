@@ -106,10 +106,11 @@ class Transform final : public Component {
   // Placed on read: a transform whose place (its position; rotation and scale are not
   // the placer's) a component works out only when something looks (a level number over a
   // health bar, where no frame is drawn). The next read of any of its values or its
-  // version, or a change of its place or parent, first calls placer->PlaceTransform(*this),
-  // once (a turn or a new scale leaves it waiting); a placer whose owner (the object it lives as long as) is gone or destroyed by
-  // then is passed over. Its children would read its version unplaced, so a transform with
-  // children is placed at once. StopPlacingOnRead forgets the placer.
+  // version, or a change of its place or parent, first calls
+  // placer->PlaceTransform(*this), once; a turn or a new scale leaves it waiting. A placer
+  // whose owner (the object it lives as long as) is gone or destroyed by then is passed
+  // over. Its children would read its version unplaced, so a transform with children is
+  // placed at once. StopPlacingOnRead forgets the placer.
   void PlaceOnRead(TransformPlacer& placer, const Object& owner);
   void StopPlacingOnRead();
   bool placePending() const { return _placePending; }

@@ -196,14 +196,18 @@ struct Walker {
         in.alpha *= group->alpha;
         in.blocks = in.blocks && group->blocksRaycasts;
       }
-      const UiRect screen = in.rect.Scaled(factor);
-      for (uint32_t k = 0; k < node.graphicCount; ++k) {
-        Graphic* g = tree.graphics[node.firstGraphic + k];
-        if (g->enabled()) sink.Take(g, screen, in, canvas);
-      }
-      if (node.mask && node.mask->enabled()) {
-        in.clip = in.clipped ? in.clip.Intersect(screen) : screen;
-        in.clipped = true;
+      // On screen only where a graphic or a mask reads it (most parents hold neither).
+      const bool masks = node.mask && node.mask->enabled();
+      if (node.graphicCount > 0 || masks) {
+        const UiRect screen = in.rect.Scaled(factor);
+        for (uint32_t k = 0; k < node.graphicCount; ++k) {
+          Graphic* g = tree.graphics[node.firstGraphic + k];
+          if (g->enabled()) sink.Take(g, screen, in, canvas);
+        }
+        if (masks) {
+          in.clip = in.clipped ? in.clip.Intersect(screen) : screen;
+          in.clipped = true;
+        }
       }
       if (node.end > i + 1) tree.given[i] = in;  // only parents hand anything down
     }

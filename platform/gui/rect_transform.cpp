@@ -73,27 +73,6 @@ UiRect RectTransform::ChildRect(const GameObject* go, const UiRect& parentRect, 
   return PlaceIn(go, rt, RoomFor(go, rt, parentRect), parentScale, scale);
 }
 
-UiRect RectTransform::PlaceIn(const GameObject* go, const RectTransform* rt, const UiRect& room,
-                              const glm::vec2& parentScale, glm::vec2* scale) {
-  const glm::vec3& ls3 = go->transform()->localScale();
-  const glm::vec3& lp3 = go->transform()->localPosition();
-  glm::vec2 ls(ls3.x, ls3.y), lp(lp3.x, lp3.y);
-  glm::vec2 anchorMin = rt ? rt->anchorMin : glm::vec2(0.0f);
-  glm::vec2 anchorMax = rt ? rt->anchorMax : glm::vec2(1.0f);
-  glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);
-  glm::vec2 sizeDelta = rt ? rt->sizeDelta : glm::vec2(0.0f);
-  glm::vec2 anchored = rt ? rt->anchoredPosition : glm::vec2(0.0f);
-
-  glm::vec2 pmin = room.min(), psize(room.width, room.height);
-  glm::vec2 aMin = pmin + psize * anchorMin, aMax = pmin + psize * anchorMax;
-  glm::vec2 size = (aMax - aMin) + sizeDelta * parentScale;
-  glm::vec2 pivotPos = aMin + (aMax - aMin) * pivot + (anchored + lp) * parentScale;
-  glm::vec2 scaled = size * ls;
-  glm::vec2 min = pivotPos - scaled * pivot;
-  if (scale) *scale = parentScale * ls;
-  return {min.x, min.y, scaled.x, scaled.y};
-}
-
 UiRect RectTransform::CanvasRect() const { return CanvasRectOf(gameObject()); }
 UiRect RectTransform::ScreenRect() const { return ScreenRectOf(gameObject()); }
 Canvas* RectTransform::canvas() const { return Canvas::RootOf(gameObject()); }

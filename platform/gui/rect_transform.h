@@ -10,6 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 
 namespace engine {
 
@@ -58,8 +59,30 @@ class RectTransform : public Component {
   static UiRect ChildRect(const GameObject* go, const UiRect& parentRect, const glm::vec2& parentScale, glm::vec2* scale);
   // The same step for a walk that knows go's RectTransform (null: none) and the room it
   // lays out in: the parent's rectangle, or for keepInSafeArea its part on the safe area.
+  // Inline: the UI walks call it for every object they lay out.
   static UiRect PlaceIn(const GameObject* go, const RectTransform* rt, const UiRect& room, const glm::vec2& parentScale,
                         glm::vec2* scale);
 };
+
+inline UiRect RectTransform::PlaceIn(const GameObject* go, const RectTransform* rt, const UiRect& room,
+                              const glm::vec2& parentScale, glm::vec2* scale) {
+  const glm::vec3& ls3 = go->transform()->localScale();
+  const glm::vec3& lp3 = go->transform()->localPosition();
+  glm::vec2 ls(ls3.x, ls3.y), lp(lp3.x, lp3.y);
+  glm::vec2 anchorMin = rt ? rt->anchorMin : glm::vec2(0.0f);
+  glm::vec2 anchorMax = rt ? rt->anchorMax : glm::vec2(1.0f);
+  glm::vec2 pivot = rt ? rt->pivot : glm::vec2(0.5f);
+  glm::vec2 sizeDelta = rt ? rt->sizeDelta : glm::vec2(0.0f);
+  glm::vec2 anchored = rt ? rt->anchoredPosition : glm::vec2(0.0f);
+
+  glm::vec2 pmin = room.min(), psize(room.width, room.height);
+  glm::vec2 aMin = pmin + psize * anchorMin, aMax = pmin + psize * anchorMax;
+  glm::vec2 size = (aMax - aMin) + sizeDelta * parentScale;
+  glm::vec2 pivotPos = aMin + (aMax - aMin) * pivot + (anchored + lp) * parentScale;
+  glm::vec2 scaled = size * ls;
+  glm::vec2 min = pivotPos - scaled * pivot;
+  if (scale) *scale = parentScale * ls;
+  return {min.x, min.y, scaled.x, scaled.y};
+}
 
 }  // namespace engine
