@@ -287,10 +287,14 @@ glm::vec2 Point(const Json& v, const char* what) {
 bool ActiveForInput(GameObject* go) { return go && go->activeInHierarchy(); }
 
 GameObject* FindInScene(const std::vector<std::string>& parts, size_t first, Scene* scene) {
+  // The name's length first: it sits near the object's start, while its flags lie further on
+  // and the parent is the transform's (other places in memory, for each of the thousands of
+  // objects a level holds); the letters last, for a root.
+  const std::string& name = parts[first];
   for (auto& go : Engine::Get().objects()) {
-    if (go->IsDestroyPending() || go->transform()->parent()) continue;
+    if (go->name().size() != name.size() || go->transform()->parent()) continue;
+    if (go->IsDestroyPending() || go->name() != name) continue;
     if (scene && go->scene() != scene) continue;
-    if (go->name() != parts[first]) continue;
     Transform* t = go->transform();
     for (size_t i = first + 1; i < parts.size() && t; ++i) t = t->Find(parts[i]);
     if (t) return t->gameObject();

@@ -44,6 +44,8 @@ GameObject* GameObject::Find(const std::string& path) {
   if (parts.empty()) return nullptr;
   bool rooted = !path.empty() && path[0] == '/';
   for (auto& go : Engine::Get().objects()) {
+    // The last name's length first: it sits near the object's start, the flags further on.
+    if (go->_name.size() != parts.back().size()) continue;
     if (go->_dead || go->_destroyPending || !go->activeInHierarchy()) continue;
     if (!PathMatches(go.get(), parts)) continue;
     if (rooted || parts.size() > 1) {
