@@ -32,7 +32,7 @@ void Transform::PlaceOnRead(TransformPlacer& placer, const Object& owner) {
     _placer = &placer;
     _placerLife = owner.LifeToken();
   }
-  if (_children.empty()) _placePending = true;
+  if (_children.empty() && _watchers[PhysicsChanges] == 0 && _watchers[SpatialChanges] == 0) _placePending = true;
   else PlacePending();
 }
 

@@ -100,7 +100,12 @@ class Transform final : public Component {
   enum ChangeList { PhysicsChanges = 0, SpatialChanges = 1, kChangeLists = 2 };
   static void Listen(ChangeList list, bool on) { s_listeners[list] += on ? 1 : -1; }
   static void TakeChanged(ChangeList list, std::vector<Transform*>& out);
-  void Watch(ChangeList list, bool on) { _watchers[list] += on ? 1 : -1; }
+  // A transform watched for its changes is never left waiting to be placed on read: the
+  // caches that watch it visit only what the lists hand them.
+  void Watch(ChangeList list, bool on) {
+    if (on) Settle();
+    _watchers[list] += on ? 1 : -1;
+  }
   bool watched(ChangeList list) const { return _watchers[list] > 0; }
 
   // Placed on read: a transform whose place (its position; rotation and scale are not
@@ -109,8 +114,9 @@ class Transform final : public Component {
   // version, or a change of its place or parent, first calls
   // placer->PlaceTransform(*this), once; a turn or a new scale leaves it waiting. A placer
   // whose owner (the object it lives as long as) is gone or destroyed by then is passed
-  // over. Its children would read its version unplaced, so a transform with children is
-  // placed at once. StopPlacingOnRead forgets the placer.
+  // over. Its children would read its version unplaced, and the caches that watch a
+  // transform visit only listed ones, so a transform with children or watched on a change
+  // list is placed at once. StopPlacingOnRead forgets the placer.
   void PlaceOnRead(TransformPlacer& placer, const Object& owner);
   void StopPlacingOnRead();
   bool placePending() const { return _placePending; }
@@ -142,6 +148,8 @@ class Transform final : public Component {
   uint64_t _version = 0;
   int _watchers[kChangeLists] = {};
   int _listedAt[kChangeLists] = {-1, -1};  // place in each change list, -1 when not listed
+  // Whether it waits to be placed on read: beside the version, which every read looks at too.
+  mutable bool _placePending = false;
   // The world matrix as of _cachedVersion (a HierarchyVersion); read often, changed rarely.
   mutable glm::mat4 _cachedWorld{1.0f};
   mutable uint64_t _cachedVersion = UINT64_MAX;
@@ -150,8 +158,7 @@ class Transform final : public Component {
   mutable uint64_t _inverseVersion = UINT64_MAX;
   mutable glm::quat _cachedRotation{1.0f, 0.0f, 0.0f, 0.0f};  // the world rotation, likewise
   mutable uint64_t _rotationVersion = UINT64_MAX;
-  // Who places it on read, whether it waits to be placed and the placer's owner's life.
-  mutable bool _placePending = false;
+  // Who places it on read and the placer's owner's life.
   TransformPlacer* _placer = nullptr;
   std::weak_ptr<const void> _placerLife;
   static inline uint64_t s_changeCount = 0;

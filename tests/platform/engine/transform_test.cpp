@@ -1,5 +1,6 @@
 // Transforms placed on read: whatever reads or changes one first has it placed, once per
-// request; a placer gone by then is passed over; a transform with children never waits.
+// request; a placer gone by then is passed over; a transform with children or watched for
+// its changes never waits.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -137,6 +138,23 @@ TEST_F(TransformTest, ATransformWithChildrenIsPlacedAtOnceAndAParentBeforeItGets
   grandchild->PlaceOnRead(*placer, *placer);
   adopted->SetParent(grandchild);
   EXPECT_EQ(placer->calls, 3);
+}
+
+// The caches that watch transforms (the physics world, the unit grid) visit only what the
+// change lists hand them, so a watched transform never waits, and one starts watching placed.
+TEST_F(TransformTest, AWatchedTransformIsPlacedAtOnceAndWatchingPlacesAWaitingOne) {
+  child->Watch(Transform::SpatialChanges, true);
+  child->PlaceOnRead(*placer, *placer);
+  EXPECT_EQ(placer->calls, 1);
+  EXPECT_FALSE(child->placePending());
+  child->Watch(Transform::SpatialChanges, false);
+
+  child->PlaceOnRead(*placer, *placer);
+  EXPECT_TRUE(child->placePending());
+  child->Watch(Transform::PhysicsChanges, true);
+  EXPECT_EQ(placer->calls, 2);
+  EXPECT_FALSE(child->placePending());
+  child->Watch(Transform::PhysicsChanges, false);
 }
 
 }  // namespace
