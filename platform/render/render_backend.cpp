@@ -21,18 +21,20 @@ void NullRenderBackend::DrawScene(const RenderWorld& world) {
 }
 
 RenderSystem::RenderSystem() : _backend(std::make_unique<NullRenderBackend>()) {
-  s_drawsFrames = false;
+  s_current = this;
   // The handler lives as long as the engine, which also owns this system.
   Engine::Get().AddStageHandler(FrameStage::Render, [this] { Render(); });
 }
 
-RenderSystem::~RenderSystem() { s_drawsFrames = false; }
+RenderSystem::~RenderSystem() {
+  if (s_current == this) s_current = nullptr;
+}
 
 RenderSystem& RenderSystem::Get() { return Engine::Get().Subsystem<RenderSystem>(); }
 
 void RenderSystem::SetBackend(std::unique_ptr<IRenderBackend> backend) {
   _backend = backend ? std::move(backend) : std::make_unique<NullRenderBackend>();
-  s_drawsFrames = _backend->drawsFrames();
+  _drawsFrames = _backend->drawsFrames();
 }
 
 void RenderSystem::Render() {

@@ -58,11 +58,14 @@ class RenderSystem {
   void Render();
   // Whether the engine's backend draws its frames for someone to see (false before there
   // is a render system, and headless), asked without a look-up.
-  static bool DrawsFrames() { return s_drawsFrames; }
+  static bool DrawsFrames() { return s_current && s_current->_drawsFrames; }
 
  private:
   std::unique_ptr<IRenderBackend> _backend;
-  static inline bool s_drawsFrames = false;
+  bool _drawsFrames = false;
+  // The system made last and still alive: another one made and dropped meanwhile (a test's)
+  // leaves its answer alone.
+  static inline RenderSystem* s_current = nullptr;
 };
 
 }  // namespace engine
