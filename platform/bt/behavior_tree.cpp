@@ -1,5 +1,7 @@
 #include "platform/bt/behavior_tree.h"
 
+#include <utility>
+
 #include "platform/bt/task_registry.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/game_object.h"
@@ -68,7 +70,7 @@ class TreeBuilder {
       return nullptr;
     }
     task->_owner = _owner;
-    block.Name(task, type);
+    block.Name(task, std::move(type));
     TaskParams params(node, _variables, label);
     task->Bind(params);
     for (auto& e : params.Errors()) errors.push_back(e);
@@ -132,8 +134,10 @@ bool BehaviorTree::SetBehavior(std::shared_ptr<const TreeAsset> asset) {
   if (_root) _root->Abort();
   _taskListeners.clear();
   _asset = std::move(asset);
-  _tasks = std::move(block);
+  // The old tasks go before the old variables, and never while the root still names one.
+  std::unique_ptr<TaskBlock> old = std::exchange(_tasks, std::move(block));
   _root = root;
+  old.reset();
   _variables = std::move(variables);
   _awake = false;
   _stopped = false;

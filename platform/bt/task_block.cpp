@@ -68,7 +68,7 @@ Task** TaskBlock::ChildSlots(size_t count) {
   return slots;
 }
 
-void TaskBlock::Name(const Task* task, const std::string& type) { _names.emplace_back(task, type); }
+void TaskBlock::Name(const Task* task, std::string type) { _names.emplace_back(task, std::move(type)); }
 
 const std::string& TaskBlock::NameOf(const Task* task) const {
   static const std::string none;

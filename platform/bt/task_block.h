@@ -2,7 +2,8 @@
 // one after another in the order a tick visits them (a task, its list of children, then
 // each child's subtree), so ticking a tree reads a few neighbouring cache lines instead of
 // a dozen scattered allocations. Tasks of types that only have a factory live on the heap
-// and are owned here all the same. Tasks are destroyed in the order they were made.
+// and are owned here all the same. Tasks built in place are destroyed in the order they were
+// made, then those made on the heap in theirs.
 #pragma once
 
 #include <cstddef>
@@ -30,7 +31,7 @@ class TaskBlock {
   // Room for `count` child pointers, null-filled.
   Task** ChildSlots(size_t count);
   // The type name a task was built under (kept apart from the tasks: only inspection reads it).
-  void Name(const Task* task, const std::string& type);
+  void Name(const Task* task, std::string type);
   const std::string& NameOf(const Task* task) const;
 
   // The bytes a tree of these placements takes at most (the builder's first estimate).

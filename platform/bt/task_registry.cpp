@@ -14,7 +14,7 @@ struct TaskType {
 
 template <class T>
 TaskType Kind() {
-  return {[] { return std::make_unique<T>(); }, {sizeof(T), alignof(T), [](void* at) -> Task* { return ::new (at) T(); }}};
+  return {[] { return std::make_unique<T>(); }, TaskPlacement::Of<T>()};
 }
 
 struct Registry {

@@ -21,6 +21,11 @@ struct TaskPlacement {
   size_t size = 0;  // 0: the type has only a factory and is made on the heap
   size_t align = alignof(std::max_align_t);
   Task* (*construct)(void* at) = nullptr;
+
+  template <class T>
+  static TaskPlacement Of() {
+    return {sizeof(T), alignof(T), [](void* at) -> Task* { return ::new (at) T(); }};
+  }
 };
 
 class TaskRegistry {
@@ -31,8 +36,7 @@ class TaskRegistry {
   static void RegisterTask(const std::string& name, TaskFactory factory);
   template <class T>
   static void RegisterTask(const std::string& name) {
-    RegisterTask(name, [] { return std::make_unique<T>(); },
-                 TaskPlacement{sizeof(T), alignof(T), [](void* at) -> Task* { return ::new (at) T(); }});
+    RegisterTask(name, [] { return std::make_unique<T>(); }, TaskPlacement::Of<T>());
   }
   static void RegisterVariable(const std::string& kind, VariableFactory factory);
   template <class V>
