@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -77,9 +76,12 @@ TEST(StoreJournalTest, ALogPastItsBoundIsEmptiedIntoTheDatabaseAtClose) {
     sqlite3_stmt* reading = nullptr;
     ASSERT_EQ(sqlite3_prepare_v2(other, "SELECT x FROM t", -1, &reading, nullptr), SQLITE_OK);
     ASSERT_EQ(sqlite3_step(reading), SQLITE_ROW);
-    const auto before = std::chrono::steady_clock::now();
+    // In place of the stores' busy timeout, a busy handler that counts: a close that would
+    // wait for the reader asks it.
+    int waits = 0;
+    sqlite3_busy_handler(db, [](void* n, int) { return ++*static_cast<int*>(n), 0; }, &waits);
     journal.BeforeClose();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(1000));
+    EXPECT_EQ(waits, 0);
     EXPECT_GT(journal.logPages(), engine::StoreJournal::kPagesKeptAtClose);
     sqlite3_finalize(reading);
     sqlite3_close(other);
