@@ -61,19 +61,6 @@ double EnemyStrength(const engine::GameObject* unitsRoot) {
   return strength;
 }
 
-// A held component while it is what FindObjectOfType<T> would give: still there, not being
-// destroyed, active. The level's controller and the shell are one of a kind, so holding
-// one saves the search of every object that each change of the objects makes again.
-template <class T>
-T* Held(engine::Ref<T>& held) {
-  T* c = held.Get();
-  if (c && !c->destroyPending() && !c->gameObject()->IsDestroyPending() && c->gameObject()->activeInHierarchy())
-    return c;
-  c = engine::FindObjectOfType<T>();
-  held = c;
-  return c;
-}
-
 double Now() { return engine::Time::timeAsDouble(); }
 void Frames(int n) { engine::Engine::Get().RunFrames(n); }
 
@@ -128,8 +115,8 @@ class Player {
  private:
   // ---- reading the level
 
-  GameController* Controller() const { return Held(_controller); }
-  LevelSceneManager* Shell() const { return Held(_shell); }
+  GameController* Controller() const { return engine::FindObjectOfType<GameController>(); }
+  LevelSceneManager* Shell() const { return engine::FindObjectOfType<LevelSceneManager>(); }
   int64_t Gem() const { return DataManager::Instance().UserData.Gem(); }
   int CurrentLevel() const { return DataManager::Instance().UserData.CurrentLevel(); }
 
@@ -355,8 +342,6 @@ class Player {
   const CampaignSetup& _setup;
   std::ofstream* _log;
   std::unique_ptr<BotPolicy> _policy;
-  mutable engine::Ref<GameController> _controller;
-  mutable engine::Ref<LevelSceneManager> _shell;
   // The commands the bot sends, made once (a drag's cells are set before each send; the
   // board it reads its own way, so the drag's answer leaves it out).
   Json _drag{{"do", "drag_cell"}, {"from", 0}, {"to", 0}, {"board", false}};
