@@ -15,7 +15,6 @@
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/live_list.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/time.h"
 #include "platform/engine/wall_clock.h"
@@ -42,22 +41,11 @@ constexpr int kPollFrames = 6;
 constexpr int kMaxStepsPerTry = 200;
 
 
-// Whether a unit is one GetComponentsInChildren<Unit> finds under the root: live, active,
-// and hanging from it (no unit is built inside another).
-bool UnderRoot(const Unit* unit, const engine::Transform* root) {
-  if (unit->destroyPending() || !unit->gameObject()->activeInHierarchy()) return false;
-  for (const engine::Transform* t = unit->transform()->parent(); t; t = t->parent())
-    if (t == root) return true;
-  return false;
-}
-
-// The sum of 2^level over the enemy units under the level's unit root, read from the units'
-// own list rather than a walk of the tree (the sum of powers of two does not depend on order).
-double EnemyStrength(const engine::GameObject* unitsRoot) {
+// The sum of 2^level over the enemy units the fight would take.
+double EnemyStrength(const GameController& controller) {
   double strength = 0;
-  const engine::Transform* root = unitsRoot->transform();
-  for (const Unit* u : engine::LiveList<Unit>::All())
-    if (u->team == Team::Enemy && UnderRoot(u, root)) strength += std::ldexp(1.0, u->level);
+  for (const Unit* u : controller.FightingUnits())
+    if (u->team == Team::Enemy) strength += std::ldexp(1.0, u->level);
   return strength;
 }
 
@@ -146,7 +134,7 @@ class Player {
         if (!box || !box->unit() || box->index < 0 || box->index >= kBoardCells) continue;
         v.cells[box->index] = BoardUnit{box->unit()->level, box->unit()->race == Race::Melee};
       }
-    if (c && c->unitsRoot) v.enemyStrength = EnemyStrength(c->unitsRoot);
+    if (c) v.enemyStrength = EnemyStrength(*c);
     LevelSceneManager* shell = Shell();
     v.boss = shell && shell->LoadedScene() == "LevelBoss";
     v.tries = tries;
