@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/live_list.h"
 #include "shell/base_controller.h"
 
 class LevelSceneManager : public BaseController {
  public:
+  using LiveListOwner = LevelSceneManager;  // found through _live, not by walking the objects
   static constexpr const char* kLevelScene = "LevelBase";
   static constexpr const char* kBossScene = "LevelBoss";
   static constexpr const char* kComingSoonScene = "LevelComingSoon";
@@ -70,4 +72,5 @@ class LevelSceneManager : public BaseController {
   float _tick = 0.0f;
   std::string _loadedScene;
   int _sceneLoadedHandler = 0;
+  engine::LiveList<LevelSceneManager> _live{this};
 };

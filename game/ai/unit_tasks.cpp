@@ -1,5 +1,7 @@
 #include "game/ai/unit_tasks.h"
 
+#include <array>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtx/norm.hpp>
 
@@ -52,10 +54,11 @@ Collider* RaycastUnits(const glm::vec3& origin, const glm::vec3& direction, floa
   }
   return nullptr;
 }
-// The range test's buffer, shared by every walking unit (a test fills it and reads it
-// at once); colliders past the tenth are ignored.
+// The range test's buffer, shared by every walking unit: one engine runs per process and
+// its frame on one thread, and a test fills it and reads it at once, so nothing between
+// the fill and the last read may run a task or a query. Colliders past the tenth are ignored.
 std::array<Collider*, 10>& RangeColliders() {
-  static thread_local std::array<Collider*, 10> colliders{};
+  static std::array<Collider*, 10> colliders{};
   return colliders;
 }
 

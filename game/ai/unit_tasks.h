@@ -3,8 +3,6 @@
 // celebrate. Their parameters come from the tree asset (shared fields name a variable).
 #pragma once
 
-#include <array>
-
 #include "game/ai/ai_task.h"
 #include "game/ai/shared_unit.h"
 

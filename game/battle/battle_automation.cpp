@@ -18,23 +18,6 @@ GameController* FindController() { return engine::FindObjectOfType<GameControlle
 
 bool Shown(const engine::Component* element) { return element && element->gameObject()->activeInHierarchy(); }
 
-// The active units under a root in the order GetComponentsInChildren<Unit> gives them,
-// without a walk through each unit's own figure (no unit is built inside another).
-void CollectUnits(const engine::Transform* t, std::vector<Unit*>& out) {
-  const engine::GameObject* go = t->gameObject();
-  if (!go->activeInHierarchy()) return;
-  const size_t before = out.size();
-  go->AppendComponents(out);
-  if (out.size() > before) return;
-  for (const engine::Transform* child : t->children()) CollectUnits(child, out);
-}
-
-std::vector<Unit*> LevelUnits(const GameController& c) {
-  std::vector<Unit*> units;
-  if (c.unitsRoot) CollectUnits(c.unitsRoot->transform(), units);
-  return units;
-}
-
 Json TeamState(const GameController& controller, const std::vector<Unit*>& units, Team team) {
   Json out = Json::array();
   for (Unit* unit : units) {
@@ -81,7 +64,7 @@ Json BattleState(const GameController* c) {
                {"stopDeleteMode", host && Shown(host->btnStopDeleteMode)}};
   Json prices{{"Melee", c->buyBeastPriceText ? Json(c->buyBeastPriceText->text) : Json(nullptr)},
               {"Ranger", c->buyHumanPriceText ? Json(c->buyHumanPriceText->text) : Json(nullptr)}};
-  const std::vector<Unit*> units = LevelUnits(*c);
+  const std::vector<Unit*> units = c->FightingUnits();
   Json teams = engine::JsonMembers(2)
                    .Add("Player", TeamState(*c, units, Team::Player))
                    .Add("Enemy", TeamState(*c, units, Team::Enemy))
@@ -115,10 +98,8 @@ void RegisterBattleAutomation() {
     GameController& controller = RequireController();
     // A refused press is an error with its reason, never a success that did nothing.
     if (controller.IsPlaying()) throw engine::AutomationError("the fight refused: a fight is already running");
-    bool anyPlayerUnit = false;
-    for (Unit* unit : LevelUnits(controller))
-      if (unit->team == Team::Player) anyPlayerUnit = true;
-    if (!anyPlayerUnit) throw engine::AutomationError("the fight refused: no unit on the board");
+    // The refusal's reason goes back in the answer, not into the game's log.
+    if (!GameController::HasPlayerUnit(controller.FightingUnits())) throw engine::AutomationError("the fight refused: no unit on the board");
     bool startedBefore = controller.FightStarted();
     // The press's frame may carry out a scene load queued earlier (the next level after a
     // collect), which takes this level's controller with it.

@@ -48,6 +48,17 @@ bool RemoveFrom(UnitList& team, Unit* unit) { return std::erase(team, unit) > 0;
 const char* BuyItemName(Race race) { return race == Race::Melee ? "BuyMelee0" : "BuyRanger0"; }
 const char* AdPlacement(Race race) { return race == Race::Melee ? "BuyMelee" : "BuyRanger"; }
 
+// The active units under t in the order GetComponentsInChildren<Unit> gives them, without
+// a walk through each unit's own figure (no unit is built inside another).
+void CollectUnits(const engine::Transform* t, std::vector<Unit*>& out) {
+  const engine::GameObject* go = t->gameObject();
+  if (!go->activeInHierarchy()) return;
+  const size_t before = out.size();
+  go->AppendComponents(out);
+  if (out.size() > before) return;
+  for (const engine::Transform* child : t->children()) CollectUnits(child, out);
+}
+
 }  // namespace
 
 // ---- creation and level start
@@ -560,14 +571,21 @@ void GameController::Fight() {
 }
 
 std::vector<Unit*> GameController::FightingUnits() const {
-  return unitsRoot ? unitsRoot->GetComponentsInChildren<Unit>() : std::vector<Unit*>{};
+  std::vector<Unit*> units;
+  if (unitsRoot) CollectUnits(unitsRoot->transform(), units);
+  return units;
 }
 
-// Only death reports end a fight, so a fight without a player unit would never end: it
-// does not begin, and the player can still buy.
-bool GameController::CanFight(const std::vector<Unit*>& units) const {
+bool GameController::HasPlayerUnit(const std::vector<Unit*>& units) {
   for (Unit* unit : units)
     if (unit->team == Team::Player) return true;
+  return false;
+}
+
+// A fight without a player unit would never end: it does not begin, and the player can
+// still buy.
+bool GameController::CanFight(const std::vector<Unit*>& units) const {
+  if (HasPlayerUnit(units)) return true;
   Debug::LogWarning("No unit on the board: the fight does not start");
   return false;
 }

@@ -72,6 +72,11 @@ class GameController : public BaseController, public IBattleController {
   const UnitList& playerTeam() const { return _playerTeam; }
   const UnitList& enemyTeam() const { return _enemyTeam; }
   const Maxima& maxima() const { return _maxima; }
+  // The active units under unitsRoot, in the order GetComponentsInChildren<Unit> gives
+  // them (what a fight takes, what the automation reports and what the balance bot weighs).
+  std::vector<Unit*> FightingUnits() const;
+  // Only death reports end a fight, so a fight needs a player unit to end.
+  static bool HasPlayerUnit(const std::vector<Unit*>& units);
 
   // ---- operations
   virtual void Fight();
@@ -115,7 +120,7 @@ class GameController : public BaseController, public IBattleController {
   void ClearFight();
   void WireFightButton();
   void WatchFight(const std::vector<Unit*>& units);
-  std::vector<Unit*> FightingUnits() const;
+  // HasPlayerUnit with a warning in the log when there is none.
   bool CanFight(const std::vector<Unit*>& units) const;
   void WinIfNoEnemy();
   void ShowConfetti();

@@ -32,13 +32,17 @@ class Unit;
 // refers to it, so removals are seen at once.
 using UnitList = std::vector<Unit*>;
 
-// Aligned to a cache line: the engine's frame walk reads the component's first two lines,
-// and what a frame reads of this one follows in the second.
+// Aligned to a cache line. The component's own part (engine::Behaviour) takes bytes 0-79
+// and the engine's frame walk reads the first two lines (0-127), so what a fight's frame
+// reads of every unit sits in them: bytes 80-127, from _currentHealth to stat's object
+// pointer (stat's control block is in the third line; a frame only follows the pointer).
 class alignas(64) Unit : public engine::Behaviour {
  public:
   using LiveListOwner = Unit;  // found through _live, not by walking the objects
 
-  // What a fight's frame reads of every unit comes first, together; the rest follows.
+  // Read by every unit's fight frame: these fields, race, team and stat. In the third line
+  // (from 136): animator (set by a unit that starts or stops walking), baseModel (at death)
+  // and _healthbar (at a hit), then the rest.
  private:
   int32_t _currentHealth = 0;
   float _attackCooldown = 0.0f;

@@ -15,7 +15,6 @@
 #include "platform/engine/automation.h"
 #include "platform/engine/debug.h"
 #include "platform/engine/engine.h"
-#include "platform/engine/live_list.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/time.h"
 #include "platform/engine/wall_clock.h"
@@ -42,36 +41,12 @@ constexpr int kPollFrames = 6;
 constexpr int kMaxStepsPerTry = 200;
 
 
-// Whether a unit is one GetComponentsInChildren<Unit> finds under the root: live, active,
-// and hanging from it (no unit is built inside another).
-bool UnderRoot(const Unit* unit, const engine::Transform* root) {
-  if (unit->destroyPending() || !unit->gameObject()->activeInHierarchy()) return false;
-  for (const engine::Transform* t = unit->transform()->parent(); t; t = t->parent())
-    if (t == root) return true;
-  return false;
-}
-
-// The sum of 2^level over the enemy units under the level's unit root, read from the units'
-// own list rather than a walk of the tree (the sum of powers of two does not depend on order).
-double EnemyStrength(const engine::GameObject* unitsRoot) {
+// The sum of 2^level over the enemy units the fight would take.
+double EnemyStrength(const GameController& controller) {
   double strength = 0;
-  const engine::Transform* root = unitsRoot->transform();
-  for (const Unit* u : engine::LiveList<Unit>::All())
-    if (u->team == Team::Enemy && UnderRoot(u, root)) strength += std::ldexp(1.0, u->level);
+  for (const Unit* u : controller.FightingUnits())
+    if (u->team == Team::Enemy) strength += std::ldexp(1.0, u->level);
   return strength;
-}
-
-// A held component while it is what FindObjectOfType<T> would give: still there, not being
-// destroyed, active. The level's controller and the shell are one of a kind, so holding
-// one saves the search of every object that each change of the objects makes again.
-template <class T>
-T* Held(engine::Ref<T>& held) {
-  T* c = held.Get();
-  if (c && !c->destroyPending() && !c->gameObject()->IsDestroyPending() && c->gameObject()->activeInHierarchy())
-    return c;
-  c = engine::FindObjectOfType<T>();
-  held = c;
-  return c;
 }
 
 double Now() { return engine::Time::timeAsDouble(); }
@@ -128,8 +103,8 @@ class Player {
  private:
   // ---- reading the level
 
-  GameController* Controller() const { return Held(_controller); }
-  LevelSceneManager* Shell() const { return Held(_shell); }
+  GameController* Controller() const { return engine::FindObjectOfType<GameController>(); }
+  LevelSceneManager* Shell() const { return engine::FindObjectOfType<LevelSceneManager>(); }
   int64_t Gem() const { return DataManager::Instance().UserData.Gem(); }
   int CurrentLevel() const { return DataManager::Instance().UserData.CurrentLevel(); }
 
@@ -159,7 +134,7 @@ class Player {
         if (!box || !box->unit() || box->index < 0 || box->index >= kBoardCells) continue;
         v.cells[box->index] = BoardUnit{box->unit()->level, box->unit()->race == Race::Melee};
       }
-    if (c && c->unitsRoot) v.enemyStrength = EnemyStrength(c->unitsRoot);
+    if (c) v.enemyStrength = EnemyStrength(*c);
     LevelSceneManager* shell = Shell();
     v.boss = shell && shell->LoadedScene() == "LevelBoss";
     v.tries = tries;
@@ -355,8 +330,6 @@ class Player {
   const CampaignSetup& _setup;
   std::ofstream* _log;
   std::unique_ptr<BotPolicy> _policy;
-  mutable engine::Ref<GameController> _controller;
-  mutable engine::Ref<LevelSceneManager> _shell;
   // The commands the bot sends, made once (a drag's cells are set before each send; the
   // board it reads its own way, so the drag's answer leaves it out).
   Json _drag{{"do", "drag_cell"}, {"from", 0}, {"to", 0}, {"board", false}};

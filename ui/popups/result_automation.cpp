@@ -36,6 +36,30 @@ PopupBoss* OpenBoss() {
   return popups && popups->PopupBoss && popups->PopupBoss->IsShowing() ? popups->PopupBoss : nullptr;
 }
 
+// The open popup of the two kinds, the boss prompt first, and what the glance says of it.
+struct OpenPopup {
+  PopupBoss* boss = nullptr;
+  PopupVictory* result = nullptr;
+  ResultGlance glance;
+};
+
+OpenPopup LookAtResult() {
+  OpenPopup open;
+  ResultGlance& g = open.glance;
+  if ((open.boss = OpenBoss())) {
+    g.popup = "PopupBoss";
+    return open;
+  }
+  PopupVictory* popup = open.result = OpenResult();
+  if (!popup) return open;
+  g.popup = popup->gameObject()->name();
+  g.collecting = popup->IsCollecting();
+  g.freeSpin = popup->IsFreeSpin();
+  g.moreClickable = engine::IsClickable(popup->moreGemButton);
+  g.skipClickable = engine::IsClickable(popup->skipButton);
+  return open;
+}
+
 Json WheelState(const FortuneWheel* wheel) {
   if (!wheel) return nullptr;
   const FortuneWheelConfig* section = wheel->CurrentSection();
@@ -68,21 +92,23 @@ void Press(engine::Button* button, const std::string& what) {
 }  // namespace
 
 Json ResultState() {
-  if (PopupBoss* boss = OpenBoss())
-    return Json{{"popup", "PopupBoss"},
+  const OpenPopup open = LookAtResult();
+  const ResultGlance& g = open.glance;
+  if (PopupBoss* boss = open.boss)
+    return Json{{"popup", std::string(g.popup)},
                 {"desc", boss->descText ? Json(boss->descText->text) : Json(nullptr)},
                 {"buttons", {{"play", engine::ButtonState(boss->btnPlay)}, {"close", engine::ButtonState(boss->BtnClose)}}}};
-  PopupVictory* popup = OpenResult();
+  PopupVictory* popup = open.result;
   if (!popup) return nullptr;
   auto* defeat = dynamic_cast<PopupDefeat*>(popup);
-  return Json{{"popup", popup->gameObject()->name()},
+  return Json{{"popup", std::string(g.popup)},
               {"bossMode", popup->IsBossMode()},
               {"GemEarn", popup->GemEarn},
               {"Multiply", popup->Multiply},
               {"gemText", popup->gemEarnInLevelText ? Json(popup->gemEarnInLevelText->text) : Json(nullptr)},
               {"watchAdsGemText", popup->watchAdsGemText ? Json(popup->watchAdsGemText->text) : Json(nullptr)},
-              {"freeSpin", popup->IsFreeSpin()},
-              {"collecting", popup->IsCollecting()},
+              {"freeSpin", g.freeSpin},
+              {"collecting", g.collecting},
               {"wheel", WheelState(popup->fortuneWheel)},
               {"adIcon", popup->adIcon && popup->adIcon->activeInHierarchy()},
               {"skipAlpha", popup->skipButtonCanvasGroup ? Json(popup->skipButtonCanvasGroup->alpha) : Json(nullptr)},
@@ -92,21 +118,7 @@ Json ResultState() {
                 {"retry", defeat ? engine::ButtonState(defeat->retryButton) : Json(nullptr)}}}};
 }
 
-ResultGlance GlanceAtResult() {
-  ResultGlance g;
-  if (OpenBoss()) {
-    g.popup = "PopupBoss";
-    return g;
-  }
-  PopupVictory* popup = OpenResult();
-  if (!popup) return g;
-  g.popup = popup->gameObject()->name();
-  g.collecting = popup->IsCollecting();
-  g.freeSpin = popup->IsFreeSpin();
-  g.moreClickable = engine::IsClickable(popup->moreGemButton);
-  g.skipClickable = engine::IsClickable(popup->skipButton);
-  return g;
-}
+ResultGlance GlanceAtResult() { return LookAtResult().glance; }
 
 void RegisterResultAutomation() {
   engine::Automation::RegisterStateField("result", [] { return ResultState(); });

@@ -101,6 +101,8 @@ TEST(LevelHeadlessTest, RefusedFightIsAnErrorWithItsReason) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.results[1]["ok"], false);
   EXPECT_EQ(run.results[1]["error"], "the fight refused: no unit on the board");
+  // The refusal is the answer's; the game's own warning is for a press that reaches it.
+  EXPECT_EQ(run.log.find("No unit on the board"), std::string::npos) << run.log;
   EXPECT_EQ(run.results[3]["ok"], true);
   EXPECT_EQ(run.results[3]["playing"], true);
   EXPECT_EQ(run.results[4]["ok"], false);
