@@ -54,14 +54,6 @@ Collider* RaycastUnits(const glm::vec3& origin, const glm::vec3& direction, floa
   }
   return nullptr;
 }
-// The range test's buffer, shared by every walking unit: one engine runs per process and
-// its frame on one thread, and a test fills it and reads it at once, so nothing between
-// the fill and the last read may run a task or a query. Colliders past the tenth are ignored.
-std::array<Collider*, 10>& RangeColliders() {
-  static std::array<Collider*, 10> colliders{};
-  return colliders;
-}
-
 GameObject* ColliderObject(Collider* collider) { return collider ? collider->gameObject() : nullptr; }
 
 const char* OpposingTag(const GameObject& go) { return go.CompareTag("Player") ? "Enemy" : "Player"; }
@@ -137,7 +129,7 @@ TaskStatus MoveUtilInAttackRange::OnUpdate() {
   const float range = Unit->stat ? Unit->stat->attackRange : 1.5f;
   const float speed = Unit->stat ? Unit->stat->speed : 1.0f;
   glm::vec3 position = t->position();
-  std::array<Collider*, 10>& colliders = RangeColliders();
+  std::array<Collider*, 10> colliders;  // colliders past the tenth are ignored
   int found = OverlapUnits(position, glm::vec3(0.5f, 1.0f, range), t->rotation(), colliders);
   if (found > 0) {
     const char* opposing = OpposingTag(*Unit->gameObject());

@@ -136,7 +136,7 @@ class Player {
       }
     if (c) v.enemyStrength = EnemyStrength(*c);
     LevelSceneManager* shell = Shell();
-    v.boss = shell && shell->LoadedScene() == "LevelBoss";
+    v.boss = shell && shell->LoadedScene() == LevelSceneManager::kBossScene;
     v.tries = tries;
     v.boughtThisTry = bought;
     return v;
@@ -254,11 +254,8 @@ class Player {
       }
       ++row.tries;
       double start = Now();
-      // The level's controller is held through the fight rather than searched for at each
-      // poll: a fight's frames change the objects every frame, so a search walks them all.
-      engine::Ref<GameController> held(Controller());
-      while (held && held->IsPlaying() && Now() - start < kFightTimeout) Frames(kPollFrames);
-      GameController* c = Controller();
+      GameController* c = nullptr;
+      while ((c = Controller()) && c->IsPlaying() && Now() - start < kFightTimeout) Frames(kPollFrames);
       row.fightSeconds += Now() - start;
       if (c && c->IsPlaying()) {
         error = "the fight did not end in " + std::to_string(static_cast<int>(kFightTimeout)) + " s";
