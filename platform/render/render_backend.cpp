@@ -21,13 +21,16 @@ void NullRenderBackend::DrawScene(const RenderWorld& world) {
 }
 
 RenderSystem::RenderSystem() : _backend(std::make_unique<NullRenderBackend>()) {
-  s_current = this;
   // The handler lives as long as the engine, which also owns this system.
   Engine::Get().AddStageHandler(FrameStage::Render, [this] { Render(); });
 }
 
-RenderSystem::~RenderSystem() {
-  if (s_current == this) s_current = nullptr;
+RenderSystem::~RenderSystem() = default;
+
+bool RenderSystem::DrawsFrames() {
+  if (!Engine::Exists()) return false;
+  const RenderSystem* own = Engine::Get().FindSubsystem<RenderSystem>();
+  return own && own->_drawsFrames;
 }
 
 RenderSystem& RenderSystem::Get() { return Engine::Get().Subsystem<RenderSystem>(); }

@@ -57,15 +57,12 @@ class RenderSystem {
   // One frame through the backend; the render stage calls it.
   void Render();
   // Whether the engine's backend draws its frames for someone to see (false before there
-  // is a render system, and headless), asked without a look-up.
-  static bool DrawsFrames() { return s_current && s_current->_drawsFrames; }
+  // is a render system, and headless): the engine's own system answers.
+  static bool DrawsFrames();
 
  private:
   std::unique_ptr<IRenderBackend> _backend;
   bool _drawsFrames = false;
-  // The system made last and still alive: another one made and dropped meanwhile (a test's)
-  // leaves its answer alone.
-  static inline RenderSystem* s_current = nullptr;
 };
 
 }  // namespace engine
