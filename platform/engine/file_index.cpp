@@ -15,8 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder modified this recently may change again within the same tick of the file
-// system's clock without its modification time moving, so its listing answers once and is
-// not kept. Any later change of a settled folder's entries moves that time to the present.
+// system's clock without its modification time moving, so it is not listed: each name is
+// asked of the file system. Any later change of a settled folder's entries moves that time to the present.
 constexpr time_t kSettledSeconds = 2;
 
 struct Listing {
@@ -33,6 +33,13 @@ std::mutex g_mutex;
 std::unordered_map<std::string, Listing>& Listings() {
   static std::unordered_map<std::string, Listing> listings;
   return listings;
+}
+
+// Whether the folder's entries have stood still long enough for a listing to be kept.
+bool Settled(const struct stat& st) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return now.tv_sec - st.st_mtim.tv_sec > kSettledSeconds;
 }
 
 bool Same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
@@ -55,9 +62,7 @@ bool List(const std::string& dir, const struct stat& st, Listing& out) {
     else if (e.is_regular_file(typeError)) out.files.insert(e.path().filename().string());
   }
   if (ec) return false;
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  out.kept = now.tv_sec - st.st_mtim.tv_sec > kSettledSeconds;
+  out.kept = Settled(st);
   out.dev = st.st_dev;
   out.ino = st.st_ino;
   out.mtime = st.st_mtim;
@@ -77,10 +82,17 @@ int FileIndex::FirstFileIn(const std::string& dir, const std::vector<std::string
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return -1;  // no folder, no file in it
   std::lock_guard<std::mutex> lock(g_mutex);
-  Listing* listing = &Listings()[folder];
-  if (!Current(*listing, st) && !List(folder, st, *listing)) {
+  // A folder still changing is not listed (a listing would answer once and be thrown away):
+  // each name is asked of the file system.
+  Listing* listing = nullptr;
+  if (Settled(st)) {
+    listing = &Listings()[folder];
+    if (!Current(*listing, st) && !List(folder, st, *listing)) {
+      Listings().erase(folder);
+      listing = nullptr;
+    }
+  } else {
     Listings().erase(folder);
-    listing = nullptr;
   }
   for (size_t i = 0; i < names.size(); ++i) {
     const std::string& name = names[i];
