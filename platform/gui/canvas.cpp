@@ -256,9 +256,8 @@ void WalkCanvases(Sink& sink) {
   tree.needed.resize(tree.nodes.size());
   for (const FlatRoot* root : order) {
     Canvas* c = root->canvas;
-    // The canvas's size (Canvas::size) from the one scale factor.
     const float factor = c->scaleFactor();
-    const glm::vec2 size = glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / factor;
+    const glm::vec2 size = c->size();
     Inherited top;
     top.rect = {0, 0, size.x, size.y};
     Walker<Sink> walker{tree, c, factor, sink};
